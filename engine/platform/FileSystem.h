@@ -1,0 +1,53 @@
+#pragma once
+// Asset lookup through ordered search paths, and the one writable directory.
+// A name that is absolute (starts with '/') is used as is. Reading a file that is not found answers
+// "not found" (empty optional / empty path) and logs one line per name, once.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+class FileSystem {
+public:
+    static FileSystem& instance();
+
+    void setSearchPaths(std::vector<std::string> paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // Full path of the first search path holding `name`, or "" (logged once per name).
+    std::string fullPathForFilename(const std::string& name) const;
+    // The same without the log line, for probing.
+    std::string findFile(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !findFile(name).empty(); }
+
+    std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
+    std::optional<std::string> readText(const std::string& name) const;
+
+    // The writable directory (created on demand); always ends with '/'.
+    void setWritablePath(const std::string& dir);
+    const std::string& writablePath() const { return writablePath_; }
+
+    // Writes through a temporary file and a rename, so a crash never leaves half a file.
+    // Reports every successful write to the observer (the headless driver prints it).
+    bool writeFileAtomic(const std::string& fullPath, const void* data, size_t size) const;
+    using WriteObserver = std::function<void(const std::string& fullPath)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+    void notifyWritten(const std::string& fullPath) const {
+        if (writeObserver_) writeObserver_(fullPath);
+    }
+
+    // Forget which missing names were already logged (tests).
+    void resetMissingLog() const { missingLogged_.clear(); }
+
+private:
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+    WriteObserver writeObserver_;
+    mutable std::vector<std::string> missingLogged_;
+};
+
+}  // namespace vx
