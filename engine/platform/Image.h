@@ -1,0 +1,28 @@
+#pragma once
+// Decoded pictures: 8-bit RGBA, rows top to bottom, straight (not premultiplied) alpha.
+// Decoding goes through a backend (stb_image today; a browser build plugs its own in).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+    bool empty() const { return width <= 0 || height <= 0 || rgba.empty(); }
+    size_t byteSize() const { return rgba.size(); }
+};
+
+// Decode PNG or JPEG bytes. Returns false (and logs one line naming `what`) on corrupt data.
+bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what = "image");
+// Load through the FileSystem's search paths. Missing or corrupt: false and one log line.
+bool loadImageFile(const std::string& name, Image& out);
+// Encode as PNG with its alpha channel.
+std::vector<uint8_t> encodePng(const Image& image);
+// Encode and write atomically to a full path. False on failure (logged).
+bool savePng(const Image& image, const std::string& fullPath);
+
+}  // namespace vx

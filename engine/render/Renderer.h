@@ -1,0 +1,132 @@
+#pragma once
+// What the scene graph draws through. Visiting the tree records commands in draw order; a backend
+// (the GL ES 2 renderer, or the null renderer for logic tests) turns them into pixels, batching
+// consecutive quads that share texture and blend function into one draw call.
+//
+// Coordinates handed in are world coordinates: window/design units, origin bottom-left. The
+// backend maps the world area of the current target (the window, or the area given to beginTarget)
+// onto its pixels.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/platform/Image.h"
+
+namespace vx {
+
+class Texture2D;
+
+// Blend factors carry OpenGL's numeric values, as particle files and blend settings store them.
+namespace blend {
+constexpr uint32_t kZero = 0;
+constexpr uint32_t kOne = 1;
+constexpr uint32_t kSrcColor = 0x0300;
+constexpr uint32_t kOneMinusSrcColor = 0x0301;
+constexpr uint32_t kSrcAlpha = 0x0302;
+constexpr uint32_t kOneMinusSrcAlpha = 0x0303;
+constexpr uint32_t kDstAlpha = 0x0304;
+constexpr uint32_t kOneMinusDstAlpha = 0x0305;
+constexpr uint32_t kDstColor = 0x0306;
+constexpr uint32_t kOneMinusDstColor = 0x0307;
+}  // namespace blend
+
+struct BlendFunc {
+    uint32_t src = blend::kSrcAlpha;
+    uint32_t dst = blend::kOneMinusSrcAlpha;
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+    // Textures hold straight alpha, so this is the default for sprites, labels and layers.
+    static constexpr BlendFunc alphaBlend() { return {blend::kSrcAlpha, blend::kOneMinusSrcAlpha}; }
+    static constexpr BlendFunc additive() { return {blend::kSrcAlpha, blend::kOne}; }
+    static constexpr BlendFunc opaque() { return {blend::kOne, blend::kZero}; }
+};
+
+struct Vertex {
+    Vec2 pos;    // world units
+    Vec2 uv;     // texture coordinates, (0,0) = first pixel row of the image (top-left)
+    Color4B color{255, 255, 255, 255};
+};
+
+struct Quad {
+    Vertex bl, br, tl, tr;
+};
+
+struct ColorMask {
+    bool r = true, g = true, b = true, a = true;
+    bool operator==(const ColorMask& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    static constexpr ColorMask all() { return {true, true, true, true}; }
+    static constexpr ColorMask alphaOnly() { return {false, false, false, true}; }
+};
+
+struct FrameStats {
+    unsigned drawCalls = 0;
+    unsigned quads = 0;
+    unsigned triangles = 0;
+    size_t textureBytes = 0;  // filled from the texture cache by whoever reports the stats
+    unsigned nodes = 0;       // nodes visited this frame
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // The active backend. Never null: a NullRenderer stands in until a GL backend is installed.
+    static Renderer& current();
+    static void setCurrent(Renderer* renderer);  // null restores the null renderer
+
+    virtual bool isNull() const { return false; }
+
+    // A frame onto the default framebuffer: `viewPixels` is the frame size, `worldSize` the
+    // window size in world units (768 x 1024 under the launch configuration).
+    virtual void beginFrame(Size viewPixels, Size worldSize) = 0;
+    virtual void endFrame() = 0;
+    virtual void clear(Color4F color) = 0;
+
+    // Texture null: a flat-coloured quad (vertex colours only).
+    virtual void drawQuad(Texture2D* texture, const Quad& quad, BlendFunc blend) = 0;
+    // `count` vertices, a multiple of 3 (grids, radial progress, deformed tiles).
+    virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) = 0;
+    virtual void setColorMask(ColorMask mask) = 0;
+
+    // Offscreen passes nest. Commands between begin and end draw into `target`, with `worldArea`
+    // mapped onto the whole texture. clearTarget clears the current target.
+    virtual void beginTarget(Texture2D* target, Rect worldArea) = 0;
+    virtual void endTarget() = 0;
+
+    // Read back the last finished frame (default framebuffer) or a texture's GPU contents,
+    // top row first. False when nothing can be read (null renderer).
+    virtual bool readFramebuffer(Image& out) = 0;
+    virtual bool readTexture(Texture2D* texture, Image& out) = 0;
+
+    // Lost GL context: forget every GPU object and rebuild from sources on next use.
+    virtual void contextRecreated() {}
+
+    void countNode() { ++stats_.nodes; }
+    const FrameStats& lastFrameStats() const { return lastStats_; }
+    FrameStats& frameStats() { return stats_; }
+
+protected:
+    FrameStats stats_;      // the frame being recorded
+    FrameStats lastStats_;  // the last finished frame
+};
+
+// Logic tests and hosts without GL: counts what would be drawn, draws nothing.
+class NullRenderer : public Renderer {
+public:
+    bool isNull() const override { return true; }
+    void beginFrame(Size, Size) override { stats_ = FrameStats{}; }
+    void endFrame() override { lastStats_ = stats_; }
+    void clear(Color4F) override {}
+    void drawQuad(Texture2D*, const Quad&, BlendFunc) override { ++stats_.quads; }
+    void drawTriangles(Texture2D*, const Vertex*, size_t count, BlendFunc) override {
+        stats_.triangles += unsigned(count / 3);
+    }
+    void setColorMask(ColorMask) override {}
+    void beginTarget(Texture2D*, Rect) override {}
+    void endTarget() override {}
+    bool readFramebuffer(Image&) override { return false; }
+    bool readTexture(Texture2D*, Image&) override { return false; }
+};
+
+}  // namespace vx
