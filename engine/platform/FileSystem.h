@@ -4,7 +4,9 @@
 // "not found" (empty optional / empty path) and logs one line per name, once.
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     // Writes through a temporary file and a rename, so a crash never leaves half a file.
     // Reports every successful write to the observer (the headless driver prints it).
     bool writeFileAtomic(const std::string& fullPath, const void* data, size_t size) const;
+    // The same atomic write without the report: for the engine's own bookkeeping files (the
+    // key-value store), which are not files the game writes.
+    bool replaceFileContents(const std::string& fullPath, const void* data, size_t size) const;
     using WriteObserver = std::function<void(const std::string& fullPath)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
     void notifyWritten(const std::string& fullPath) const {
@@ -41,13 +46,18 @@ public:
     }
 
     // Forget which missing names were already logged (tests).
-    void resetMissingLog() const { missingLogged_.clear(); }
+    void resetMissingLog() const;
 
 private:
+    FileSystem();
+    bool logMissingOnce(const std::string& name) const;
+
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     WriteObserver writeObserver_;
-    mutable std::vector<std::string> missingLogged_;
+    // Audio decoding may probe files off the GL thread, so the missing-name set is locked.
+    mutable std::mutex missingMutex_;
+    mutable std::set<std::string> missingLogged_;
 };
 
 }  // namespace vx

@@ -1,0 +1,184 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace vx {
+
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+bool writeAll(int fd, const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; failure here is not worth failing the write for.
+void syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileSystem& FileSystem::instance() {
+    static FileSystem fs;
+    return fs;
+}
+
+// Until a host chooses one, the writable directory is the current directory.
+FileSystem::FileSystem() {
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    writablePath_ = ec ? std::string("./") : withSlash(cwd.string());
+}
+
+void FileSystem::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_.clear();
+    for (auto& p : paths) searchPaths_.push_back(withSlash(std::move(p)));
+}
+
+void FileSystem::addSearchPath(const std::string& path, bool front) {
+    std::string p = withSlash(path);
+    for (const auto& existing : searchPaths_)
+        if (existing == p) return;
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), p);
+    else
+        searchPaths_.push_back(p);
+}
+
+std::string FileSystem::findFile(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return isRegularFile(name) ? name : std::string();
+    if (searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    for (const auto& dir : searchPaths_) {
+        std::string candidate = dir + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool FileSystem::logMissingOnce(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(missingMutex_);
+    return missingLogged_.insert(name).second;
+}
+
+void FileSystem::resetMissingLog() const {
+    std::lock_guard<std::mutex> lock(missingMutex_);
+    missingLogged_.clear();
+}
+
+std::string FileSystem::fullPathForFilename(const std::string& name) const {
+    std::string path = findFile(name);
+    if (path.empty() && logMissingOnce(name)) logWarn("FileSystem: \"%s\" not found", name.c_str());
+    return path;
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::readBytes(const std::string& name) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) return std::nullopt;
+    auto bytes = slurp(path);
+    if (!bytes) logWarn("FileSystem: cannot read \"%s\"", path.c_str());
+    return bytes;
+}
+
+std::optional<std::string> FileSystem::readText(const std::string& name) const {
+    auto bytes = readBytes(name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void FileSystem::setWritablePath(const std::string& dir) {
+    writablePath_ = dir.empty() ? std::string("./") : withSlash(dir);
+}
+
+bool FileSystem::replaceFileContents(const std::string& fullPath, const void* data, size_t size) const {
+    namespace fs = std::filesystem;
+    if (fullPath.empty() || fullPath.back() == '/') {
+        logError("FileSystem: cannot write \"%s\": not a file name", fullPath.c_str());
+        return false;
+    }
+    std::string dir = fs::path(fullPath).parent_path().string();
+    if (!dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            logError("FileSystem: cannot create \"%s\": %s", dir.c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+
+    // The temporary lives beside the target so the rename stays on one file system (atomic).
+    static std::atomic<unsigned> counter{0};
+    std::string temp = fullPath + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(err));
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+bool FileSystem::writeFileAtomic(const std::string& fullPath, const void* data, size_t size) const {
+    if (!replaceFileContents(fullPath, data, size)) return false;
+    notifyWritten(fullPath);
+    return true;
+}
+
+}  // namespace vx
