@@ -52,6 +52,15 @@ struct Quad {
     Vertex bl, br, tl, tr;
 };
 
+// A vertex lifted off the plane (3D grid effects, flips, page turns). z is in world units towards
+// the viewer; the GL backend projects with a perspective whose plane z = 0 maps exactly onto the
+// target, so z = 0 vertices land where their 2D twins would.
+struct Vertex3 {
+    float x = 0, y = 0, z = 0;
+    Vec2 uv;
+    Color4B color{255, 255, 255, 255};
+};
+
 struct ColorMask {
     bool r = true, g = true, b = true, a = true;
     bool operator==(const ColorMask& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
@@ -88,6 +97,8 @@ public:
     // `count` vertices, a multiple of 3 (grids, radial progress, deformed tiles).
     virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) = 0;
     virtual void setColorMask(ColorMask mask) = 0;
+    // Perspective triangles; `count` a multiple of 3. The default drops z (orthographic).
+    virtual void drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend);
 
     // Offscreen passes nest. Commands between begin and end draw into `target`, with `worldArea`
     // mapped onto the whole texture. clearTarget clears the current target.

@@ -4,6 +4,7 @@
 // even with the null renderer.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -27,6 +28,9 @@ public:
     const Image& image() const { return image_; }
     // Replace the CPU picture (e.g. after reading a render target back); marks the GPU copy stale.
     void setImage(Image image);
+    // The GPU copy already holds this picture (a render target read back): keep it as the source
+    // for a context rebuild without marking the GPU copy stale.
+    void adoptGpuContents(Image image) { image_ = std::move(image); }
 
     // GPU object, managed only by the renderer backend. `generation` lets a backend see that a
     // handle belongs to a context that no longer exists, and `dirty` that the source changed.

@@ -1,0 +1,451 @@
+#include "engine/render/gl/GLRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace vx {
+
+namespace {
+
+// Generations are unique across renderers and contexts, so a texture name made by a context that
+// is gone is never mistaken for a live one.
+uint32_t g_generation = 0;
+GLRenderer* g_live = nullptr;
+
+// Field of view of the 3D projection: 60 degrees vertically, the usual choice for 2D engines, so
+// the eye sits at height / (2 tan 30°) above the plane.
+constexpr float kEyeDistanceDivisor = 1.1547f;
+
+void flipRowsInPlace(Image& img) {
+    const size_t stride = size_t(img.width) * 4;
+    std::vector<uint8_t> row(stride);
+    for (int y = 0; y < img.height / 2; ++y) {
+        uint8_t* a = img.rgba.data() + size_t(y) * stride;
+        uint8_t* b = img.rgba.data() + size_t(img.height - 1 - y) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::create(GLContext* context) {
+    if (!context || !context->makeCurrent()) {
+        logError("GL renderer: no current context");
+        return nullptr;
+    }
+    std::unique_ptr<GLRenderer> r(new GLRenderer());
+    r->context_ = context;
+    r->generation_ = ++g_generation;
+    if (!r->buildGpuObjects()) {
+        logError("GL renderer: shaders could not be built");
+        return nullptr;
+    }
+    g_live = r.get();
+    Texture2D::setGpuDeleter(&GLRenderer::deleteTexture);
+    return r;
+}
+
+GLRenderer::~GLRenderer() {
+    if (g_live == this) g_live = nullptr;
+    if (&Renderer::current() == this) Renderer::setCurrent(nullptr);
+    // Textures outlive us: give their GL names back and leave them ready for another renderer.
+    for (auto& [tex, bytes] : resident_) {
+        GLuint name = tex->gpu().name;
+        glDeleteTextures(1, &name);
+        tex->gpu() = Texture2D::Gpu{};
+    }
+    for (auto& [tex, fbo] : fbos_) glDeleteFramebuffers(1, &fbo);
+    if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
+    if (frameTexture_) glDeleteTextures(1, &frameTexture_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    textured_.destroy();
+    colored_.destroy();
+}
+
+bool GLRenderer::buildGpuObjects() {
+    if (!textured_.build("textured", shaders::kVertex, shaders::kTexturedFragment)) return false;
+    if (!colored_.build("colored", shaders::kVertex, shaders::kColoredFragment)) return false;
+    glGenBuffers(1, &vbo_);
+    state_.resetToDefaults();
+    state_.bindArrayBuffer(vbo_);
+    glEnableVertexAttribArray(GLProgram::kPosition);
+    glEnableVertexAttribArray(GLProgram::kTexCoord);
+    glEnableVertexAttribArray(GLProgram::kColor);
+    return true;
+}
+
+void GLRenderer::forgetGpuObjects() {
+    // The context that owned these is gone: no GL calls, just drop the names.
+    textured_.forget();
+    colored_.forget();
+    vbo_ = 0;
+    for (auto& [tex, bytes] : resident_) tex->gpu() = Texture2D::Gpu{};
+    resident_.clear();
+    fbos_.clear();
+    gpuBytes_ = 0;
+    frameFbo_ = frameTexture_ = 0;
+    frameWidth_ = frameHeight_ = 0;
+    drawnTargets_.clear();
+    targets_.clear();
+    batch_.clear();
+    batchOpen_ = false;
+    frameOpen_ = false;
+    state_.invalidate();
+}
+
+void GLRenderer::contextRecreated() {
+    forgetGpuObjects();
+    generation_ = ++g_generation;
+    if (context_) context_->makeCurrent();
+    if (!buildGpuObjects()) logError("GL renderer: shaders could not be rebuilt after a context loss");
+    mask_ = ColorMask::all();
+    logInfo("GL context recreated: state reset, shaders reloaded, textures rebuilt on use");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames and targets
+
+void GLRenderer::beginFrame(Size viewPixels, Size worldSize) {
+    if (!targets_.empty()) {
+        logWarn("GL renderer: %zu render target pass(es) left open at frame start", targets_.size() - (frameOpen_ ? 1 : 0));
+        flush();
+        targets_.clear();
+    }
+    stats_ = FrameStats{};
+    mask_ = ColorMask::all();
+    const int w = std::max(1, int(viewPixels.width + 0.5f));
+    const int h = std::max(1, int(viewPixels.height + 0.5f));
+    Target frame;
+    frame.area = Rect(0, 0, worldSize.width, worldSize.height);
+    frame.width = w;
+    frame.height = h;
+    if (context_ && context_->hasDefaultFramebuffer()) {
+        frame.fbo = 0;
+        frame.flipY = false;
+    } else {
+        if (!frameFbo_ || frameWidth_ != w || frameHeight_ != h) {
+            if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
+            if (frameTexture_) glDeleteTextures(1, &frameTexture_);
+            glGenTextures(1, &frameTexture_);
+            state_.bindTexture(frameTexture_);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glGenFramebuffers(1, &frameFbo_);
+            state_.bindFramebuffer(frameFbo_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+        }
+        frame.fbo = frameFbo_;
+        frame.flipY = true;
+    }
+    frameWidth_ = w;
+    frameHeight_ = h;
+    frameFlipped_ = frame.flipY;
+    targets_.push_back(frame);
+    frameOpen_ = true;
+    bindTarget(frame);
+}
+
+void GLRenderer::endFrame() {
+    flush();
+    if (frameOpen_) {
+        if (targets_.size() > 1) logWarn("GL renderer: render target pass left open at frame end");
+        targets_.clear();
+    }
+    frameOpen_ = false;
+    syncTargets();
+    stats_.textureBytes = gpuBytes_;
+    lastStats_ = stats_;
+}
+
+void GLRenderer::bindTarget(const Target& t) {
+    state_.bindFramebuffer(t.fbo);
+    state_.viewport(0, 0, t.width, t.height);
+    const float w = t.area.size.width > 0 ? t.area.size.width : 1.0f;
+    const float h = t.area.size.height > 0 ? t.area.size.height : 1.0f;
+    const float cx = t.area.midX(), cy = t.area.midY();
+    const float sx = 2.0f / w;
+    const float sy = (t.flipY ? -2.0f : 2.0f) / h;
+    const float eye = h / kEyeDistanceDivisor;
+    std::fill(std::begin(projection_), std::end(projection_), 0.0f);
+    projection_[0] = sx;
+    projection_[5] = sy;
+    projection_[11] = -1.0f / eye;
+    projection_[12] = -cx * sx;
+    projection_[13] = -cy * sy;
+    projection_[15] = 1.0f;
+    ++projectionVersion_;
+}
+
+void GLRenderer::clear(Color4F color) {
+    flush();
+    if (targets_.empty() || targets_.back().width == 0) return;
+    state_.colorMask(mask_);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {
+    flush();
+    Target t;
+    t.area = worldArea;
+    t.flipY = true;
+    if (!target) {
+        logWarn("GL renderer: beginTarget with no texture; the pass draws nothing");
+    } else {
+        GLuint fbo = framebufferFor(target);
+        if (fbo) {
+            t.texture = target;
+            t.fbo = fbo;
+            t.width = target->pixelsWide();
+            t.height = target->pixelsHigh();
+        }
+    }
+    targets_.push_back(t);
+    if (t.width > 0) bindTarget(t);
+}
+
+void GLRenderer::endTarget() {
+    const size_t floor = frameOpen_ ? 1 : 0;
+    if (targets_.size() <= floor) {
+        logWarn("GL renderer: endTarget without beginTarget");
+        return;
+    }
+    flush();
+    Target done = targets_.back();
+    targets_.pop_back();
+    if (done.texture) {
+        auto it = std::find_if(drawnTargets_.begin(), drawnTargets_.end(),
+                               [&](const RefPtr<Texture2D>& p) { return p.get() == done.texture; });
+        if (it == drawnTargets_.end()) drawnTargets_.emplace_back(done.texture);
+    }
+    if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
+    // Outside a frame nothing reads the next pass's state, and a finished pass is read back
+    // now: no endFrame may follow before the picture is needed (a screenshot from a handler).
+    if (targets_.empty()) syncTargets();
+}
+
+GLuint GLRenderer::textureName(Texture2D* texture) {
+    auto& gpu = texture->gpu();
+    if (gpu.name && gpu.generation == generation_ && !gpu.dirty) return gpu.name;
+    if (gpu.generation != generation_) gpu.name = 0;
+    const Image& img = texture->image();
+    if (img.empty()) return 0;
+    if (!gpu.name) {
+        glGenTextures(1, &gpu.name);
+        gpu.generation = generation_;
+        state_.bindTexture(gpu.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        // Re-uploading a texture a pending batch samples would change what it shows.
+        if (batchOpen_ && batchKey_.texture == gpu.name) flush();
+        state_.bindTexture(gpu.name);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    gpu.dirty = false;
+    size_t& bytes = resident_[texture];
+    gpuBytes_ -= bytes;
+    bytes = img.byteSize();
+    gpuBytes_ += bytes;
+    return gpu.name;
+}
+
+GLuint GLRenderer::framebufferFor(Texture2D* texture) {
+    GLuint name = textureName(texture);
+    if (!name) return 0;
+    auto it = fbos_.find(texture);
+    if (it != fbos_.end()) return it->second;
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    state_.bindFramebuffer(fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        logError("GL renderer: render target %dx%d incomplete (0x%x)", texture->pixelsWide(), texture->pixelsHigh(),
+                 unsigned(status));
+        glDeleteFramebuffers(1, &fbo);
+        state_.bindFramebuffer(0);
+        if (!targets_.empty()) bindTarget(targets_.back());
+        return 0;
+    }
+    fbos_[texture] = fbo;
+    if (!targets_.empty()) bindTarget(targets_.back());
+    return fbo;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void GLRenderer::setBatch(const BatchKey& key) {
+    if (batchOpen_ && key == batchKey_) return;
+    flush();
+    batchKey_ = key;
+    batchOpen_ = true;
+}
+
+void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
+    BatchKey key;
+    key.blend = blend;
+    if (texture) {
+        key.texture = textureName(texture);
+        key.textured = key.texture != 0;
+    }
+    setBatch(key);
+    auto put = [&](const Vertex& v) { batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color}); };
+    put(q.bl); put(q.br); put(q.tl);
+    put(q.br); put(q.tr); put(q.tl);
+    ++stats_.quads;
+}
+
+void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
+    count -= count % 3;
+    if (count == 0) return;
+    BatchKey key;
+    key.blend = blend;
+    if (texture) {
+        key.texture = textureName(texture);
+        key.textured = key.texture != 0;
+    }
+    setBatch(key);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color});
+    }
+    stats_.triangles += unsigned(count / 3);
+}
+
+void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
+    count -= count % 3;
+    if (count == 0) return;
+    BatchKey key;
+    key.blend = blend;
+    if (texture) {
+        key.texture = textureName(texture);
+        key.textured = key.texture != 0;
+    }
+    setBatch(key);
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex3& v = vertices[i];
+        batch_.push_back({v.x, v.y, v.z, v.uv.x, v.uv.y, v.color});
+    }
+    stats_.triangles += unsigned(count / 3);
+}
+
+void GLRenderer::setColorMask(ColorMask mask) {
+    if (mask == mask_) return;
+    flush();
+    mask_ = mask;
+}
+
+void GLRenderer::flush() {
+    batchOpen_ = false;
+    if (batch_.empty()) return;
+    if (targets_.empty() || targets_.back().width == 0) {
+        batch_.clear();  // drawn outside any frame or pass, or into a broken target
+        return;
+    }
+    GLProgram& program = batchKey_.textured ? textured_ : colored_;
+    state_.useProgram(program.id());
+    if (program.projectionVersion != projectionVersion_) {
+        glUniformMatrix4fv(program.projectionLocation(), 1, GL_FALSE, projection_);
+        program.projectionVersion = projectionVersion_;
+    }
+    if (batchKey_.textured) state_.bindTexture(batchKey_.texture);
+    state_.blendFunc(batchKey_.blend);
+    state_.colorMask(mask_);
+    state_.bindArrayBuffer(vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GLVertex)), batch_.data(), GL_STREAM_DRAW);
+    const GLsizei stride = sizeof(GLVertex);
+    glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GLVertex, x)));
+    glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GLVertex, u)));
+    glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(GLVertex, color)));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    ++stats_.drawCalls;
+    batch_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read-back
+
+void GLRenderer::readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out) {
+    flush();
+    state_.bindFramebuffer(fbo);
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    if (flipRows) flipRowsInPlace(out);
+    if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
+}
+
+void GLRenderer::syncTargets() {
+    auto pending = std::move(drawnTargets_);
+    drawnTargets_.clear();
+    for (auto& tex : pending) {
+        if (tex->referenceCount() <= 1) continue;  // only we hold it: nobody will draw it again
+        auto it = fbos_.find(tex.get());
+        if (it == fbos_.end()) continue;
+        Image img;
+        readTargetInto(it->second, tex->pixelsWide(), tex->pixelsHigh(), false, img);
+        tex->adoptGpuContents(std::move(img));
+    }
+}
+
+bool GLRenderer::readFramebuffer(Image& out) {
+    if (frameWidth_ <= 0 || frameHeight_ <= 0) return false;
+    GLuint fbo = (context_ && context_->hasDefaultFramebuffer()) ? 0 : frameFbo_;
+    if (!fbo && !(context_ && context_->hasDefaultFramebuffer())) return false;
+    readTargetInto(fbo, frameWidth_, frameHeight_, !frameFlipped_, out);
+    return true;
+}
+
+bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
+    if (!texture) return false;
+    flush();
+    auto it = fbos_.find(texture);
+    if (it == fbos_.end() || texture->gpu().generation != generation_ || texture->gpu().dirty) {
+        out = texture->image();  // the GPU copy is (or will be) exactly the CPU picture
+        return !out.empty();
+    }
+    readTargetInto(it->second, texture->pixelsWide(), texture->pixelsHigh(), false, out);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texture lifetime
+
+void GLRenderer::releaseTexture(Texture2D* texture) {
+    GLuint name = texture->gpu().name;
+    if (batchOpen_ && batchKey_.texture == name) flush();
+    auto fit = fbos_.find(texture);
+    if (fit != fbos_.end()) {
+        if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);
+        glDeleteFramebuffers(1, &fit->second);
+        fbos_.erase(fit);
+        if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
+    }
+    if (state_.texture() == name) state_.bindTexture(0);
+    glDeleteTextures(1, &name);
+    auto rit = resident_.find(texture);
+    if (rit != resident_.end()) {
+        gpuBytes_ -= rit->second;
+        resident_.erase(rit);
+    }
+    texture->gpu() = Texture2D::Gpu{};
+}
+
+void GLRenderer::deleteTexture(Texture2D* texture) {
+    if (g_live && texture->gpu().generation == g_live->generation_) g_live->releaseTexture(texture);
+}
+
+}  // namespace vx

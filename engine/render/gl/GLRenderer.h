@@ -1,0 +1,113 @@
+#pragma once
+// The OpenGL ES 2 backend of Renderer.
+//
+// Draw commands arrive in draw order; consecutive ones that share texture, blend function, colour
+// mask and target are appended to one vertex batch and go to GL as one draw call.
+//
+// Textures are uploaded from their CPU picture on first use, again when the picture changed, and
+// after a context loss. Render targets keep their source too: every target drawn into during a
+// frame is read back into its Texture2D picture once, at endFrame (or when read), so a context
+// lost between frames loses nothing; many passes in a frame (an erase stroke) cost one read-back.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/platform/GLContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLStateCache.h"
+
+namespace vx {
+
+class GLRenderer : public Renderer {
+public:
+    // Null (and one log line) when the shaders cannot be built. The context must be current and
+    // outlive the renderer (or be replaced through setContext).
+    static std::unique_ptr<GLRenderer> create(GLContext* context);
+    ~GLRenderer() override;
+
+    void beginFrame(Size viewPixels, Size worldSize) override;
+    void endFrame() override;
+    void clear(Color4F color) override;
+    void drawQuad(Texture2D* texture, const Quad& quad, BlendFunc blend) override;
+    void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) override;
+    void drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) override;
+    void setColorMask(ColorMask mask) override;
+    void beginTarget(Texture2D* target, Rect worldArea) override;
+    void endTarget() override;
+    bool readFramebuffer(Image& out) override;
+    bool readTexture(Texture2D* texture, Image& out) override;
+    void contextRecreated() override;
+
+    // The context to draw with after a loss, when the old one was replaced.
+    void setContext(GLContext* context) { context_ = context; }
+    GLContext* context() const { return context_; }
+    GLStateCache& state() { return state_; }
+    // Bytes of texture memory currently on the GPU.
+    size_t gpuTextureBytes() const { return gpuBytes_; }
+
+private:
+    struct GLVertex {
+        float x, y, z;
+        float u, v;
+        Color4B color;
+    };
+    struct Target {
+        Texture2D* texture = nullptr;  // null: the frame
+        GLuint fbo = 0;
+        Rect area;
+        int width = 0, height = 0;
+        bool flipY = false;  // offscreen: world top is the first row of the picture
+    };
+    struct BatchKey {
+        GLuint texture = 0;
+        bool textured = false;
+        BlendFunc blend;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && textured == o.textured && blend == o.blend;
+        }
+    };
+
+    GLRenderer() = default;
+    bool buildGpuObjects();
+    void forgetGpuObjects();
+    GLuint textureName(Texture2D* texture);
+    GLuint framebufferFor(Texture2D* texture);
+    void bindTarget(const Target& target);
+    void setBatch(const BatchKey& key);
+    void flush();
+    void syncTargets();
+    void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
+    void releaseTexture(Texture2D* texture);
+    static void deleteTexture(Texture2D* texture);
+
+    GLContext* context_ = nullptr;
+    GLStateCache state_;
+    GLProgram textured_, colored_;
+    GLuint vbo_ = 0;
+    uint32_t generation_ = 0;
+
+    std::vector<Target> targets_;  // [0] is the frame while one is open
+    unsigned projectionVersion_ = 1;
+    float projection_[16] = {};
+
+    std::vector<GLVertex> batch_;
+    BatchKey batchKey_{};
+    bool batchOpen_ = false;
+    ColorMask mask_ = ColorMask::all();
+
+    // Surfaceless contexts have no window: frames go to an FBO of ours.
+    GLuint frameFbo_ = 0, frameTexture_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool frameFlipped_ = false;
+    bool frameOpen_ = false;
+
+    std::unordered_map<Texture2D*, GLuint> fbos_;
+    std::unordered_map<Texture2D*, size_t> resident_;  // uploaded size per texture
+    size_t gpuBytes_ = 0;
+    std::vector<RefPtr<Texture2D>> drawnTargets_;  // read back at endFrame
+};
+
+}  // namespace vx

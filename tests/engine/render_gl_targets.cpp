@@ -1,0 +1,141 @@
+// Render targets: orientation of what is read back, nesting, the alpha-only erase stamp, and
+// surviving a lost GL context.
+#include <gtest/gtest.h>
+
+#include "support/GLTestContext.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+namespace vx::test {
+namespace {
+
+class GLTargets : public GLTest {};
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+
+TEST_F(GLTargets, TargetPictureReadsBackTopRowFirstAndDrawsUpright) {
+    RefPtr<Texture2D> target(Texture2D::createBlank(32, 32));
+    RefPtr<Texture2D> red(Texture2D::createWithImage(solidImage(2, 2, kRed)));
+    // World area (100, 200)-(132, 232): a quad over its upper half.
+    renderer().beginTarget(target.get(), Rect(100, 200, 32, 32));
+    renderer().clear({0, 0, 1, 1});
+    renderer().drawQuad(red.get(), rectQuad(Rect(100, 216, 32, 16)), BlendFunc::opaque());
+    renderer().endTarget();
+
+    Image pic;
+    ASSERT_TRUE(renderer().readTexture(target.get(), pic));
+    ASSERT_EQ(pic.width, 32);
+    EXPECT_EQ(pixelAt(pic, 5, 28), kRed);
+    EXPECT_EQ(pixelAt(pic, 5, 3), kBlue);
+    // The CPU copy (kept for a context rebuild) matches the GPU picture.
+    EXPECT_EQ(target->image().rgba, pic.rgba);
+
+    // Drawn as a sprite over the window, red stays on top.
+    Image img = frame(32, 32, [&](Renderer& r) { r.drawQuad(target.get(), rectQuad(Rect(0, 0, 32, 32)), BlendFunc::opaque()); });
+    EXPECT_EQ(pixelAt(img, 16, 28), kRed);
+    EXPECT_EQ(pixelAt(img, 16, 3), kBlue);
+}
+
+TEST_F(GLTargets, NestedPassesReturnToTheOuterTarget) {
+    RefPtr<Texture2D> outer(Texture2D::createBlank(16, 16));
+    RefPtr<Texture2D> inner(Texture2D::createBlank(8, 8));
+    RefPtr<Texture2D> red(Texture2D::createWithImage(solidImage(2, 2, kRed)));
+    Image img = frame(16, 16, [&](Renderer& r) {
+        r.beginTarget(outer.get(), Rect(0, 0, 16, 16));
+        r.clear({0, 0, 1, 1});
+        r.beginTarget(inner.get(), Rect(0, 0, 8, 8));
+        r.clear({1, 0, 0, 1});
+        r.endTarget();
+        r.drawQuad(inner.get(), rectQuad(Rect(0, 0, 8, 8)), BlendFunc::opaque());  // bottom-left of outer
+        r.endTarget();
+        r.drawQuad(outer.get(), rectQuad(Rect(0, 0, 16, 16)), BlendFunc::opaque());
+    });
+    EXPECT_EQ(pixelAt(img, 2, 2), kRed);
+    EXPECT_EQ(pixelAt(img, 12, 12), kBlue);
+    EXPECT_EQ(pixelAt(img, 12, 2), kBlue);
+}
+
+TEST_F(GLTargets, AlphaOnlyEraseStampLowersAlphaUnderItAndKeepsColours) {
+    // A cover painted opaque red; a white stamp drawn with (zero, one-minus-src-alpha) and only
+    // alpha writable must punch a hole in the alpha and nothing else.
+    RefPtr<Texture2D> cover(Texture2D::createBlank(64, 64));
+    Image stampPic = solidImage(8, 8, {255, 255, 255, 255});
+    RefPtr<Texture2D> stamp(Texture2D::createWithImage(stampPic));
+    const BlendFunc eraser{blend::kZero, blend::kOneMinusSrcAlpha};
+
+    renderer().beginTarget(cover.get(), Rect(0, 0, 64, 64));
+    renderer().clear({1, 0, 0, 1});
+    renderer().endTarget();
+
+    renderer().beginTarget(cover.get(), Rect(0, 0, 64, 64));
+    renderer().setColorMask(ColorMask::alphaOnly());
+    renderer().drawQuad(stamp.get(), rectQuad(Rect(28, 28, 8, 8)), eraser);
+    renderer().setColorMask(ColorMask::all());
+    renderer().endTarget();
+
+    Image pic;
+    ASSERT_TRUE(renderer().readTexture(cover.get(), pic));
+    EXPECT_EQ(pixelAt(pic, 32, 32), Color4B(255, 0, 0, 0));
+    for (auto [x, y] : {std::pair{2, 2}, {60, 60}, {32, 10}, {10, 32}, {25, 32}})
+        EXPECT_EQ(pixelAt(pic, x, y), kRed) << x << "," << y;
+
+    // Shown over a blue sprite, the cover lets the blue through at the stamp only.
+    RefPtr<Texture2D> blue(Texture2D::createWithImage(solidImage(2, 2, kBlue)));
+    Image img = frame(64, 64, [&](Renderer& r) {
+        r.drawQuad(blue.get(), rectQuad(Rect(0, 0, 64, 64)), BlendFunc::alphaBlend());
+        r.drawQuad(cover.get(), rectQuad(Rect(0, 0, 64, 64)), BlendFunc::alphaBlend());
+    });
+    EXPECT_EQ(pixelAt(img, 32, 32), kBlue);
+    EXPECT_EQ(pixelAt(img, 10, 10), kRed);
+}
+
+TEST_F(GLTargets, ContextLossThenRedrawGivesTheSamePixels) {
+    RefPtr<Texture2D> target(Texture2D::createBlank(32, 32));
+    Image pic = solidImage(4, 4, {0, 200, 0, 255});
+    pic.rgba[0] = 255;  // a red texel top-left makes orientation matter
+    pic.rgba[1] = 0;
+    RefPtr<Texture2D> tex(Texture2D::createWithImage(pic));
+    RefPtr<Texture2D> white(Texture2D::createWithImage(solidImage(2, 2, {255, 255, 255, 255})));
+
+    // The target is painted once, in the first context only.
+    renderer().beginFrame(Size(48, 48), Size(48, 48));
+    renderer().beginTarget(target.get(), Rect(0, 0, 32, 32));
+    renderer().clear({0.2f, 0.4f, 0.6f, 1});
+    renderer().setColorMask(ColorMask::alphaOnly());
+    renderer().drawQuad(white.get(), rectQuad(Rect(8, 8, 8, 8)), {blend::kZero, blend::kOneMinusSrcAlpha});
+    renderer().setColorMask(ColorMask::all());
+    renderer().endTarget();
+    renderer().endFrame();
+
+    auto scene = [&](Renderer& r) {
+        r.drawQuad(tex.get(), rectQuad(Rect(0, 0, 30, 30)), BlendFunc::alphaBlend());
+        r.drawQuad(target.get(), rectQuad(Rect(16, 16, 32, 32)), BlendFunc::alphaBlend());
+        r.drawQuad(nullptr, rectQuad(Rect(40, 0, 8, 8), {255, 255, 0, 200}), BlendFunc::alphaBlend());
+    };
+    Image before = frame(48, 48, scene);
+    ASSERT_TRUE(gl().loseContext());
+    EXPECT_EQ(tex->gpu().name, 0u);
+    Image after = frame(48, 48, scene);
+    ASSERT_EQ(before.width, after.width);
+    EXPECT_TRUE(before.rgba == after.rgba);
+    EXPECT_LE(colorDistance(pixelAt(after, 26, 26), Color4B(0, 200, 0, 255)), 2);  // the hole shows the texture
+    EXPECT_LE(colorDistance(pixelAt(after, 1, 28), Color4B(255, 0, 0, 255)), 2);  // the red top-left texel
+}
+
+TEST_F(GLTargets, DestroyedTargetsFreeTheirGpuMemory) {
+    const size_t before = renderer().gpuTextureBytes();
+    {
+        RefPtr<Texture2D> target(Texture2D::createBlank(64, 32));
+        renderer().beginTarget(target.get(), Rect(0, 0, 64, 32));
+        renderer().clear({1, 1, 1, 1});
+        renderer().endTarget();
+        EXPECT_EQ(renderer().gpuTextureBytes(), before + 64 * 32 * 4);
+        AutoreleasePool::instance().drain();
+    }
+    EXPECT_EQ(renderer().gpuTextureBytes(), before);
+}
+
+}  // namespace
+}  // namespace vx::test
