@@ -1,0 +1,45 @@
+#include "engine/platform/Image.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageCodec.h"
+
+namespace vx {
+
+bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what) {
+    std::string error;
+    Image decoded;
+    if (!ImageCodec::current().decode(data, size, decoded, error)) {
+        out = Image{};
+        logWarn("Image: cannot decode \"%s\": %s", what ? what : "image", error.c_str());
+        return false;
+    }
+    out = std::move(decoded);
+    return true;
+}
+
+bool loadImageFile(const std::string& name, Image& out) {
+    auto bytes = FileSystem::instance().readBytes(name);  // a missing file is logged there
+    if (!bytes) {
+        out = Image{};
+        return false;
+    }
+    return decodeImage(bytes->data(), bytes->size(), out, name.c_str());
+}
+
+std::vector<uint8_t> encodePng(const Image& image) {
+    std::vector<uint8_t> png;
+    if (!ImageCodec::current().encodePng(image, png)) png.clear();
+    return png;
+}
+
+bool savePng(const Image& image, const std::string& fullPath) {
+    std::vector<uint8_t> png = encodePng(image);
+    if (png.empty()) {
+        logError("Image: cannot encode \"%s\" (%dx%d)", fullPath.c_str(), image.width, image.height);
+        return false;
+    }
+    return FileSystem::instance().writeFileAtomic(fullPath, png.data(), png.size());
+}
+
+}  // namespace vx

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/ImageCodec.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using vx::Image;
+
+namespace {
+
+Image makeImage(int w, int h) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.rgba.insert(img.rgba.end(), {uint8_t(x * 40), uint8_t(y * 60), uint8_t(200 - x * 10),
+                                             uint8_t((x + y * w) * 255 / (w * h - 1))});
+    return img;
+}
+
+void appendTo(void* ctx, void* data, int size) {
+    auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+    v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+TEST(Image, PngRoundTripKeepsEveryByteIncludingAlpha) {
+    Image src = makeImage(5, 3);
+    std::vector<uint8_t> png = vx::encodePng(src);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    Image back;
+    ASSERT_TRUE(vx::decodeImage(png.data(), png.size(), back));
+    EXPECT_EQ(back.width, 5);
+    EXPECT_EQ(back.height, 3);
+    EXPECT_EQ(back.rgba, src.rgba);
+}
+
+TEST(Image, OtherLayoutsAreWidenedToRgba) {
+    // Grey PNG and a JPEG written by an independent encoder come back as opaque RGBA.
+    const int w = 16, h = 8;
+    std::vector<uint8_t> grey(w * h, 90);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(stbi_write_png_to_func(appendTo, &png, w, h, 1, grey.data(), w));
+    std::vector<uint8_t> rgb;
+    for (int i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {200, 40, 120});
+    std::vector<uint8_t> jpg;
+    ASSERT_TRUE(stbi_write_jpg_to_func(appendTo, &jpg, w, h, 3, rgb.data(), 95));
+
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>& bytes;
+        int r, g, b, tolerance;
+    } cases[] = {{"grey png", png, 90, 90, 90, 0}, {"jpeg", jpg, 200, 40, 120, 6}};
+    for (const auto& c : cases) {
+        Image img;
+        ASSERT_TRUE(vx::decodeImage(c.bytes.data(), c.bytes.size(), img, c.what)) << c.what;
+        ASSERT_EQ(img.width, w);
+        ASSERT_EQ(img.height, h);
+        ASSERT_EQ(img.rgba.size(), size_t(w * h * 4));
+        for (size_t i = 0; i < img.rgba.size(); i += 4) {
+            EXPECT_NEAR(img.rgba[i], c.r, c.tolerance) << c.what << " at " << i;
+            EXPECT_NEAR(img.rgba[i + 1], c.g, c.tolerance) << c.what;
+            EXPECT_NEAR(img.rgba[i + 2], c.b, c.tolerance) << c.what;
+            EXPECT_EQ(img.rgba[i + 3], 255) << c.what;
+        }
+    }
+}
+
+TEST(Image, CorruptOrHostileBytesFailWithOneLine) {
+    std::vector<uint8_t> png = vx::encodePng(makeImage(4, 4));
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + png.size() / 2);
+    std::vector<uint8_t> huge = png;  // IHDR width patched to 100000: refused before allocating
+    huge[16] = 0, huge[17] = 0x01, huge[18] = 0x86, huge[19] = 0xA0;
+    std::vector<uint8_t> garbage(300);
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = uint8_t(i * 7 + 3);
+    std::vector<uint8_t> empty;
+
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>& bytes;
+    } cases[] = {{"truncated.png", truncated}, {"huge.png", huge}, {"garbage.png", garbage}, {"empty.png", empty}};
+    for (const auto& c : cases) {
+        vxtest::LogCapture log;
+        Image img = makeImage(2, 2);
+        EXPECT_FALSE(vx::decodeImage(c.bytes.data(), c.bytes.size(), img, c.what)) << c.what;
+        EXPECT_TRUE(img.empty()) << c.what;
+        ASSERT_EQ(log.records().size(), 1u) << c.what;
+        EXPECT_NE(log.texts()[0].find(std::string("\"") + c.what + "\""), std::string::npos) << log.texts()[0];
+    }
+}
+
+class ImageFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = vx::FileSystem::instance().searchPaths();
+        vx::FileSystem::instance().setSearchPaths({tmp.path()});
+        vx::FileSystem::instance().resetMissingLog();
+    }
+    void TearDown() override {
+        vx::FileSystem::instance().setSearchPaths(saved_);
+        vx::FileSystem::instance().setWriteObserver(nullptr);
+    }
+    vxtest::TempDir tmp;
+    std::vector<std::string> saved_;
+};
+
+TEST_F(ImageFileTest, SaveThenLoadThroughFileSystem) {
+    std::vector<std::string> written;
+    vx::FileSystem::instance().setWriteObserver([&](const std::string& p) { written.push_back(p); });
+    Image src = makeImage(6, 2);
+    ASSERT_TRUE(vx::savePng(src, tmp.file("shots/Shot.png")));
+    EXPECT_EQ(written, std::vector<std::string>{tmp.file("shots/Shot.png")});
+    Image back;
+    ASSERT_TRUE(vx::loadImageFile("shots/Shot.png", back));
+    EXPECT_EQ(back.rgba, src.rgba);
+
+    vxtest::LogCapture log;
+    EXPECT_FALSE(vx::savePng(Image{}, tmp.file("empty.png")));
+    EXPECT_EQ(log.records().size(), 1u);
+    EXPECT_EQ(written.size(), 1u);
+}
+
+TEST_F(ImageFileTest, MissingAndCorruptFilesGiveOneLineEach) {
+    tmp.write("broken.png", "\x89PNG\r\n\x1a\nnot really");
+    vxtest::LogCapture log;
+    Image img;
+    EXPECT_FALSE(vx::loadImageFile("nowhere.png", img));
+    EXPECT_FALSE(vx::loadImageFile("broken.png", img));
+    EXPECT_TRUE(img.empty());
+    ASSERT_EQ(log.records().size(), 2u);
+    EXPECT_EQ(log.texts()[0], "FileSystem: \"nowhere.png\" not found");
+    EXPECT_EQ(log.texts()[1].rfind("Image: cannot decode \"broken.png\"", 0), 0u) << log.texts()[1];
+}
+
+TEST(Image, InstalledCodecReplacesTheDefault) {
+    struct Fixed : vx::ImageCodec {
+        bool decode(const uint8_t*, size_t, Image& out, std::string&) const override {
+            out.width = out.height = 1;
+            out.rgba = {1, 2, 3, 4};
+            return true;
+        }
+        bool encodePng(const Image&, std::vector<uint8_t>& out) const override {
+            out = {9};
+            return true;
+        }
+    };
+    vx::ImageCodec::install(std::make_shared<Fixed>());
+    Image img;
+    uint8_t byte = 0;
+    EXPECT_TRUE(vx::decodeImage(&byte, 1, img));
+    EXPECT_EQ(img.rgba, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(vx::encodePng(img), std::vector<uint8_t>{9});
+    vx::ImageCodec::install(nullptr);
+    EXPECT_FALSE(vx::decodeImage(&byte, 1, img));
+}
+
+}  // namespace
