@@ -1,0 +1,65 @@
+#pragma once
+// The window the game draws into: its frame size in view pixels and the design resolution the
+// scenes are laid out in. Under ExactFit the whole design area is stretched over the whole frame,
+// each axis on its own (no bars, aspect not kept). ShowAll keeps the aspect with bars; NoBorder
+// keeps it and crops.
+//
+// Hosts report touches in view pixels, origin top-left; convertViewToDesign gives design units,
+// origin bottom-left, which is what every Touch::getLocation answers.
+#include <map>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace vx {
+
+class Touch;
+
+enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
+
+class GLView : public Ref {
+public:
+    static GLView* create();  // autoreleased; frame and design 768 x 1024
+    GLView();
+    ~GLView() override;
+
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    float getScaleX() const { return scaleX_; }  // view pixels per design unit
+    float getScaleY() const { return scaleY_; }
+    // The part of the frame (view pixels, origin bottom-left) the design area covers.
+    const Rect& getViewPortRect() const { return viewPort_; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    Vec2 convertViewToDesign(const Vec2& viewPixels) const;
+    Vec2 convertDesignToView(const Vec2& designPoint) const;
+
+    // Touch reports from the host, in view pixels. A begin for an id already down is ignored; moves
+    // and ends for unknown ids are ignored. Touches go to the Director's touch dispatcher.
+    void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    // Cancels every touch that is down (e.g. when the application goes to the background).
+    void cancelAllTouches();
+    size_t activeTouchCount() const { return touches_.size(); }
+    void handleBackKey();
+    void handleMenuKey();
+
+private:
+    void updateScale();
+    void finishTouches(int count, const int ids[], const float xs[], const float ys[], bool cancelled);
+
+    Size frameSize_{768, 1024};
+    Size designSize_{768, 1024};
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    float scaleX_ = 1, scaleY_ = 1;
+    Rect viewPort_{0, 0, 768, 1024};
+    std::map<int, Touch*> touches_;  // retained while down
+};
+
+}  // namespace vx
