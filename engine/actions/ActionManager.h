@@ -13,6 +13,7 @@
 //   lasts while the target has actions (as in classic engines).
 // - Targets are let go through the autorelease pool, so removing the last action of a node from
 //   inside one of its own methods never destroys it under its feet.
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
