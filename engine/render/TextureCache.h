@@ -1,0 +1,42 @@
+#pragma once
+// Textures by file name, decoded once and shared. The cache holds one reference to each; a
+// texture only the cache holds is "unused".
+#include <map>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace vx {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // The texture of an image file found through the FileSystem search paths; decoded on the first
+    // request, then reused. Null when the file is missing or corrupt (one log line says which).
+    Texture2D* addImage(const std::string& file);
+    // A picture made in memory (an embedded particle texture), cached under `key`; an existing
+    // texture under that key is returned as is.
+    Texture2D* addImage(Image image, const std::string& key);
+    // The cached texture for a file name or key, or null; never loads.
+    Texture2D* textureForKey(const std::string& key) const;
+
+    void removeAllTextures();
+    // Drops the textures nobody but the cache holds.
+    void removeUnusedTextures();
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+
+    // Writes one line per texture and a total to the log.
+    void dumpCachedTextureInfo() const;
+    size_t totalBytes() const;
+    size_t count() const { return textures_.size(); }
+
+private:
+    std::string keyFor(const std::string& name) const;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace vx

@@ -1,0 +1,204 @@
+#include "engine/render/font/freetype/FreeTypeRasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vx {
+
+namespace {
+
+std::vector<char32_t> decodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int extra;
+        if (c < 0x80) { cp = c; extra = 0; }
+        else if ((c >> 5) == 0x6) { cp = c & 0x1f; extra = 1; }
+        else if ((c >> 4) == 0xe) { cp = c & 0x0f; extra = 2; }
+        else if ((c >> 3) == 0x1e) { cp = c & 0x07; extra = 3; }
+        else { out.push_back(0xfffd); ++i; continue; }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + size_t(k) >= s.size()) { ok = false; break; }
+            unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((cc >> 6) != 0x2) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok) { out.push_back(0xfffd); ++i; continue; }
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+struct Line {
+    std::vector<char32_t> chars;
+    long width = 0;  // 26.6
+};
+
+}  // namespace
+
+FreeTypeRasterizer::FreeTypeRasterizer() {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) == 0) library_ = lib;
+}
+
+FreeTypeRasterizer::~FreeTypeRasterizer() {
+    for (auto& [path, face] : faces_) FT_Done_Face(static_cast<FT_Face>(face));
+    if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+}
+
+bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& utf8, const TextStyle& style,
+                                Image& out, std::string& error) {
+    out = Image{};
+    if (!library_) {
+        error = "FreeType failed to start";
+        return false;
+    }
+    FT_Face face = nullptr;
+    auto it = faces_.find(fontPath);
+    if (it != faces_.end()) {
+        face = static_cast<FT_Face>(it->second);
+    } else {
+        if (FT_New_Face(static_cast<FT_Library>(library_), fontPath.c_str(), 0, &face) != 0 || !face) {
+            error = "not a font FreeType can read";
+            return false;
+        }
+        if (!FT_IS_SCALABLE(face)) {
+            FT_Done_Face(face);
+            error = "not a scalable font";
+            return false;
+        }
+        faces_[fontPath] = face;
+    }
+    const float size = std::clamp(style.fontSize, 1.0f, 1024.0f);
+    if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::lround(size))) != 0) {
+        error = "cannot set the font size";
+        return false;
+    }
+    const bool kerning = FT_HAS_KERNING(face);
+
+    auto advanceOf = [&](char32_t c) -> long {
+        if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
+        return face->glyph->advance.x;
+    };
+    auto kern = [&](char32_t a, char32_t b) -> long {
+        if (!kerning) return 0;
+        FT_Vector k{};
+        FT_Get_Kerning(face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b), FT_KERNING_DEFAULT, &k);
+        return k.x;
+    };
+    auto measure = [&](const std::vector<char32_t>& cs) {
+        long w = 0;
+        for (size_t i = 0; i < cs.size(); ++i) w += advanceOf(cs[i]) + (i ? kern(cs[i - 1], cs[i]) : 0);
+        return w;
+    };
+
+    // Lay out: hard breaks at '\n'; with a wrap width, greedy word wrap, and words longer than a
+    // line broken between characters.
+    const long maxWidth = style.wrapWidth > 0 ? long(style.wrapWidth * 64) : 0;
+    std::vector<Line> lines;
+    std::vector<char32_t> text = decodeUtf8(utf8);
+    std::vector<std::vector<char32_t>> paragraphs(1);
+    for (char32_t c : text) {
+        if (c == U'\n') paragraphs.emplace_back();
+        else if (c != U'\r') paragraphs.back().push_back(c == U'\t' ? U' ' : c);
+    }
+    for (const auto& para : paragraphs) {
+        if (!maxWidth) {
+            lines.push_back({para, measure(para)});
+            continue;
+        }
+        Line cur;
+        size_t i = 0;
+        while (i < para.size()) {
+            size_t j = i;
+            while (j < para.size() && para[j] != U' ') ++j;
+            std::vector<char32_t> word(para.begin() + long(i), para.begin() + long(j));
+            std::vector<char32_t> trial = cur.chars;
+            if (!trial.empty()) trial.push_back(U' ');
+            trial.insert(trial.end(), word.begin(), word.end());
+            long tw = measure(trial);
+            if (tw <= maxWidth || cur.chars.empty()) {
+                if (tw <= maxWidth) {
+                    cur.chars = std::move(trial);
+                    cur.width = tw;
+                } else {
+                    // A word wider than the line on its own: as many characters as fit.
+                    std::vector<char32_t> part;
+                    for (char32_t c : word) {
+                        std::vector<char32_t> t2 = part;
+                        t2.push_back(c);
+                        if (!part.empty() && measure(t2) > maxWidth) {
+                            lines.push_back({part, measure(part)});
+                            part.clear();
+                        }
+                        part.push_back(c);
+                    }
+                    cur.chars = part;
+                    cur.width = measure(part);
+                }
+            } else {
+                lines.push_back(cur);
+                cur = Line{};
+                continue;  // retry the word on a fresh line
+            }
+            i = j;
+            while (i < para.size() && para[i] == U' ') ++i;
+        }
+        lines.push_back(cur);
+    }
+
+    const long lineHeight = face->size->metrics.height;
+    const long ascender = face->size->metrics.ascender;
+    long widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, l.width);
+    const int width = maxWidth ? int(std::ceil(style.wrapWidth)) : int((widest + 63) / 64);
+    const int height = int((lineHeight * long(lines.size()) + 63) / 64);
+    if (width <= 0 || height <= 0) {
+        out = Image{};
+        return true;  // nothing to show
+    }
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    for (size_t p = 0; p < out.rgba.size(); p += 4) out.rgba[p] = out.rgba[p + 1] = out.rgba[p + 2] = 255;
+
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        long penX = 0;
+        const long free = long(width) * 64 - line.width;
+        if (style.alignment == TextAlignment::Center) penX = free / 2;
+        else if (style.alignment == TextAlignment::Right) penX = free;
+        const long baseline = ascender + lineHeight * long(li);
+        for (size_t i = 0; i < line.chars.size(); ++i) {
+            if (i) penX += kern(line.chars[i - 1], line.chars[i]);
+            if (FT_Load_Char(face, line.chars[i], FT_LOAD_RENDER) != 0) continue;
+            FT_GlyphSlot g = face->glyph;
+            const FT_Bitmap& bm = g->bitmap;
+            const int x0 = int(penX / 64) + g->bitmap_left;
+            const int y0 = int(baseline / 64) - g->bitmap_top;
+            for (unsigned row = 0; row < bm.rows; ++row) {
+                const int y = y0 + int(row);
+                if (y < 0 || y >= height) continue;
+                for (unsigned col = 0; col < bm.width; ++col) {
+                    const int x = x0 + int(col);
+                    if (x < 0 || x >= width) continue;
+                    uint8_t cov = bm.buffer[long(row) * bm.pitch + long(col)];
+                    uint8_t& a = out.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3];
+                    a = std::max(a, cov);
+                }
+            }
+            penX += g->advance.x;
+        }
+    }
+    return true;
+}
+
+}  // namespace vx
