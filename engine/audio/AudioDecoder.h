@@ -1,0 +1,27 @@
+#pragma once
+// Turns one sound file into PCM in the engine's format (AudioFormat.h). The backend (FFmpeg on
+// desktop) sits behind this interface so another platform can bring its own decoders.
+#include <memory>
+#include <string>
+
+#include "engine/audio/PcmBuffer.h"
+
+namespace vx {
+
+class AudioDecoder {
+public:
+    virtual ~AudioDecoder() = default;
+
+    // Fills `out` with up to `frames` frames; returns the frames written. 0 means the end of the
+    // stream (or a read error, which ends it as well).
+    virtual size_t read(float* out, size_t frames) = 0;
+    // Back to the first frame. False when the stream cannot restart.
+    virtual bool rewind() = 0;
+
+    // Opens `path` (a full path) with the platform's decoder; null and `error` set on failure.
+    static std::unique_ptr<AudioDecoder> open(const std::string& path, std::string* error);
+    // Decodes a whole file. A file that opens but yields no frame counts as undecodable.
+    static std::shared_ptr<PcmBuffer> decodeFile(const std::string& path, std::string* error);
+};
+
+}  // namespace vx

@@ -1,0 +1,26 @@
+#pragma once
+// Where mixed samples go. A real-time output pulls from the mixer on its own thread; the null
+// output is driven by the engine's clock (AudioEngine::advance).
+#include <string>
+
+namespace vx {
+
+class Mixer;
+
+enum class AudioOutputKind { Null, Sdl };
+
+const char* audioOutputKindName(AudioOutputKind kind);
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Starts pulling from `mixer`; false (and `error` set) when the device cannot be opened.
+    virtual bool open(Mixer& mixer, std::string* error) = 0;
+    virtual void close() = 0;
+    virtual AudioOutputKind kind() const = 0;
+    // True when the output mixes on its own thread at the device's pace.
+    virtual bool realtime() const = 0;
+};
+
+}  // namespace vx

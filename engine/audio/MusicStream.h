@@ -1,0 +1,66 @@
+#pragma once
+// Background music decoded a little ahead of playback into a lock-free ring. With a real-time
+// output a worker thread keeps the ring topped up; with the null output the engine fills it on its
+// own thread just before each mix, so headless runs stay deterministic.
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/SampleRing.h"
+
+namespace vx {
+
+class MusicStream {
+public:
+    static constexpr size_t kRingFrames = 65536;  // about 1.5 s ahead
+    static constexpr size_t kChunkFrames = 2048;  // decoded per step, so a rewind never waits long
+
+    // Opens the file and decodes its first chunk, so a file that cannot be decoded is refused here.
+    static std::unique_ptr<MusicStream> open(const std::string& path, std::string* error);
+    explicit MusicStream(std::unique_ptr<AudioDecoder> decoder);
+    ~MusicStream();
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
+
+    void setLoop(bool loop) { loop_.store(loop, std::memory_order_release); }
+    bool loop() const { return loop_.load(std::memory_order_acquire); }
+
+    // Producer side: decodes until `frames` frames are buffered (at most the ring's capacity) or
+    // the track has ended. Safe from any thread; the worker and the engine never decode at once.
+    void fill(size_t frames);
+    void startWorker();
+    void stopWorker();
+    bool hasWorker() const { return worker_.joinable(); }
+
+    // Consumer side (the mixer).
+    size_t read(float* out, size_t frames) { return ring_.read(out, frames); }
+    size_t bufferedFrames() const { return ring_.availableFrames(); }
+    // The decoder has delivered its last frame (a looping track never ends).
+    bool ended() const { return ended_.load(std::memory_order_acquire); }
+
+    // Back to the first frame, dropping what was buffered. Only while no mixer reads the stream.
+    void rewind();
+
+private:
+    void workerLoop();
+
+    std::mutex decodeMutex_;
+    std::unique_ptr<AudioDecoder> decoder_;
+    SampleRing ring_;
+    std::vector<float> scratch_;
+    size_t framesThisPass_ = 0;
+    std::atomic<bool> loop_{false};
+    std::atomic<bool> ended_{false};
+
+    std::thread worker_;
+    std::mutex workerMutex_;
+    std::condition_variable workerWake_;
+    bool workerStop_ = false;
+};
+
+}  // namespace vx

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "audio_fixtures.h"
+#include "engine/audio/AudioDecoder.h"
+#include "support/TempDir.h"
+
+using namespace vxtest::audio;
+using vx::AudioDecoder;
+using vx::PcmBuffer;
+
+namespace {
+
+struct ToneCase {
+    const char* name;
+    std::string path;
+    size_t slack;  // frames the codec may add or drop at the ends (priming, padding)
+};
+
+class ToneDecoding : public ::testing::TestWithParam<ToneCase> {};
+
+// Every supported format, whatever its rate and channels, arrives as the same one second of a
+// 440 Hz tone at amplitude 0.5 in 44100 Hz stereo.
+TEST_P(ToneDecoding, ArrivesAsTheSameToneInTheEngineFormat) {
+    const ToneCase& c = GetParam();
+    std::string error;
+    std::shared_ptr<PcmBuffer> pcm = AudioDecoder::decodeFile(c.path, &error);
+    ASSERT_TRUE(pcm) << c.name << ": " << error;
+
+    EXPECT_NEAR(double(pcm->frames()), 44100.0, double(c.slack)) << c.name;
+    const size_t from = 4410, to = pcm->frames() - 4410;  // skip codec fades at the ends
+    for (int ch = 0; ch < 2; ++ch) {
+        EXPECT_NEAR(rms(pcm->samples, ch, from, to), 0.5 / std::sqrt(2.0), 0.02) << c.name << " channel " << ch;
+        EXPECT_NEAR(frequency(pcm->samples, ch, from, to, 44100), 440.0, 2.0) << c.name << " channel " << ch;
+    }
+}
+
+std::vector<ToneCase> toneCases() {
+    static vxtest::TempDir tmp;  // lives for the whole run: the cases point into it
+    tmp.write("mono44.wav", wavBytes(sine(440, 0.5, 44100, 1, 44100), 44100, 1));
+    tmp.write("stereo22.wav", wavBytes(sine(440, 0.5, 22050, 2, 22050), 22050, 2));
+    return {
+        {"wav_mono_44k", tmp.file("mono44.wav"), 0},
+        {"wav_stereo_22k", tmp.file("stereo22.wav"), 64},
+        {"mp3_mono_44k", fixture("tone440_mono_44k.mp3"), 2400},
+        {"m4a_mono_44k", fixture("tone440_mono_44k.m4a"), 2400},
+        {"ogg_stereo_48k", fixture("tone440_stereo_48k.ogg"), 2400},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ToneDecoding, ::testing::ValuesIn(toneCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioDecoder, MonoPcmIsCopiedExactlyToBothChannels) {
+    vxtest::TempDir tmp;
+    const std::vector<int16_t> src = sine(441, 0.5, 44100, 1, 2000);
+    tmp.write("t.wav", wavBytes(src, 44100, 1));
+    std::string error;
+    auto pcm = AudioDecoder::decodeFile(tmp.file("t.wav"), &error);
+    ASSERT_TRUE(pcm) << error;
+    ASSERT_EQ(pcm->frames(), src.size());
+    for (size_t i = 0; i < src.size(); ++i) {
+        ASSERT_EQ(pcm->samples[2 * i], pcmValue(src[i])) << "frame " << i;
+        ASSERT_EQ(pcm->samples[2 * i + 1], pcmValue(src[i])) << "frame " << i;
+    }
+}
+
+// A loop restarts with exactly the samples of the first pass, in every format.
+TEST(AudioDecoder, RewindRepeatsTheFirstPass) {
+    for (const char* name : {"tone440_mono_44k.mp3", "tone440_mono_44k.m4a", "tone440_stereo_48k.ogg"}) {
+        std::string error;
+        auto decoder = AudioDecoder::open(fixture(name), &error);
+        ASSERT_TRUE(decoder) << name << ": " << error;
+        std::vector<float> first(2 * 30000), second(2 * 30000);
+        // Read in uneven pieces so partial frames held inside the decoder are exercised too.
+        size_t got = 0;
+        while (got < 30000) {
+            const size_t n = decoder->read(first.data() + 2 * got, std::min<size_t>(777, 30000 - got));
+            ASSERT_GT(n, 0u) << name;
+            got += n;
+        }
+        ASSERT_TRUE(decoder->rewind()) << name;
+        ASSERT_EQ(decoder->read(second.data(), 30000), 30000u) << name;
+        EXPECT_EQ(first, second) << name;
+    }
+}
+
+TEST(AudioDecoder, BadFilesAreRefusedWithAReason) {
+    vxtest::TempDir tmp;
+    std::string noise;
+    for (int i = 0; i < 4096; ++i) noise.push_back(char((i * 7919 + 13) % 251));
+    std::ifstream mp3(fixture("tone440_mono_44k.mp3"), std::ios::binary);
+    const std::string mp3Bytes((std::istreambuf_iterator<char>(mp3)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty.mp3", ""},
+        {"noise.mp3", noise},
+        {"text.ogg", "this is not a sound file\n"},
+        {"header-only.wav", wavBytes({}, 44100, 1)},
+        {"cut-header.m4a", mp3Bytes.substr(0, 3)},  // a few bytes under the wrong extension
+    };
+    for (const Case& c : cases) {
+        tmp.write(c.name, c.bytes);
+        std::string error;
+        EXPECT_FALSE(AudioDecoder::decodeFile(tmp.file(c.name), &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+    std::string error;
+    EXPECT_FALSE(AudioDecoder::open(tmp.file("missing.mp3"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+// A file cut short decodes what it holds and ends cleanly.
+TEST(AudioDecoder, TruncatedFileDecodesItsHead) {
+    vxtest::TempDir tmp;
+    std::ifstream in(fixture("tone440_mono_44k.mp3"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tmp.write("half.mp3", bytes.substr(0, bytes.size() / 2));
+    std::string error;
+    auto pcm = AudioDecoder::decodeFile(tmp.file("half.mp3"), &error);
+    ASSERT_TRUE(pcm) << error;
+    EXPECT_GT(pcm->frames(), 10000u);
+    EXPECT_LT(pcm->frames(), 40000u);
+}
+
+}  // namespace
