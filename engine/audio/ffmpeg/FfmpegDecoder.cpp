@@ -52,10 +52,10 @@ bool FfmpegDecoder::openInput(std::string* error) {
     int r = avformat_open_input(&format_, path_.c_str(), nullptr, nullptr);
     if (r < 0) {
         format_ = nullptr;
-        return fail(ffmpegError(r));
+        return fail("unknown or damaged format (" + ffmpegError(r) + ")");
     }
     r = avformat_find_stream_info(format_, nullptr);
-    if (r < 0) return fail(ffmpegError(r));
+    if (r < 0) return fail("no readable stream: " + ffmpegError(r));
     const AVCodec* codec = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (stream_ < 0 || !codec) return fail("no audio stream");
@@ -66,11 +66,11 @@ bool FfmpegDecoder::openInput(std::string* error) {
     codec_ = avcodec_alloc_context3(codec);
     if (!codec_) return fail("out of memory");
     r = avcodec_parameters_to_context(codec_, stream->codecpar);
-    if (r < 0) return fail(ffmpegError(r));
+    if (r < 0) return fail("bad codec parameters: " + ffmpegError(r));
     codec_->pkt_timebase = stream->time_base;
     codec_->thread_count = 1;
     r = avcodec_open2(codec_, codec, nullptr);
-    if (r < 0) return fail(ffmpegError(r));
+    if (r < 0) return fail("cannot start the " + std::string(codec->name) + " decoder: " + ffmpegError(r));
 
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
