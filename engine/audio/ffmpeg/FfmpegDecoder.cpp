@@ -54,8 +54,12 @@ bool FfmpegDecoder::openInput(std::string* error) {
         format_ = nullptr;
         return fail("unknown or damaged format (" + ffmpegError(r) + ")");
     }
-    r = avformat_find_stream_info(format_, nullptr);
-    if (r < 0) return fail("no readable stream: " + ffmpegError(r));
+    // Probing packets is slow (milliseconds for a WAV) and only needed when the header leaves the
+    // codec, rate or channels open; the decoder itself follows what each frame says.
+    if (!headerDescribesAudio()) {
+        r = avformat_find_stream_info(format_, nullptr);
+        if (r < 0) return fail("no readable stream: " + ffmpegError(r));
+    }
     const AVCodec* codec = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (stream_ < 0 || !codec) return fail("no audio stream");
@@ -81,6 +85,13 @@ bool FfmpegDecoder::openInput(std::string* error) {
     pending_.clear();
     pendingPos_ = 0;
     return true;
+}
+
+bool FfmpegDecoder::headerDescribesAudio() const {
+    const int index = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) return false;
+    const AVCodecParameters* par = format_->streams[index]->codecpar;
+    return par->codec_id != AV_CODEC_ID_NONE && par->sample_rate > 0 && par->ch_layout.nb_channels > 0;
 }
 
 void FfmpegDecoder::closeInput() {

@@ -29,6 +29,7 @@ private:
     FfmpegDecoder() = default;
     bool openInput(std::string* error);
     void closeInput();
+    bool headerDescribesAudio() const;
     bool decodeMore();
     void convert(const AVFrame* frame);
     void flushResampler();
