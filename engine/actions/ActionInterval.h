@@ -17,7 +17,10 @@ public:
     static ActionInterval* create(float d);
 
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    // step(dt) is stepPrecise(dt); subclasses that need their own stepping override stepPrecise so
+    // that composites can hand them a carried-over time without rounding it to float.
+    void step(float dt) final { stepPrecise(double(dt)); }
+    virtual void stepPrecise(double dt);
     bool isDone() const override;
 
     ActionInterval* clone() const override;
