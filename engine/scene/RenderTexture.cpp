@@ -1,0 +1,103 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Texture2D.h"
+
+namespace vx {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* rt = new RenderTexture();
+    if (!rt->initWithSize(width, height)) {
+        logWarn("RenderTexture: cannot make a %dx%d picture", width, height);
+        delete rt;
+        return nullptr;
+    }
+    rt->autorelease();
+    return rt;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    if (!Node::init() || width <= 0 || height <= 0) return false;
+    texture_ = Texture2D::createBlank(width, height);
+    if (!texture_) return false;
+    sprite_ = Sprite::createWithTexture(texture_.get());
+    if (!sprite_) return false;
+    sprite_->setBlendFunc(BlendFunc::alphaBlend());
+    addChild(sprite_);
+    return true;
+}
+
+int RenderTexture::pixelsWide() const { return texture_ ? texture_->pixelsWide() : 0; }
+int RenderTexture::pixelsHigh() const { return texture_ ? texture_->pixelsHigh() : 0; }
+
+void RenderTexture::begin() {
+    if (drawing_) {
+        logWarn("RenderTexture: begin while already drawing");
+        return;
+    }
+    drawing_ = true;
+    Renderer::current().beginTarget(texture_.get(), Rect(0, 0, float(pixelsWide()), float(pixelsHigh())));
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    Renderer::current().clear(Color4F(r, g, b, a));
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    if (drawing_) {
+        Renderer::current().clear(Color4F(r, g, b, a));
+        return;
+    }
+    beginWithClear(r, g, b, a);
+    end();
+    // Without GL nothing drew: keep the picture the clear asked for all the same.
+    if (Renderer::current().isNull()) {
+        Image img = texture_->image();
+        const uint8_t px[4] = {uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
+                               uint8_t(a * 255 + 0.5f)};
+        for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = px[i % 4];
+        texture_->setImage(std::move(img));
+    }
+}
+
+void RenderTexture::visitNode(Node* node) {
+    if (!node) return;
+    if (!drawing_) {
+        logWarn("RenderTexture: visitNode outside begin/end");
+        return;
+    }
+    Node* parent = node->getParent();
+    node->visit(Renderer::current(), parent ? parent->nodeToWorldTransform() : AffineTransform::identity());
+}
+
+void RenderTexture::setColorMask(bool r, bool g, bool b, bool a) {
+    Renderer::current().setColorMask(ColorMask{r, g, b, a});
+}
+
+void RenderTexture::end() {
+    if (!drawing_) {
+        logWarn("RenderTexture: end without begin");
+        return;
+    }
+    Renderer::current().setColorMask(ColorMask::all());
+    Renderer::current().endTarget();
+    drawing_ = false;
+}
+
+Image RenderTexture::newImage() const {
+    Image img;
+    if (!texture_) return img;
+    if (!Renderer::current().readTexture(texture_.get(), img)) img = texture_->image();
+    return img;
+}
+
+bool RenderTexture::saveToFile(const std::string& name) const {
+    Image img = newImage();
+    if (img.empty()) return false;
+    const std::string full = (!name.empty() && name[0] == '/') ? name : FileSystem::instance().writablePath() + name;
+    return savePng(img, full);
+}
+
+}  // namespace vx
