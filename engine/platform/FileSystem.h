@@ -1,6 +1,7 @@
 #pragma once
 // Asset lookup through ordered search paths, and the one writable directory.
-// A name that is absolute (starts with '/') is used as is. Reading a file that is not found answers
+// A name that is absolute (starts with '/') is used as is; with no search paths a relative name is
+// looked up from the current directory. Reading a file that is not found answers
 // "not found" (empty optional / empty path) and logs one line per name, once.
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,8 @@ public:
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
 
-    // The writable directory (created on demand); always ends with '/'.
+    // The writable directory (created on demand by the first write into it); always ends with
+    // '/'. Until a host sets one it is the current directory.
     void setWritablePath(const std::string& dir);
     const std::string& writablePath() const { return writablePath_; }
 
