@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include <algorithm>
+
 #include "engine/audio/ffmpeg/FfmpegDecoder.h"
 
 namespace vx {
@@ -8,15 +10,24 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::s
     return FfmpegDecoder::open(path, error);
 }
 
-std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error) {
+std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error, size_t maxFrames,
+                                                    bool* truncated) {
+    if (truncated) *truncated = false;
     std::unique_ptr<AudioDecoder> decoder = open(path, error);
     if (!decoder) return nullptr;
     auto pcm = std::make_shared<PcmBuffer>();
     constexpr size_t kChunk = 4096;
     for (;;) {
         const size_t have = pcm->samples.size();
-        pcm->samples.resize(have + audioSamples(kChunk));
-        const size_t got = decoder->read(pcm->samples.data() + have, kChunk);
+        const size_t room = maxFrames - pcm->frames();
+        if (room == 0) {
+            float probe[audioSamples(1)];
+            if (truncated) *truncated = decoder->read(probe, 1) > 0;
+            break;
+        }
+        const size_t want = std::min(kChunk, room);
+        pcm->samples.resize(have + audioSamples(want));
+        const size_t got = decoder->read(pcm->samples.data() + have, want);
         pcm->samples.resize(have + audioSamples(got));
         if (got == 0) break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Turns one sound file into PCM in the engine's format (AudioFormat.h). The backend (FFmpeg on
 // desktop) sits behind this interface so another platform can bring its own decoders.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,10 @@ public:
 
     // Opens `path` (a full path) with the platform's decoder; null and `error` set on failure.
     static std::unique_ptr<AudioDecoder> open(const std::string& path, std::string* error);
-    // Decodes a whole file. A file that opens but yields no frame counts as undecodable.
-    static std::shared_ptr<PcmBuffer> decodeFile(const std::string& path, std::string* error);
+    // Decodes a whole file, up to `maxFrames` (`truncated` tells whether more was left). A file
+    // that opens but yields no frame counts as undecodable.
+    static std::shared_ptr<PcmBuffer> decodeFile(const std::string& path, std::string* error,
+                                                 size_t maxFrames = SIZE_MAX, bool* truncated = nullptr);
 };
 
 }  // namespace vx

@@ -19,6 +19,9 @@ constexpr size_t kMaxEvents = 4096;
 // The null output mixes in steps no larger than the music ring, so a long mixForTest never
 // outruns the decoder.
 constexpr size_t kNullStepFrames = 4096;
+// Effects are decoded whole on the engine thread; a long file played as an effect keeps only its
+// first minute (about 21 MB decoded) rather than stalling the game and filling memory.
+constexpr size_t kMaxEffectFrames = 60 * kAudioSampleRate;
 
 float clampVolume(float volume) {
     if (!(volume > 0.0f)) return 0.0f;  // negatives and NaN
@@ -164,11 +167,15 @@ std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file
     if (cached != effectCache_.end()) return cached->second;
     ++decodeCount_;
     std::string error;
-    std::shared_ptr<const PcmBuffer> pcm = AudioDecoder::decodeFile(path, &error);
+    bool truncated = false;
+    std::shared_ptr<const PcmBuffer> pcm = AudioDecoder::decodeFile(path, &error, kMaxEffectFrames, &truncated);
     if (!pcm) {
         reportFailure(file, "cannot be decoded: " + error);
         return nullptr;
     }
+    if (truncated)
+        logWarn("AudioEngine: sound effect \"%s\" is longer than %zu s; only its start is kept", file.c_str(),
+                kMaxEffectFrames / kAudioSampleRate);
     reported_.erase(file);
     effectCache_.emplace(path, pcm);
     return pcm;
@@ -282,6 +289,7 @@ void AudioEngine::setMusicVolume(float volume) {
 // --- Effects ---
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    mixer_->collectFinished();  // keeps the voice list short even if the host never calls advance()
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;  // 0 is never an effect id
     std::string key;

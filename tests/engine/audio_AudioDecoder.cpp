@@ -67,6 +67,23 @@ TEST(AudioDecoder, MonoPcmIsCopiedExactlyToBothChannels) {
     }
 }
 
+TEST(AudioDecoder, DecodingStopsAtTheFrameLimit) {
+    vxtest::TempDir tmp;
+    tmp.write("t.wav", wavBytes(sine(441, 0.5, 44100, 1, 10000), 44100, 1));
+    struct Case {
+        size_t limit, frames;
+        bool truncated;
+    } cases[] = {{1000, 1000, true}, {4096, 4096, true}, {9999, 9999, true}, {10000, 10000, false}, {50000, 10000, false}};
+    for (const Case& c : cases) {
+        std::string error;
+        bool truncated = !c.truncated;
+        auto pcm = AudioDecoder::decodeFile(tmp.file("t.wav"), &error, c.limit, &truncated);
+        ASSERT_TRUE(pcm) << error;
+        EXPECT_EQ(pcm->frames(), c.frames) << c.limit;
+        EXPECT_EQ(truncated, c.truncated) << c.limit;
+    }
+}
+
 // A loop restarts with exactly the samples of the first pass, in every format.
 TEST(AudioDecoder, RewindRepeatsTheFirstPass) {
     for (const char* name : {"tone440_mono_44k.mp3", "tone440_mono_44k.m4a", "tone440_stereo_48k.ogg"}) {
