@@ -2,7 +2,8 @@
 // Named notifications, posted with an optional object, to observers registered by an owner
 // (usually a Ref*, but any stable address works). Adding or removing observers from inside a
 // callback is safe: a post calls the observers registered when it began and still registered
-// when their turn comes.
+// when their turn comes. The center does not retain owners: an owner removes its observers
+// before it goes (in onExit or its destructor).
 #include <cstddef>
 #include <deque>
 #include <functional>
