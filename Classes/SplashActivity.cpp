@@ -1,0 +1,111 @@
+#include "SplashActivity.h"
+
+#include "DesignSpace.h"
+#include "TIVImage.h"
+#include "demoClass.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Scene.h"
+
+#if __has_include("HomeScreen.h")
+#include "HomeScreen.h"
+#define VX_HAVE_HOME_SCREEN 1
+#endif
+
+vx::Scene* SplashActivity::scene() {
+    vx::Scene* scene = vx::Scene::create();
+    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
+    return scene;
+}
+
+SplashActivity* SplashActivity::create() {
+    auto* layer = new SplashActivity();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SplashActivity::init() {
+    if (!vx::Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    winSize = vx::Director::instance().getWinSize();
+    demoClass::TIVPromotion_HideMoreButton();
+
+    const float W = winSize.width, H = winSize.height;
+    const char* splashFile = nullptr;
+    vx::Vec2 playAt;
+    if (H > W) {
+        splashScaleX = W / 768;
+        splashScaleY = H * 0.0009765625f;
+        splashFile = "splash_veltrano_portarit.png";
+        // Both coordinates come from the window width: (398, 177) on the design window.
+        playAt = vx::Vec2(W / 768 * 398, W * 0.0009765625f * 236);
+    } else if (W > H) {
+        splashScaleX = W * 0.0009765625f;
+        splashScaleY = H / 768;
+        splashFile = "splash_veltrano_landscape.png";
+        playAt = vx::Vec2(W * 0.0009765625f * 538, H / 768 * 203);
+    } else {
+        return true;  // a square window shows nothing
+    }
+
+    splashImage = TIVImage::imageAdd(this, splashFile, W * 0.5f, H * 0.5f);
+    if (splashImage) {
+        splashImage->setName("splashImage");
+        splashImage->applyScaleX(splashScaleX);
+        splashImage->applyScaleY(splashScaleY);
+    }
+    playImage = TIVImage::imageAdd(this, "play_portrait.png", playAt.x, playAt.y);
+    if (playImage) {
+        playImage->setName("playImage");
+        playImage->applyScaleX(splashScaleX);
+        playImage->applyScaleY(splashScaleY);
+    }
+    return true;
+}
+
+void SplashActivity::storeTouch(const std::vector<vx::Touch*>& touches) {
+    if (touches.empty()) return;
+    const vx::Vec2 gl = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = convertToNodeSpace(gl);
+}
+
+void SplashActivity::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {
+    storeTouch(touches);
+}
+
+void SplashActivity::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
+    storeTouch(touches);
+}
+
+void SplashActivity::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
+    storeTouch(touches);
+    if (playImage && playImage->boundingBox().containsPoint(touchPoint)) openHomeScreen();
+}
+
+void SplashActivity::keyBackClicked() {
+    demoClass::getInstance();
+}
+
+void SplashActivity::ScaleMyViewTopAds() {
+    DesignSpace::scaleLayerAnimated(this, vx::Vec2(0.5f, 0.0f));
+}
+
+void SplashActivity::ScaleMyViewBottomAds() {
+    DesignSpace::scaleLayerAnimated(this, vx::Vec2(0.5f, 1.0f));
+}
+
+void SplashActivity::openHomeScreen() {
+#ifdef VX_HAVE_HOME_SCREEN
+    vx::Director::instance().replaceScene(HomeScreen::scene());
+#else
+    // The home screen is not part of this build yet.
+    vx::logWarn("SplashActivity: no home screen to open");
+#endif
+}

@@ -1,0 +1,5 @@
+#include "TIVAction.h"
+
+vx::Action* TIVAction::create() {
+    return vx::Action::create();
+}

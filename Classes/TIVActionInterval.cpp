@@ -1,0 +1,5 @@
+#include "TIVActionInterval.h"
+
+vx::ActionInterval* TIVActionInterval::applyActionInterval(float duration) {
+    return vx::ActionInterval::create(duration);
+}

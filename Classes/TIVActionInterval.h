@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: an empty timed action.
+#include "engine/actions/Actions.h"
+
+class TIVActionInterval {
+  public:
+    static vx::ActionInterval* applyActionInterval(float duration);
+};

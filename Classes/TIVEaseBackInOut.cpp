@@ -1,0 +1,5 @@
+#include "TIVEaseBackInOut.h"
+
+vx::EaseBackInOut* TIVEaseBackInOut::applyAction(vx::ActionInterval* action) {
+    return vx::EaseBackInOut::create(action);
+}

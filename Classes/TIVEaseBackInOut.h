@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: back (overshoot) easing in and out.
+#include "engine/actions/Actions.h"
+
+class TIVEaseBackInOut {
+  public:
+    static vx::EaseBackInOut* applyAction(vx::ActionInterval* action);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: back (overshoot) easing out.
+#include "engine/actions/Actions.h"
+
+class TIVEaseBackOut {
+  public:
+    static vx::EaseBackOut* applyAction(vx::ActionInterval* action);
+};

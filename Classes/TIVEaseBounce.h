@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: the engine's bounce base form.
+#include "engine/actions/Actions.h"
+
+class TIVEaseBounce {
+  public:
+    static vx::EaseBounce* applyEaseBounce(vx::ActionInterval* action);
+};

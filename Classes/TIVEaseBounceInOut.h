@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: bounce easing in and out.
+#include "engine/actions/Actions.h"
+
+class TIVEaseBounceInOut {
+  public:
+    static vx::EaseBounceInOut* applyEaseBounceInOut(vx::ActionInterval* action);
+};

@@ -1,0 +1,5 @@
+#include "TIVEaseBounceOut.h"
+
+vx::EaseBounceOut* TIVEaseBounceOut::applyEaseBounceOut(vx::ActionInterval* action) {
+    return vx::EaseBounceOut::create(action);
+}

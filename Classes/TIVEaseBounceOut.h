@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: bounce easing out.
+#include "engine/actions/Actions.h"
+
+class TIVEaseBounceOut {
+  public:
+    static vx::EaseBounceOut* applyEaseBounceOut(vx::ActionInterval* action);
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: elastic easing in, with the engine's default period or a given one.
+#include "engine/actions/Actions.h"
+
+class TIVEaseElasticIn {
+  public:
+    static vx::EaseElasticIn* applyEaseElasticIn(vx::ActionInterval* action);
+    static vx::EaseElasticIn* applyEaseElasticIn(vx::ActionInterval* action, float period);
+};

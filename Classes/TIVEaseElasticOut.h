@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: elastic easing out, with the engine's default period or a given one.
+#include "engine/actions/Actions.h"
+
+class TIVEaseElasticOut {
+  public:
+    static vx::EaseElasticOut* applyEaseElasticOut(vx::ActionInterval* action);
+    static vx::EaseElasticOut* applyEaseElasticOut(vx::ActionInterval* action, float period);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: power-curve easing in.
+#include "engine/actions/Actions.h"
+
+class TIVEaseIn {
+  public:
+    static vx::EaseIn* applyEaseIn(vx::ActionInterval* action, float rate);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: power-curve easing in and out.
+#include "engine/actions/Actions.h"
+
+class TIVEaseInOut {
+  public:
+    static vx::EaseInOut* applyEaseInOut(vx::ActionInterval* action, float rate);
+};

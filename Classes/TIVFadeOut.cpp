@@ -1,0 +1,5 @@
+#include "TIVFadeOut.h"
+
+vx::FadeOut* TIVFadeOut::applyFadeOut(float duration) {
+    return vx::FadeOut::create(duration);
+}

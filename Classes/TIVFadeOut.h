@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a fade to transparent.
+#include "engine/actions/Actions.h"
+
+class TIVFadeOut {
+  public:
+    static vx::FadeOut* applyFadeOut(float duration);
+};

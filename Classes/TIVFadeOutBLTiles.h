@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: tiles fading out towards the bottom left.
+#include "engine/actions/Actions.h"
+
+class TIVFadeOutBLTiles {
+  public:
+    static vx::FadeOutBLTiles* applyFadeOutBLTiles(float duration, int columns, int rows);
+};

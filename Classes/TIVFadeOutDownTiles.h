@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: tiles fading out downwards.
+#include "engine/actions/Actions.h"
+
+class TIVFadeOutDownTiles {
+  public:
+    static vx::FadeOutDownTiles* applyFadeOutDownTiles(float duration, int columns, int rows);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: tiles fading out towards the top right.
+#include "engine/actions/Actions.h"
+
+class TIVFadeOutTRTiles {
+  public:
+    static vx::FadeOutTRTiles* applyFadeOutTRTiles(float duration, int columns, int rows);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a fade to an opacity.
+#include "engine/actions/Actions.h"
+
+class TIVFadeTo {
+  public:
+    static vx::FadeTo* applyFade(float duration, unsigned char opacity);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a 3D flip about the vertical axis.
+#include "engine/actions/Actions.h"
+
+class TIVFlipX3D {
+  public:
+    static vx::FlipX3D* applyFlipX3D(float duration);
+};

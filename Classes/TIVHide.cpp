@@ -1,0 +1,5 @@
+#include "TIVHide.h"
+
+vx::Hide* TIVHide::create() {
+    return vx::Hide::create();
+}

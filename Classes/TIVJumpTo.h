@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: hops to a position.
+#include "engine/actions/Actions.h"
+
+class TIVJumpTo {
+  public:
+    static vx::JumpTo* applyJump(float duration, float x, float y, float height, int jumps);
+};

@@ -1,0 +1,6 @@
+#include "TIVLiquid.h"
+
+vx::Liquid* TIVLiquid::applyLiquid(float duration, int columns, int rows, unsigned int waves,
+                                   float amplitude) {
+    return vx::Liquid::create(duration, vx::Size(float(columns), float(rows)), waves, amplitude);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: a liquid wobble.
+#include "engine/actions/Actions.h"
+
+class TIVLiquid {
+  public:
+    static vx::Liquid* applyLiquid(float duration, int columns, int rows, unsigned int waves,
+                                   float amplitude);
+};

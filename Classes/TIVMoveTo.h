@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a move to a position.
+#include "engine/actions/Actions.h"
+
+class TIVMoveTo {
+  public:
+    static vx::MoveTo* applyMove(float duration, float x, float y);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a timed action repeated until stopped.
+#include "engine/actions/Actions.h"
+
+class TIVRepeatForever {
+  public:
+    static vx::RepeatForever* applyRepeatForever(vx::ActionInterval* action);
+};

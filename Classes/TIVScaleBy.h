@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: a scale multiplied by a factor.
+#include "engine/actions/Actions.h"
+
+class TIVScaleBy {
+  public:
+    static vx::ScaleBy* applyScale(float duration, float scale);
+    static vx::ScaleBy* applyScale(float duration, float scaleX, float scaleY);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: a shaking grid.
+#include "engine/actions/Actions.h"
+
+class TIVShaky3D {
+  public:
+    static vx::Shaky3D* applyShaky3D(float duration, int columns, int rows, int range, bool shakeZ);
+};

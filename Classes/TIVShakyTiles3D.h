@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: shaking tiles.
+#include "engine/actions/Actions.h"
+
+class TIVShakyTiles3D {
+  public:
+    static vx::ShakyTiles3D* applyShakyTiles3D(float duration, int columns, int rows, int range, bool shakeZ);
+};

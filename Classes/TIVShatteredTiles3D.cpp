@@ -1,0 +1,6 @@
+#include "TIVShatteredTiles3D.h"
+
+vx::ShatteredTiles3D* TIVShatteredTiles3D::applyShatteredTiles3D(float duration, int columns, int rows,
+                                                                 int range, bool shatterZ) {
+    return vx::ShatteredTiles3D::create(duration, vx::Size(float(columns), float(rows)), range, shatterZ);
+}

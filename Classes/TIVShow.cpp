@@ -1,0 +1,5 @@
+#include "TIVShow.h"
+
+vx::Show* TIVShow::create() {
+    return vx::Show::create();
+}

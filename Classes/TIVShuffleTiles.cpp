@@ -1,0 +1,6 @@
+#include "TIVShuffleTiles.h"
+
+vx::ShuffleTiles* TIVShuffleTiles::applyShuffleTiles(float duration, int columns, int rows,
+                                                     unsigned int seed) {
+    return vx::ShuffleTiles::create(duration, vx::Size(float(columns), float(rows)), seed);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: shuffled tiles.
+#include "engine/actions/Actions.h"
+
+class TIVShuffleTiles {
+  public:
+    static vx::ShuffleTiles* applyShuffleTiles(float duration, int columns, int rows, unsigned int seed);
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: columns sliding out alternately.
+#include "engine/actions/Actions.h"
+
+class TIVSplitCols {
+  public:
+    static vx::SplitCols* applySplitCols(float duration, unsigned int columns);
+};

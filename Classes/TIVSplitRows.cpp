@@ -1,0 +1,5 @@
+#include "TIVSplitRows.h"
+
+vx::SplitRows* TIVSplitRows::applySplitRows(float duration, unsigned int rows) {
+    return vx::SplitRows::create(duration, rows);
+}

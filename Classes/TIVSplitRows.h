@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: rows sliding out alternately.
+#include "engine/actions/Actions.h"
+
+class TIVSplitRows {
+  public:
+    static vx::SplitRows* applySplitRows(float duration, unsigned int rows);
+};

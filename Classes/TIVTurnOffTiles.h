@@ -1,0 +1,8 @@
+#pragma once
+// Action factory: tiles switching off in random order.
+#include "engine/actions/Actions.h"
+
+class TIVTurnOffTiles {
+  public:
+    static vx::TurnOffTiles* applyTurnOffTiles(float duration, int columns, int rows);
+};

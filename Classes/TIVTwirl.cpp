@@ -1,0 +1,7 @@
+#include "TIVTwirl.h"
+
+vx::Twirl* TIVTwirl::applyTwirl(float duration, int columns, int rows, float x, float y, unsigned int twirls,
+                                float amplitude) {
+    return vx::Twirl::create(duration, vx::Size(float(columns), float(rows)), vx::Vec2(x, y), twirls,
+                             amplitude);
+}

@@ -1,0 +1,7 @@
+#include "TIVWaves.h"
+
+vx::Waves* TIVWaves::applyWaves(float duration, int columns, int rows, unsigned int waves, float amplitude,
+                                bool horizontal, bool vertical) {
+    return vx::Waves::create(duration, vx::Size(float(columns), float(rows)), waves, amplitude, horizontal,
+                             vertical);
+}

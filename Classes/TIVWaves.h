@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: waves along the chosen axes.
+#include "engine/actions/Actions.h"
+
+class TIVWaves {
+  public:
+    static vx::Waves* applyWaves(float duration, int columns, int rows, unsigned int waves, float amplitude,
+                                 bool horizontal, bool vertical);
+};

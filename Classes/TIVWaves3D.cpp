@@ -1,0 +1,6 @@
+#include "TIVWaves3D.h"
+
+vx::Waves3D* TIVWaves3D::applyWaves3D(float duration, int columns, int rows, unsigned int waves,
+                                      float amplitude) {
+    return vx::Waves3D::create(duration, vx::Size(float(columns), float(rows)), waves, amplitude);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: 3D waves.
+#include "engine/actions/Actions.h"
+
+class TIVWaves3D {
+  public:
+    static vx::Waves3D* applyWaves3D(float duration, int columns, int rows, unsigned int waves,
+                                     float amplitude);
+};

@@ -1,0 +1,6 @@
+#include "TIVWavesTiles3D.h"
+
+vx::WavesTiles3D* TIVWavesTiles3D::applyWavesTiles3D(float duration, int columns, int rows,
+                                                     unsigned int waves, float amplitude) {
+    return vx::WavesTiles3D::create(duration, vx::Size(float(columns), float(rows)), waves, amplitude);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Action factory: waving tiles.
+#include "engine/actions/Actions.h"
+
+class TIVWavesTiles3D {
+  public:
+    static vx::WavesTiles3D* applyWavesTiles3D(float duration, int columns, int rows, unsigned int waves,
+                                               float amplitude);
+};
