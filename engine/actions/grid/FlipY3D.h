@@ -1,0 +1,18 @@
+#pragma once
+// Turns the picture half a turn about its horizontal middle line (a 1 x 1 grid): at time t the
+// angle is 180 * t degrees, so it ends upside down. Depth is halved so the near edge stays in view.
+#include "engine/actions/grid/Grid3DAction.h"
+
+namespace vx {
+
+class FlipY3D : public Grid3DAction {
+public:
+    static FlipY3D* create(float d);
+    void update(float t) override;
+    FlipY3D* clone() const override;
+protected:
+    FlipY3D(float d) : Grid3DAction(d, GridSize(1, 1)) {}
+
+};
+
+}  // namespace vx

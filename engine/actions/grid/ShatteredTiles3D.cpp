@@ -1,0 +1,45 @@
+#include "engine/actions/grid/ShatteredTiles3D.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/base/Geometry.h"
+
+namespace vx {
+
+ShatteredTiles3D* ShatteredTiles3D::create(float d, GridSize gridSize, int range, bool shakeZ) {
+    auto* a = new ShatteredTiles3D(d, gridSize, range, shakeZ);
+    a->autorelease();
+    return a;
+}
+
+void ShatteredTiles3D::startWithTarget(Node* target) {
+    TiledGrid3DAction::startWithTarget(target);
+    shattered_ = false;
+}
+
+void ShatteredTiles3D::update(float t) {
+    if (!getGrid()) return;
+    if (shattered_) return;
+    shattered_ = true;
+    Random& rnd = Random::instance();
+    auto jolt = [&](Vec3& c) {
+        c.x += float(rnd.intRange(-range_, range_));
+        c.y += float(rnd.intRange(-range_, range_));
+        if (shakeZ_) c.z += float(rnd.intRange(-range_, range_));
+    };
+    for (int y = 0; y < gridSize_.rows; ++y) {
+        for (int x = 0; x < gridSize_.cols; ++x) {
+            Quad3 q = originalTile(x, y);
+            jolt(q.bl);
+            jolt(q.br);
+            jolt(q.tl);
+            jolt(q.tr);
+            setTile(x, y, q);
+        }
+    }
+}
+
+ShatteredTiles3D* ShatteredTiles3D::clone() const { return create(duration_, gridSize_, range_, shakeZ_); }
+
+}  // namespace vx
