@@ -3,8 +3,8 @@
 // dispatchers and the GLView, and runs one frame per mainLoop(dt).
 //
 // A frame, mainLoop(dt):
-//   1. the scheduler update (skipped while paused): per-frame updates by priority, the action
-//      manager first (system priority), then the timers;
+//   1. the scheduler update (skipped while paused): per-frame updates by priority, then the
+//      timers, then the action manager (system priority; see Scheduler.h);
 //   2. drawScene(): if a next scene is waiting, the switch happens now (see below); then
 //      Renderer::current(): beginFrame, visit the running scene (a transition draws both of its
 //      scenes), endFrame;

@@ -1,8 +1,11 @@
 #pragma once
-// The one clock of the engine. Each update(dt) first runs the per-frame update callbacks in
-// priority order (lower first; the action manager runs at kPrioritySystem, before everything
-// else; equal priorities in the order they were scheduled), then the timers, target by target in
-// the order targets were first scheduled.
+// The one clock of the engine. Each update(dt) runs, in this order:
+//   1. the per-frame update callbacks, by priority (lower first; equal priorities in the order
+//      they were scheduled);
+//   2. the timers, target by target in the order targets were first scheduled;
+//   3. the system-priority updates (kPrioritySystem): the action manager. Actions therefore run
+//      after the timers, and an action started by a timer or update takes its first step in the
+//      same frame.
 //
 // Timer rule: a timer scheduled with interval i, repeat r and delay d fires first when d seconds
 // of scheduler time have passed since it was scheduled (i seconds when d is 0), then every i
@@ -97,6 +100,7 @@ private:
     bool updating_ = false;
     uint64_t updateSerial_ = 0;
     std::vector<std::shared_ptr<UpdateEntry>> updates_;  // sorted by priority
+    std::vector<std::shared_ptr<UpdateEntry>> pendingUpdates_;  // requested during update()
     std::vector<std::unique_ptr<TargetEntry>> targets_;  // in order of first scheduling
     std::unordered_map<const Ref*, TargetEntry*> targetIndex_;
 };

@@ -2,6 +2,7 @@
 // Delivers the back (and menu) key to every registered delegate, in registration order.
 // Registering or removing during a dispatch is safe: a removed delegate is skipped at once, an
 // added one hears the next key. Delegates that are Ref objects are retained while registered.
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/Ref.h"

@@ -181,7 +181,7 @@ public:
     static void setGridVisitor(GridVisitor visitor);
 
 protected:
-    // Recomputes anchorInPoints_ and marks the transform stale.
+    // Marks the cached node-to-parent transform stale.
     void transformChanged() { transformDirty_ = true; }
 
     Vec2 position_;

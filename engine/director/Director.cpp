@@ -1,0 +1,259 @@
+#include "engine/director/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/director/Scheduler.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace vx {
+
+namespace {
+// Window size when no view is attached (tests, tools): a portrait tablet.
+constexpr Size kDefaultWinSize{768, 1024};
+}  // namespace
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction may still ask for the scheduler.
+    static Director* d = new Director();
+    return *d;
+}
+
+Director::Director() { createSubsystems(); }
+
+void Director::createSubsystems() {
+    scheduler_ = new Scheduler();
+    actionManager_ = ActionManager::create();
+    actionManager_->retain();
+    scheduler_->scheduleUpdateForTarget(actionManager_, Scheduler::kPrioritySystem, false);
+    touchDispatcher_ = new TouchDispatcher();
+    keypadDispatcher_ = new KeypadDispatcher();
+}
+
+void Director::releaseSubsystems() {
+    touchDispatcher_->removeAllDelegates();
+    keypadDispatcher_->removeAllDelegates();
+    safeRelease(touchDispatcher_);
+    safeRelease(keypadDispatcher_);
+    // The action manager first: letting go of its targets may run node destructors, which talk to
+    // the scheduler.
+    scheduler_->unscheduleUpdateForTarget(actionManager_);
+    safeRelease(actionManager_);
+    AutoreleasePool::instance().drain();
+    safeRelease(scheduler_);
+}
+
+// --- View
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == view_) return;
+    if (view) view->retain();
+    safeRelease(view_);
+    view_ = view;
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : kDefaultWinSize; }
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+
+Vec2 Director::convertToGL(const Vec2& p) const {
+    if (view_) return view_->convertViewToDesign(p);
+    return Vec2(p.x, getWinSize().height - p.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& p) const {
+    if (view_) return view_->convertDesignToView(p);
+    return Vec2(p.x, getWinSize().height - p.y);
+}
+
+// --- Scenes
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        logError("Director: runWithScene with a null scene ignored");
+        return;
+    }
+    if (!stack_.empty()) {
+        logWarn("Director: runWithScene while a scene is running; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    ended_ = false;
+    pushScene(scene);
+    startAnimation();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        logError("Director: replaceScene with a null scene ignored");
+        return;
+    }
+    if (stack_.empty()) {
+        // Nothing to replace yet: this is the first scene.
+        runWithScene(scene);
+        return;
+    }
+    sendCleanupToScene_ = true;
+    scene->retain();
+    stack_.back()->release();
+    stack_.back() = scene;
+    scene->retain();
+    safeRelease(next_);
+    next_ = scene;
+    if (replaceHook_) replaceHook_(running_, scene);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        logError("Director: pushScene with a null scene ignored");
+        return;
+    }
+    sendCleanupToScene_ = false;
+    scene->retain();
+    stack_.push_back(scene);
+    scene->retain();
+    safeRelease(next_);
+    next_ = scene;
+    if (pushHook_) pushHook_(running_, scene);
+}
+
+void Director::popScene() {
+    if (stack_.empty()) return;
+    Scene* top = stack_.back();
+    stack_.pop_back();
+    top->release();  // the running scene stays alive through running_ until the switch
+    if (stack_.empty()) {
+        end();
+        return;
+    }
+    sendCleanupToScene_ = true;
+    Scene* below = stack_.back();
+    below->retain();
+    safeRelease(next_);
+    next_ = below;
+}
+
+void Director::popToRootScene() {
+    if (stack_.size() <= 1) return;
+    while (stack_.size() > 1) {
+        Scene* top = stack_.back();
+        if (top->isRunning()) {
+            top->onExitTransitionDidStart();
+            top->onExit();
+        }
+        top->cleanup();
+        stack_.pop_back();
+        top->release();
+    }
+    sendCleanupToScene_ = false;
+    Scene* root = stack_.back();
+    root->retain();
+    safeRelease(next_);
+    next_ = root;
+}
+
+void Director::end() { purgeRequested_ = true; }
+
+void Director::setNextScene() {
+    Scene* incoming = next_;  // the reference moves to running_
+    next_ = nullptr;
+    const bool runningIsTransition = running_ && running_->isTransition();
+    const bool incomingIsTransition = incoming->isTransition();
+
+    // A transition exits the old scene itself, when it ends.
+    if (!incomingIsTransition && running_) {
+        if (running_->isRunning()) {
+            running_->onExitTransitionDidStart();
+            running_->onExit();
+        }
+        if (sendCleanupToScene_) running_->cleanup();
+    }
+    Scene* old = running_;
+    running_ = incoming;
+    // Leaving a transition: its incoming scene has entered already.
+    if (!runningIsTransition && !running_->isRunning()) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+    if (old) old->release();
+}
+
+void Director::purge() {
+    purgeRequested_ = false;
+    if (view_) view_->cancelAllTouches();
+    if (running_) {
+        if (running_->isRunning()) {
+            running_->onExitTransitionDidStart();
+            running_->onExit();
+        }
+        running_->cleanup();
+    }
+    for (Scene* s : stack_) {
+        if (s != running_) s->cleanup();
+        s->release();
+    }
+    stack_.clear();
+    safeRelease(running_);
+    safeRelease(next_);
+    scheduler_->unscheduleAll();
+    actionManager_->removeAllActions();
+    touchDispatcher_->removeAllDelegates();
+    keypadDispatcher_->removeAllDelegates();
+    stopAnimation();
+    ended_ = true;
+    AutoreleasePool::instance().drain();
+}
+
+// --- Time
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::mainLoop(float dt) {
+    if (purgeRequested_) {
+        purge();
+        return;
+    }
+    if (!animating_) return;
+    deltaTime_ = dt;
+    if (!paused_) {
+        scheduler_->update(dt);
+        totalTime_ += dt;
+    }
+    drawScene();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene() {
+    if (next_) setNextScene();
+    Renderer& r = Renderer::current();
+    Size win = getWinSize();
+    r.beginFrame(view_ ? view_->getFrameSize() : win, win);
+    r.clear(Color4F(0, 0, 0, 1));
+    if (running_) running_->visit(r, AffineTransform::identity());
+    r.endFrame();
+    ++totalFrames_;
+}
+
+void Director::reset() {
+    purge();
+    releaseSubsystems();
+    createSubsystems();
+    paused_ = false;
+    animating_ = true;
+    ended_ = false;
+    sendCleanupToScene_ = false;
+    totalFrames_ = 0;
+    totalTime_ = 0;
+    deltaTime_ = 0;
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace vx

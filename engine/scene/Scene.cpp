@@ -1,0 +1,37 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/director/Director.h"
+
+namespace vx {
+
+namespace {
+Scene::ConstructionHook& hookSlot() {
+    static Scene::ConstructionHook hook;
+    return hook;
+}
+}  // namespace
+
+Scene* Scene::create() {
+    auto* s = new Scene();
+    if (!s->init()) {
+        delete s;
+        return nullptr;
+    }
+    s->autorelease();
+    return s;
+}
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::instance().getWinSize());
+    if (hookSlot()) hookSlot()(this);
+    return true;
+}
+
+void Scene::setConstructionHook(ConstructionHook hook) { hookSlot() = std::move(hook); }
+
+const Scene::ConstructionHook& Scene::getConstructionHook() { return hookSlot(); }
+
+}  // namespace vx
