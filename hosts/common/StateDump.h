@@ -1,0 +1,29 @@
+#pragma once
+// The headless driver's state dump as JSON: the running scene's node tree, the game's globals,
+// the key-value store and the audio service. Keys come out in a fixed order, so the same state
+// always gives the same text.
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioState.h"
+
+namespace vx {
+class Node;
+}
+
+namespace vx::host {
+
+class StateDump {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // {"frame":N,"time":T,"scene":NODE,"globals":…,"kv":…,"audio":…}; time = frame / 60 s.
+    static Json state(long frame);
+
+    // One node and its subtree; null for a null node.
+    static Json node(const Node* node);
+    static Json audio(const AudioState& state);
+    static Json keyValues();
+    static Json globals();
+};
+
+}  // namespace vx::host

@@ -1,0 +1,436 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "Classes/AndroidJNI.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/GLContext.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/HostCalls.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/hostcalls/RegistryHostBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/common/HostMethods.h"
+#include "hosts/common/HostPaths.h"
+#include "hosts/common/ScriptReader.h"
+#include "hosts/common/StateDump.h"
+#include "hosts/desktop/DesktopScript.h"
+#include "hosts/desktop/PictureShare.h"
+#include "native/NativeEntry.h"
+
+namespace vx::host {
+
+namespace {
+
+// A stall (a window drag, a breakpoint) must not fast-forward the game.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr int kDefaultWidth = 576, kDefaultHeight = 768;
+
+std::string headlessPath() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "vexorial-headless";
+    return (self.parent_path().parent_path() / "headless" / "vexorial-headless").string();
+}
+
+bool hasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return true;  // the user picked one (offscreen, kmsdrm...)
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopHost::~DesktopHost() { shutDown(); }
+
+void DesktopHost::chooseWindowSize(int& width, int& height) const {
+    if (options_.width > 0 && options_.height > 0) {
+        width = options_.width;
+        height = options_.height;
+        return;
+    }
+    width = kDefaultWidth;
+    height = kDefaultHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Leave room for the title bar; keep the 3:4 portrait shape.
+        const int maxH = std::max(240, usable.h - 64);
+        const int maxW = std::max(180, usable.w - 32);
+        if (height > maxH) {
+            height = maxH;
+            width = height * 3 / 4;
+        }
+        if (width > maxW) {
+            width = maxW;
+            height = width * 4 / 3;
+        }
+    }
+}
+
+bool DesktopHost::createWindowAndContext(int width, int height) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    window_ = SDL_CreateWindow("Vexorial", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    glContext_ = SDL_GL_CreateContext(window_);
+    if (!glContext_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool DesktopHost::openWindow() {
+    if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "vexorial: no display to open a window on; to run the game without one, use "
+                  << headlessPath() << " --help" << std::endl;
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive once, as fingers
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    int width = 0, height = 0;
+    chooseWindowSize(width, height);
+    bool ok = createWindowAndContext(width, height);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* forced = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    if (!ok && driver && std::string(driver) == "x11" && !(forced && std::string(forced) == "1")) {
+        // GLX may offer no ES context; SDL's EGL path on X11 usually does.
+        std::string first = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ok = createWindowAndContext(width, height);
+        if (ok) logInfo("Window: GLX gave no OpenGL ES 2 context (%s); using EGL", first.c_str());
+    }
+    if (!ok) {
+        std::cerr << "vexorial: cannot open an OpenGL ES 2 window (" << SDL_GetError()
+                  << "); to run the game without one, use " << headlessPath() << " --help" << std::endl;
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, glContext_);
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    return true;
+}
+
+bool DesktopHost::setUpGame() {
+    std::string dataDir = options_.data.empty() ? HostPaths::defaultDataDir() : options_.data;
+    std::string why;
+    if (!HostPaths::ensureDir(dataDir, &why)) {
+        std::cerr << "vexorial: cannot use the data directory " << dataDir << ": " << why << std::endl;
+        return false;
+    }
+    FileSystem& fs = FileSystem::instance();
+    fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
+    fs.setWritablePath(HostPaths::withSlash(dataDir));
+    KeyValueStore::instance().setFilePath("");
+
+    backend_ = std::make_shared<RegistryHostBackend>();
+    HostMethods::registerAll(*backend_, [this](const std::string& fileName) { pendingShares_.push_back(fileName); });
+    HostCalls::setBackend(backend_);
+    HostMethods::installMessageBoxSink();
+
+    AudioEngine& audio = AudioEngine::instance();
+    if (!options_.mute) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) logWarn("Audio: no SDL audio (%s); the game plays silent", SDL_GetError());
+        else audio.openOutput(AudioOutputKind::Sdl);
+    }
+
+    context_ = std::make_unique<CallbackGLContext>(
+        [this] { return SDL_GL_MakeCurrent(window_, glContext_) == 0; }, [this] { SDL_GL_SwapWindow(window_); },
+        "SDL window");
+    renderer_ = GLRenderer::create(context_.get());
+    if (!renderer_) {
+        std::cerr << "vexorial: the OpenGL ES 2 renderer could not start (see the log above)" << std::endl;
+        return false;
+    }
+    Renderer::setCurrent(renderer_.get());
+
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::cerr << "vexorial: cannot read the script " << options_.script << std::endl;
+            return false;
+        }
+        ScriptReader::Script script = ScriptReader::readAll(in, options_.script);
+        if (!script.error.empty()) {
+            std::cerr << "vexorial: " << script.error << std::endl;
+            return false;
+        }
+        DesktopScript::Actions actions;
+        actions.hostCall = [](const std::string& method, const std::string& argument) {
+            if (method == "ScaleMyView") AndroidJNI::ScaleMyView(argument);
+            else if (method == "isAdColonyAdAvailable") AndroidJNI::isAdColonyAdAvailable();
+            else if (method == "AdColonyVideoShown") AndroidJNI::AdColonyVideoShown();
+            else if (method == "saveShareCallback") AndroidJNI::saveShareCallback();
+        };
+        actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
+        actions.dump = [](const std::string& file) {
+            std::string text = StateDump::state(long(Director::instance().getTotalFrames()))
+                                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            if (file.empty()) std::cout << text << std::endl;
+            else std::ofstream(file) << text << '\n';
+        };
+        actions.stats = [] {
+            const FrameStats& s = Renderer::current().lastFrameStats();
+            std::cout << "{\"frame\":" << Director::instance().getTotalFrames() << ",\"drawCalls\":" << s.drawCalls
+                      << ",\"quads\":" << s.quads << ",\"textureBytes\":" << TextureCache::instance().totalBytes()
+                      << ",\"nodes\":" << s.nodes << "}" << std::endl;
+        };
+        script_ = std::make_unique<DesktopScript>(std::move(script.commands), window_, std::move(actions));
+    }
+
+    logInfo("Window: %dx%d pixels, %s, vsync %s, data in %s", drawableW_, drawableH_,
+            reinterpret_cast<const char*>(SDL_GetCurrentVideoDriver()), vsync_ ? "on" : "off", dataDir.c_str());
+    nativeInit(drawableW_, drawableH_);
+    gameStarted_ = true;
+    return true;
+}
+
+int DesktopHost::run() {
+    if (!openWindow()) return 1;
+    if (!setUpGame()) return 1;
+    loop();
+    shutDown();
+    return 0;
+}
+
+Vec2 DesktopHost::windowToView(float x, float y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // High-density screens: window coordinates are points, the GL view counts pixels.
+    const float sx = w > 0 ? float(drawableW_) / float(w) : 1.0f;
+    const float sy = h > 0 ? float(drawableH_) / float(h) : 1.0f;
+    return Vec2(x * sx, y * sy);
+}
+
+int DesktopHost::fingerId(SDL_FingerID finger, bool create) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    // The mouse is touch 0; fingers take the smallest free id from 1.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (const auto& [f, used] : fingers_) taken = taken || used == id;
+        if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopHost::touch(int phase, int id, float viewX, float viewY) {
+    GLView* view = Director::instance().getOpenGLView();
+    if (!view) return;
+    const int ids[1] = {id};
+    const float xs[1] = {viewX};
+    const float ys[1] = {viewY};
+    switch (phase) {
+    case 0: view->handleTouchesBegin(1, ids, xs, ys); break;
+    case 1: view->handleTouchesMove(1, ids, xs, ys); break;
+    case 2: view->handleTouchesEnd(1, ids, xs, ys); break;
+    default: view->handleTouchesCancel(1, ids, xs, ys); break;
+    }
+}
+
+void DesktopHost::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    mouseDown_ = false;
+    fingers_.clear();
+    if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
+    if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+}
+
+void DesktopHost::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+}
+
+void DesktopHost::frameSizeChanged() {
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    if (drawableW_ <= 0 || drawableH_ <= 0) return;
+    if (GLView* view = Director::instance().getOpenGLView()) view->setFrameSize(float(drawableW_), float(drawableH_));
+}
+
+void DesktopHost::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: running_ = false; break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: frameSizeChanged(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!minimised_) enterForeground();
+            break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+        mouseDown_ = true;
+        {
+            Vec2 p = windowToView(float(e.button.x), float(e.button.y));
+            touch(0, 0, p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        {
+            Vec2 p = windowToView(float(e.motion.x), float(e.motion.y));
+            touch(1, 0, p.x, p.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        {
+            Vec2 p = windowToView(float(e.button.x), float(e.button.y));
+            touch(2, 0, p.x, p.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (background_) break;
+        const bool down = e.type == SDL_FINGERDOWN;
+        const int id = fingerId(e.tfinger.fingerId, down);
+        if (id < 0) break;
+        const float x = e.tfinger.x * float(drawableW_);
+        const float y = e.tfinger.y * float(drawableH_);
+        touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, x, y);
+        if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
+        }
+        break;
+    default: break;
+    }
+}
+
+void DesktopHost::afterFrame() {
+    if (auto cls = scenes_.poll()) {
+        logInfo("Scene: %s", cls->empty() ? "(no game layer)" : cls->c_str());
+        if (*cls == "SplashActivity" && options_.scaleBanner >= 0 && !bannerSent_) {
+            bannerSent_ = true;
+            AndroidJNI::ScaleMyView(std::to_string(options_.scaleBanner));
+        }
+    }
+    std::vector<std::string> shares;
+    shares.swap(pendingShares_);
+    for (const std::string& name : shares) {
+        if (!PictureShare::copyToPictures(name, HostPaths::picturesDir()).empty()) AndroidJNI::saveShareCallback();
+    }
+}
+
+void DesktopHost::loop() {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    Director& director = Director::instance();
+    while (running_) {
+        if (script_) script_->step();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (!running_) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(double(now - last) / frequency, kMaxFrameSeconds);
+        last = now;
+
+        if (!director.isAnimating()) {
+            // In the background nothing is drawn; wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 50);
+            AudioEngine::instance().advance(float(dt));
+            continue;
+        }
+        director.mainLoop(float(dt));
+        AudioEngine::instance().advance(float(dt));
+        afterFrame();
+        if (!pendingScreenshot_.empty()) {
+            if (!Screenshot::saveFrame(Renderer::current(), std::filesystem::absolute(pendingScreenshot_).string()))
+                logWarn("Screenshot: could not save %s", pendingScreenshot_.c_str());
+            pendingScreenshot_.clear();
+        }
+        SDL_GL_SwapWindow(window_);
+        if (!firstFrameShown_) {
+            firstFrameShown_ = true;
+            logInfo("Window: first frame shown");
+        }
+        if (!vsync_) {
+            const double interval = director.getAnimationInterval();
+            const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000.0));
+        }
+    }
+}
+
+void DesktopHost::shutDown() {
+    if (gameStarted_) {
+        gameStarted_ = false;
+        scenes_.reset();
+        nativeShutdown();
+        AudioEngine::instance().end();
+        HostCalls::setBackend(nullptr);
+        TextureCache::instance().removeAllTextures();
+        Renderer::setCurrent(nullptr);
+        logInfo("Window: closed");
+    }
+    renderer_.reset();
+    context_.reset();
+    if (glContext_) {
+        SDL_GL_DeleteContext(glContext_);
+        glContext_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+        sdlStarted_ = false;
+    }
+}
+
+}  // namespace vx::host

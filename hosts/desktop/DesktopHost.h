@@ -1,0 +1,76 @@
+#pragma once
+// The game in an SDL2 window: a portrait, resizable window whose whole area shows the design
+// space (exact fit), an OpenGL ES 2 context, the real frame time (capped) fed to the Director,
+// mouse and fingers as touches, Escape/Backspace as the back key, minimise or focus loss as the
+// background, and the SDL audio output.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/base/Geometry.h"
+#include "hosts/common/SceneWatcher.h"
+#include "hosts/desktop/DesktopOptions.h"
+
+namespace vx {
+class CallbackGLContext;
+class GLRenderer;
+class RegistryHostBackend;
+}  // namespace vx
+
+namespace vx::host {
+
+class DesktopScript;
+
+class DesktopHost {
+public:
+    explicit DesktopHost(DesktopOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Plays until the window is closed. 0 on a clean exit; 1 when there is no display or no GL.
+    int run();
+
+private:
+    bool openWindow();
+    bool createWindowAndContext(int width, int height);
+    void chooseWindowSize(int& width, int& height) const;
+    bool setUpGame();
+    void loop();
+    void shutDown();
+    void handle(const SDL_Event& e);
+    void touch(int phase, int id, float viewX, float viewY);  // 0 begin, 1 move, 2 end, 3 cancel
+    int fingerId(SDL_FingerID finger, bool create);
+    void enterBackground();
+    void enterForeground();
+    void frameSizeChanged();
+    void afterFrame();
+    Vec2 windowToView(float x, float y) const;
+
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext glContext_ = nullptr;
+    bool sdlStarted_ = false;
+    bool vsync_ = false;
+    int drawableW_ = 0, drawableH_ = 0;
+    std::unique_ptr<CallbackGLContext> context_;
+    std::unique_ptr<GLRenderer> renderer_;
+    std::shared_ptr<RegistryHostBackend> backend_;
+    std::unique_ptr<DesktopScript> script_;
+    SceneWatcher scenes_;
+    bool gameStarted_ = false;
+    bool running_ = true;
+    bool background_ = false;
+    bool minimised_ = false;
+    bool mouseDown_ = false;
+    bool firstFrameShown_ = false;
+    bool bannerSent_ = false;
+    std::map<SDL_FingerID, int> fingers_;     // SDL finger -> engine touch id (1, 2, ...)
+    std::vector<std::string> pendingShares_;  // handled once the frame that asked is done
+    std::string pendingScreenshot_;
+};
+
+}  // namespace vx::host

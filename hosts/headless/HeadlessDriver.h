@@ -1,0 +1,66 @@
+#pragma once
+// The game with no window, driven by a script and reporting as JSON Lines on stdout: events as
+// they happen (host calls, audio calls, log lines, scene changes, files written) and the output of
+// dump and stats. Every frame advances exactly 1/60 s, so a script, a seed and an asset pack
+// always give the same output.
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "hosts/common/SceneWatcher.h"
+#include "hosts/common/ScriptCommand.h"
+#include "hosts/headless/HeadlessOptions.h"
+
+namespace vx {
+class EglSurfacelessContext;
+class GLRenderer;
+class RegistryHostBackend;
+}  // namespace vx
+
+namespace vx::host {
+
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(HeadlessOptions options);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Runs the whole script. 0 when it ran to its end; 2 for a bad or missing script (the message
+    // names the line); 1 when the game could not be set up.
+    int run();
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    bool start();
+    void stop();
+    void execute(const ScriptCommand& command);
+    void runFrames(long count);
+    void frame();
+    void touch(ScriptCommand::Kind kind, float x, float y, int id);
+    void hostCall(const std::string& method, const std::string& argument);
+    void recreateSurface();
+    void dump(const std::string& file);
+    void screenshot(const std::string& file);
+    void stats();
+    void watchScene();
+    void emit(const Json& event);
+    void fail(const std::string& message);  // a line to stderr
+
+    HeadlessOptions options_;
+    std::string dataDir_;
+    bool ownDataDir_ = false;
+    long frame_ = 0;
+    std::unique_ptr<EglSurfacelessContext> gl_;
+    std::unique_ptr<GLRenderer> renderer_;
+    std::shared_ptr<RegistryHostBackend> backend_;
+    SceneWatcher scenes_;
+    std::mutex outMutex_;  // the log sink may be called from the audio decoder's thread
+    bool started_ = false;
+};
+
+}  // namespace vx::host

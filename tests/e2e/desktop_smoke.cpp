@@ -1,0 +1,61 @@
+// The desktop window under a virtual X server: it starts, shows frames, takes a click on the
+// splash's play picture from SDL's own event queue and closes cleanly on a quit event.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <set>
+
+#include "DriverRun.h"
+#include "engine/platform/Image.h"
+#include "support/TempDir.h"
+
+using namespace vxe2e;
+
+namespace {
+
+bool onPath(const std::string& tool) {
+    const char* path = std::getenv("PATH");
+    std::string all = path ? path : "";
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(':', start);
+        if (end == std::string::npos) end = all.size();
+        if (access((all.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+TEST(DesktopSmoke, StartsShowsAFrameTakesAClickAndQuits) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    vxtest::TempDir dir;
+    dir.write("smoke.txt",
+              "wait 0.5\n"
+              "tap 398 177\n"
+              "wait 1\n"
+              "screenshot " + dir.file("window.png") + "\n"
+              "frames 2\n");
+    RunResult r = runProgram("xvfb-run", {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
+                                          dir.file("smoke.txt"), "--data", dir.file("data"), "--size", "576x768"},
+                             {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Window: first frame shown"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Scene: SplashActivity"), std::string::npos) << r.err;
+#ifdef VX_HAVE_HOME_SCREEN
+    EXPECT_NE(r.err.find("Scene: HomeScreen"), std::string::npos) << r.err;
+#endif
+    EXPECT_NE(r.err.find("Window: closed"), std::string::npos) << r.err;
+
+    vx::Image shot;
+    const std::string png = dir.read("window.png");
+    ASSERT_TRUE(vx::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), shot, "window"));
+    EXPECT_EQ(shot.width, 576);
+    EXPECT_EQ(shot.height, 768);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4 * 7)
+        colours.insert(uint32_t(shot.rgba[i]) << 16 | uint32_t(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 8u);
+}
+
+}  // namespace

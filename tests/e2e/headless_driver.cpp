@@ -1,0 +1,90 @@
+// The headless driver's own contract: script errors, determinism, dump and stats shapes.
+#include <gtest/gtest.h>
+
+#include "DriverRun.h"
+
+using namespace vxe2e;
+
+namespace {
+
+struct BadScript {
+    const char* script;
+    int line;
+    const char* mentions;
+};
+
+TEST(HeadlessDriver, BadScriptStopsWithExitCodeTwoNamingTheLine) {
+    const BadScript cases[] = {
+        {"frames 1\njump 3 4\n", 2, "jump"},
+        {"tap 100 x\n", 1, "\"x\""},
+        {"# a comment\n\nwait soon\n", 3, "soon"},
+        {"frames -2\n", 1, "-2"},
+        {"down 1 2 3 4\n", 1, "too many"},
+        {"drag 1 2 3 4\n", 1, "more arguments"},
+        {"host LaunchRockets\n", 1, "LaunchRockets"},
+        {"screenshot\n", 1, "file name"},
+    };
+    for (const BadScript& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunResult r = runDriver(c.script, {"--no-gl"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("line " + std::to_string(c.line) + ":"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        // A script file is checked before the game starts: nothing ran.
+        EXPECT_TRUE(r.lines.empty());
+    }
+}
+
+TEST(HeadlessDriver, MissingScriptFileIsExitCodeTwo) {
+    RunResult r = runProgram(headlessExe(), {"--script", "/nonexistent/vexorial/script.txt"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("/nonexistent/vexorial/script.txt"), std::string::npos) << r.err;
+}
+
+TEST(HeadlessDriver, SameScriptAndSeedGiveTheSameOutput) {
+    const char* script =
+        "frames 3\n"
+        "tap 100 900\n"
+        "drag 100 100 600 300 0.2\n"
+        "back\n"
+        "wait 0.5\n"
+        "stats\n"
+        "dump\n";
+    RunResult a = runDriver(script, {"--seed", "7"});
+    RunResult b = runDriver(script, {"--seed", "7"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_FALSE(a.out.empty());
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
+    RunResult r = runDriver("frames 4\nstats\ndump\n", {"--no-gl"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps().size(), 1u);
+    const Json& d = r.dumps()[0];
+    EXPECT_EQ(d["frame"], 4);
+    EXPECT_DOUBLE_EQ(d["time"].get<double>(), 4.0 / 60.0);
+    for (const char* key : {"globals", "kv", "audio"}) EXPECT_TRUE(d[key].is_object()) << key;
+    for (const char* key : {"musicVolume", "effectsVolume", "music", "effects"})
+        EXPECT_TRUE(d["audio"].contains(key)) << key;
+
+    const Json& scene = d["scene"];
+    ASSERT_TRUE(scene.is_object());
+    EXPECT_EQ(scene["type"], "Scene");
+    EXPECT_TRUE(scene["class"].is_null());
+    for (const char* key : {"type", "class", "name", "tag", "z", "pos", "anchor", "size", "scale", "rotation", "opacity",
+                            "color", "visible", "flipX", "image", "enabled", "actions", "box", "world", "children"})
+        EXPECT_TRUE(scene.contains(key)) << key;
+
+    const Json* stats = nullptr;
+    for (const Json& j : r.lines)
+        if (j.contains("drawCalls")) stats = &j;
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ((*stats)["frame"], 4);
+    EXPECT_GT((*stats)["nodes"].get<int>(), 1);
+    EXPECT_GT((*stats)["quads"].get<int>(), 0);
+    EXPECT_GT((*stats)["textureBytes"].get<long>(), 0);
+}
+
+}  // namespace
