@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "GameGlobals.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 

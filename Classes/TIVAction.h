@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: an empty action (does nothing, finishes at once).
-#include "engine/actions/Actions.h"
+#include "engine/actions/Action.h"
 
 class TIVAction {
   public:

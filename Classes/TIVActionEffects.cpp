@@ -1,6 +1,12 @@
 #include "TIVActionEffects.h"
 
-#include "engine/actions/Actions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/EaseBackIn.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/EaseBounceOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
@@ -25,7 +31,7 @@ vx::FiniteTimeAction* afterDelay(float delay, vx::FiniteTimeAction* action) {
 void TIVActionEffects::run(vx::Node* node, float duration, float delay, ActionEffects effect) {
     if (!node || effect < EntryFromTop || effect > EntryBreathe) return;
 
-    const vx::Size win = vx::Director::instance()->getWinSize();
+    const vx::Size win = vx::Director::instance().getWinSize();
     const float W = win.width, H = win.height;
     const float sx = W / 768.0f;
     const float sy = H / 1024.0f;

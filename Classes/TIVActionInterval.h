@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: an empty timed action.
-#include "engine/actions/Actions.h"
+#include "engine/actions/ActionInterval.h"
 
 class TIVActionInterval {
   public:

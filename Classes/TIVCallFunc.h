@@ -1,6 +1,7 @@
 #pragma once
 // Action factory: calls a member callback with no arguments.
-#include "engine/actions/Actions.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/base/Selectors.h"
 
 class TIVCallFunc {
   public:

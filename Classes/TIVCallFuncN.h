@@ -1,6 +1,7 @@
 #pragma once
 // Action factory: calls a member callback with the node running the action.
-#include "engine/actions/Actions.h"
+#include "engine/actions/CallFuncN.h"
+#include "engine/base/Selectors.h"
 
 class TIVCallFuncN {
   public:

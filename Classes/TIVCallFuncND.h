@@ -1,6 +1,7 @@
 #pragma once
 // Action factory: calls a member callback with the node and an untyped data pointer.
-#include "engine/actions/Actions.h"
+#include "engine/actions/CallFuncND.h"
+#include "engine/base/Selectors.h"
 
 class TIVCallFuncND {
   public:

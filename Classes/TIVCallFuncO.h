@@ -1,6 +1,7 @@
 #pragma once
 // Action factory: calls a member callback with a given object.
-#include "engine/actions/Actions.h"
+#include "engine/actions/CallFuncO.h"
+#include "engine/base/Selectors.h"
 
 class TIVCallFuncO {
   public:

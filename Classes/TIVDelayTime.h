@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a wait.
-#include "engine/actions/Actions.h"
+#include "engine/actions/DelayTime.h"
 
 class TIVDelayTime {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: back (overshoot) easing in.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBackIn.h"
 
 class TIVEaseBackIn {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: back (overshoot) easing in and out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBackInOut.h"
 
 class TIVEaseBackInOut {
   public:

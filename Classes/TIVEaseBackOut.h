@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: back (overshoot) easing out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBackOut.h"
 
 class TIVEaseBackOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: the engine's bounce base form.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBounce.h"
 
 class TIVEaseBounce {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: bounce easing in.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBounceIn.h"
 
 class TIVEaseBounceIn {
   public:

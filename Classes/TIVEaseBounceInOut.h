@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: bounce easing in and out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBounceInOut.h"
 
 class TIVEaseBounceInOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: bounce easing out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseBounceOut.h"
 
 class TIVEaseBounceOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: elastic easing (the base form), with the engine's default period or a given one.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseElastic.h"
 
 class TIVEaseElastic {
   public:

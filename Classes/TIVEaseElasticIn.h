@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: elastic easing in, with the engine's default period or a given one.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseElasticIn.h"
 
 class TIVEaseElasticIn {
   public:

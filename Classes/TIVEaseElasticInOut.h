@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: elastic easing in and out, with the engine's default period or a given one.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseElasticInOut.h"
 
 class TIVEaseElasticInOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: elastic easing out, with the engine's default period or a given one.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseElasticOut.h"
 
 class TIVEaseElasticOut {
   public:

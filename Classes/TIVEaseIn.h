@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: power-curve easing in.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseIn.h"
 
 class TIVEaseIn {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: power-curve easing in and out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseInOut.h"
 
 class TIVEaseInOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: power-curve easing out.
-#include "engine/actions/Actions.h"
+#include "engine/actions/EaseOut.h"
 
 class TIVEaseOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a fade to full opacity.
-#include "engine/actions/Actions.h"
+#include "engine/actions/FadeIn.h"
 
 class TIVFadeIn {
   public:

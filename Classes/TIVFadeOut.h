@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a fade to transparent.
-#include "engine/actions/Actions.h"
+#include "engine/actions/FadeOut.h"
 
 class TIVFadeOut {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: tiles fading out towards the bottom left.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FadeOutBLTiles.h"
 
 class TIVFadeOutBLTiles {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: tiles fading out downwards.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FadeOutDownTiles.h"
 
 class TIVFadeOutDownTiles {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: tiles fading out towards the top right.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FadeOutTRTiles.h"
 
 class TIVFadeOutTRTiles {
   public:

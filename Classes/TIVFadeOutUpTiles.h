@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: tiles fading out upwards.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FadeOutUpTiles.h"
 
 class TIVFadeOutUpTiles {
   public:

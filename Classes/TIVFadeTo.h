@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a fade to an opacity.
-#include "engine/actions/Actions.h"
+#include "engine/actions/FadeTo.h"
 
 class TIVFadeTo {
   public:

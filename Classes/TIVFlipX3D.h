@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a 3D flip about the vertical axis.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FlipX3D.h"
 
 class TIVFlipX3D {
   public:

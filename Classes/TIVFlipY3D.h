@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a 3D flip about the horizontal axis.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/FlipY3D.h"
 
 class TIVFlipY3D {
   public:

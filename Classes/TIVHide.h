@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: hides the node at once.
-#include "engine/actions/Actions.h"
+#include "engine/actions/Hide.h"
 
 class TIVHide {
   public:

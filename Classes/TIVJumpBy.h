@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: hops by an offset.
-#include "engine/actions/Actions.h"
+#include "engine/actions/JumpBy.h"
 
 class TIVJumpBy {
   public:

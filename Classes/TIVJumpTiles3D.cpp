@@ -2,5 +2,5 @@
 
 vx::JumpTiles3D* TIVJumpTiles3D::applyJumpTiles3D(float duration, int columns, int rows, unsigned int jumps,
                                                   float amplitude) {
-    return vx::JumpTiles3D::create(duration, vx::Size(float(columns), float(rows)), jumps, amplitude);
+    return vx::JumpTiles3D::create(duration, vx::GridSize(columns, rows), jumps, amplitude);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: jumping tiles.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/JumpTiles3D.h"
 
 class TIVJumpTiles3D {
   public:

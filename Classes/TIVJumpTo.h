@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: hops to a position.
-#include "engine/actions/Actions.h"
+#include "engine/actions/JumpTo.h"
 
 class TIVJumpTo {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a lens about a centre.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Lens3D.h"
 
 class TIVLens3D {
   public:

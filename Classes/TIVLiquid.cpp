@@ -2,5 +2,5 @@
 
 vx::Liquid* TIVLiquid::applyLiquid(float duration, int columns, int rows, unsigned int waves,
                                    float amplitude) {
-    return vx::Liquid::create(duration, vx::Size(float(columns), float(rows)), waves, amplitude);
+    return vx::Liquid::create(duration, vx::GridSize(columns, rows), waves, amplitude);
 }

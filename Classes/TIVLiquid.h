@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a liquid wobble.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Liquid.h"
 
 class TIVLiquid {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a move by an offset.
-#include "engine/actions/Actions.h"
+#include "engine/actions/MoveBy.h"
 
 class TIVMoveBy {
   public:

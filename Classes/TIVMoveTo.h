@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a move to a position.
-#include "engine/actions/Actions.h"
+#include "engine/actions/MoveTo.h"
 
 class TIVMoveTo {
   public:

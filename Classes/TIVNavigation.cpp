@@ -54,7 +54,7 @@ void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, floa
             break;
         case TransitionProgress:
             // The general progress form draws no wipe of its own: the new scene simply replaces the old.
-            vx::Director::instance()->replaceScene(scene);
+            vx::Director::instance().replaceScene(scene);
             return;
         case TransitionProgressHorizontal:
             shown = vx::TransitionProgressHorizontal::create(duration, scene);
@@ -113,33 +113,33 @@ void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, floa
         default:
             return;
     }
-    if (shown) vx::Director::instance()->replaceScene(shown);
+    if (shown) vx::Director::instance().replaceScene(shown);
 }
 
 void TIVNavigation::presentView(vx::Scene* scene) {
-    vx::Director::instance()->replaceScene(scene);
+    vx::Director::instance().replaceScene(scene);
 }
 
 void TIVNavigation::pushView(vx::Scene* scene) {
-    vx::Director::instance()->pushScene(scene);
+    vx::Director::instance().pushScene(scene);
 }
 
 void TIVNavigation::popView() {
-    vx::Director::instance()->popScene();
+    vx::Director::instance().popScene();
 }
 
 void TIVNavigation::popToRootView() {
-    vx::Director::instance()->popToRootScene();
+    vx::Director::instance().popToRootScene();
 }
 
 void TIVNavigation::end() {
-    vx::Director::instance()->end();
+    vx::Director::instance().end();
 }
 
 void TIVNavigation::pause() {
-    vx::Director::instance()->pause();
+    vx::Director::instance().pause();
 }
 
 void TIVNavigation::resume() {
-    vx::Director::instance()->resume();
+    vx::Director::instance().resume();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a finite action repeated a number of times.
-#include "engine/actions/Actions.h"
+#include "engine/actions/Repeat.h"
 
 class TIVRepeat {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a timed action repeated until stopped.
-#include "engine/actions/Actions.h"
+#include "engine/actions/RepeatForever.h"
 
 class TIVRepeatForever {
   public:

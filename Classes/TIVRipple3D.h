@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a ripple about a centre.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Ripple3D.h"
 
 class TIVRipple3D {
   public:

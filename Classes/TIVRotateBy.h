@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a rotation by an angle (degrees, clockwise).
-#include "engine/actions/Actions.h"
+#include "engine/actions/RotateBy.h"
 
 class TIVRotateBy {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a scale multiplied by a factor.
-#include "engine/actions/Actions.h"
+#include "engine/actions/ScaleBy.h"
 
 class TIVScaleBy {
   public:

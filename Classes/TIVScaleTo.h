@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a scale to a value.
-#include "engine/actions/Actions.h"
+#include "engine/actions/ScaleTo.h"
 
 class TIVScaleTo {
   public:

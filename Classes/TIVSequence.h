@@ -2,7 +2,7 @@
 // Action factory: the actions run one after another.
 #include <cstdarg>
 
-#include "engine/actions/Actions.h"
+#include "engine/actions/Sequence.h"
 
 class TIVSequence {
   public:

@@ -1,5 +1,5 @@
 #include "TIVShaky3D.h"
 
 vx::Shaky3D* TIVShaky3D::applyShaky3D(float duration, int columns, int rows, int range, bool shakeZ) {
-    return vx::Shaky3D::create(duration, vx::Size(float(columns), float(rows)), range, shakeZ);
+    return vx::Shaky3D::create(duration, vx::GridSize(columns, rows), range, shakeZ);
 }

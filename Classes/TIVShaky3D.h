@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a shaking grid.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Shaky3D.h"
 
 class TIVShaky3D {
   public:

@@ -2,5 +2,5 @@
 
 vx::ShakyTiles3D* TIVShakyTiles3D::applyShakyTiles3D(float duration, int columns, int rows, int range,
                                                      bool shakeZ) {
-    return vx::ShakyTiles3D::create(duration, vx::Size(float(columns), float(rows)), range, shakeZ);
+    return vx::ShakyTiles3D::create(duration, vx::GridSize(columns, rows), range, shakeZ);
 }

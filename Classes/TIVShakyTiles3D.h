@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: shaking tiles.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/ShakyTiles3D.h"
 
 class TIVShakyTiles3D {
   public:

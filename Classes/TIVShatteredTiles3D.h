@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: shattered tiles.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/ShatteredTiles3D.h"
 
 class TIVShatteredTiles3D {
   public:

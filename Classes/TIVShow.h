@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: shows the node at once.
-#include "engine/actions/Actions.h"
+#include "engine/actions/Show.h"
 
 class TIVShow {
   public:

@@ -2,5 +2,5 @@
 
 vx::ShuffleTiles* TIVShuffleTiles::applyShuffleTiles(float duration, int columns, int rows,
                                                      unsigned int seed) {
-    return vx::ShuffleTiles::create(duration, vx::Size(float(columns), float(rows)), seed);
+    return vx::ShuffleTiles::create(duration, vx::GridSize(columns, rows), seed);
 }

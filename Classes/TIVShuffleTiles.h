@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: shuffled tiles.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/ShuffleTiles.h"
 
 class TIVShuffleTiles {
   public:

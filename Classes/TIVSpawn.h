@@ -2,7 +2,7 @@
 // Action factory: the actions run together.
 #include <cstdarg>
 
-#include "engine/actions/Actions.h"
+#include "engine/actions/Spawn.h"
 
 class TIVSpawn {
   public:

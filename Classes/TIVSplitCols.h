@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: columns sliding out alternately.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/SplitCols.h"
 
 class TIVSplitCols {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: rows sliding out alternately.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/SplitRows.h"
 
 class TIVSplitRows {
   public:

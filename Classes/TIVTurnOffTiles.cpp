@@ -1,5 +1,5 @@
 #include "TIVTurnOffTiles.h"
 
 vx::TurnOffTiles* TIVTurnOffTiles::applyTurnOffTiles(float duration, int columns, int rows) {
-    return vx::TurnOffTiles::create(duration, vx::Size(float(columns), float(rows)));
+    return vx::TurnOffTiles::create(duration, vx::GridSize(columns, rows));
 }

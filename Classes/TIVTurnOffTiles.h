@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: tiles switching off in random order.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/TurnOffTiles.h"
 
 class TIVTurnOffTiles {
   public:

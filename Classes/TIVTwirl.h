@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: a twirl about a centre.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Twirl.h"
 
 class TIVTwirl {
   public:

@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: waves along the chosen axes.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Waves.h"
 
 class TIVWaves {
   public:

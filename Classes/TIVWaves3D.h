@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: 3D waves.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/Waves3D.h"
 
 class TIVWaves3D {
   public:

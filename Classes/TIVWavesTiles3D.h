@@ -1,6 +1,6 @@
 #pragma once
 // Action factory: waving tiles.
-#include "engine/actions/Actions.h"
+#include "engine/actions/grid/WavesTiles3D.h"
 
 class TIVWavesTiles3D {
   public:

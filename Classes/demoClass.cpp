@@ -5,7 +5,7 @@
 #include "AppDelegate.h"
 #include "GameGlobals.h"
 #include "HostClassPaths.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/HostCalls.h"
