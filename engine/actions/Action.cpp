@@ -16,16 +16,24 @@ void Action::startWithTarget(Node* target) {
     ++startCount_;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void Action::step(float) {}
 
 void Action::update(float) {}
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
-Action* Action::clone() const { return typeid(*this) == typeid(Action) ? create() : nullptr; }
+Action* Action::clone() const {
+    return typeid(*this) == typeid(Action) ? create() : nullptr;
+}
 
-Action* Action::reverse() const { return nullptr; }
+Action* Action::reverse() const {
+    return nullptr;
+}
 
 }  // namespace vx

@@ -13,7 +13,7 @@ class Node;
 constexpr int kActionTagInvalid = -1;
 
 class Action : public Ref {
-public:
+  public:
     // A plain action that does nothing and is done at once.
     static Action* create();
 
@@ -40,13 +40,13 @@ public:
     // it) compares the value before and after to know whether it may carry on.
     unsigned startCount() const { return startCount_; }
 
-protected:
+  protected:
     Action() = default;
 
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
 
-private:
+  private:
     int tag_ = kActionTagInvalid;
     unsigned startCount_ = 0;
 };

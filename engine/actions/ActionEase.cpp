@@ -25,7 +25,9 @@ bool ActionEase::initWithAction(ActionInterval* action) {
     return true;
 }
 
-ActionEase::~ActionEase() { safeRelease(inner_); }
+ActionEase::~ActionEase() {
+    safeRelease(inner_);
+}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -37,7 +39,9 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { inner_->update(easeTime(t)); }
+void ActionEase::update(float t) {
+    inner_->update(easeTime(t));
+}
 
 ActionEase* ActionEase::clone() const {
     ActionInterval* inner = inner_->clone();

@@ -6,7 +6,7 @@
 namespace vx {
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     static ActionEase* create(ActionInterval* action);
     ~ActionEase() override;
 
@@ -22,7 +22,7 @@ public:
     // The reshaped time for t in [0, 1]; identity here.
     virtual float easeTime(float t) const { return t; }
 
-protected:
+  protected:
     ActionEase() = default;
     bool initWithAction(ActionInterval* action);
 

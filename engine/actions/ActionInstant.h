@@ -6,7 +6,7 @@
 namespace vx {
 
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
@@ -14,10 +14,10 @@ public:
     ActionInstant* clone() const override { return nullptr; }
     ActionInstant* reverse() const override { return nullptr; }
 
-protected:
+  protected:
     ActionInstant() = default;
 
-private:
+  private:
     bool done_ = false;
 };
 

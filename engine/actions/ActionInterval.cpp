@@ -26,7 +26,9 @@ void ActionInterval::stepPrecise(double dt) {
     update(static_cast<float>(t));
 }
 
-bool ActionInterval::isDone() const { return duration_ <= 0 || elapsed_ >= double(duration_); }
+bool ActionInterval::isDone() const {
+    return duration_ <= 0 || elapsed_ >= double(duration_);
+}
 
 // Only the plain empty action copies itself here; a subclass without its own clone()/reverse()
 // answers null rather than a wrong kind.
@@ -34,6 +36,8 @@ ActionInterval* ActionInterval::clone() const {
     return typeid(*this) == typeid(ActionInterval) ? create(duration_) : nullptr;
 }
 
-ActionInterval* ActionInterval::reverse() const { return ActionInterval::clone(); }
+ActionInterval* ActionInterval::reverse() const {
+    return ActionInterval::clone();
+}
 
 }  // namespace vx

@@ -12,7 +12,7 @@
 namespace vx {
 
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     // An empty timed action: does nothing for d seconds.
     static ActionInterval* create(float d);
 
@@ -33,7 +33,7 @@ public:
     virtual float getAmplitudeRate() const { return 1.0f; }
     virtual void setAmplitudeRate(float) {}
 
-protected:
+  protected:
     ActionInterval() = default;
     explicit ActionInterval(float d) { duration_ = d; }
     void initWithDuration(float d) { duration_ = d; }

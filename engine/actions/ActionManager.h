@@ -25,7 +25,7 @@ class Action;
 class Node;
 
 class ActionManager : public Ref {
-public:
+  public:
     static ActionManager* create();
     ActionManager() = default;
     ~ActionManager() override;
@@ -49,7 +49,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Node* target = nullptr;
         std::vector<Action*> actions;  // retained

@@ -64,7 +64,9 @@ void Animate::update(float t) {
     sprite->setDisplayFrame(frames[size_t(index)].get());
 }
 
-Animate* Animate::clone() const { return create(animation_.get()); }
+Animate* Animate::clone() const {
+    return create(animation_.get());
+}
 
 Animate* Animate::reverse() const {
     std::vector<SpriteFrame*> frames;

@@ -11,7 +11,7 @@ class Animation;
 class SpriteFrame;
 
 class Animate : public ActionInterval {
-public:
+  public:
     // Null without an animation.
     static Animate* create(Animation* animation);
     ~Animate() override;
@@ -25,7 +25,7 @@ public:
 
     Animation* getAnimation() const { return animation_.get(); }
 
-protected:
+  protected:
     explicit Animate(Animation* animation);
 
     RefPtr<Animation> animation_;

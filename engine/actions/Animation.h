@@ -12,7 +12,7 @@ namespace vx {
 class SpriteFrame;
 
 class Animation : public Ref {
-public:
+  public:
     static Animation* create();
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
 
@@ -35,7 +35,7 @@ public:
     // One pass over the frames, in seconds.
     float getDuration() const { return float(frames_.size()) * delayPerUnit_; }
 
-private:
+  private:
     Animation() = default;
     std::vector<RefPtr<SpriteFrame>> frames_;
     float delayPerUnit_ = 0;

@@ -19,7 +19,9 @@ CallFunc* CallFunc::create(std::function<void()> fn) {
     return a;
 }
 
-CallFunc::~CallFunc() { safeRelease(selectorTarget_); }
+CallFunc::~CallFunc() {
+    safeRelease(selectorTarget_);
+}
 
 void CallFunc::setSelectorTarget(Ref* target) {
     if (target) target->retain();
@@ -33,8 +35,10 @@ void CallFunc::update(float) {
 }
 
 void CallFunc::execute() {
-    if (fn_) fn_();
-    else if (selectorTarget_ && selector_) (selectorTarget_->*selector_)();
+    if (fn_)
+        fn_();
+    else if (selectorTarget_ && selector_)
+        (selectorTarget_->*selector_)();
 }
 
 CallFunc* CallFunc::clone() const {

@@ -10,7 +10,7 @@
 namespace vx {
 
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(Ref* target, SEL_CallFunc selector);
     static CallFunc* create(std::function<void()> fn);
     ~CallFunc() override;
@@ -24,13 +24,13 @@ public:
 
     Ref* getTargetCallback() const { return selectorTarget_; }
 
-protected:
+  protected:
     CallFunc() = default;
     void setSelectorTarget(Ref* target);
 
     Ref* selectorTarget_ = nullptr;  // retained
 
-private:
+  private:
     SEL_CallFunc selector_ = nullptr;
     std::function<void()> fn_;
 };

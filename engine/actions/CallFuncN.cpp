@@ -18,10 +18,14 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
 }
 
 void CallFuncN::execute() {
-    if (fn_) fn_(target_);
-    else if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(target_);
+    if (fn_)
+        fn_(target_);
+    else if (selectorTarget_ && selector_)
+        (selectorTarget_->*selector_)(target_);
 }
 
-CallFuncN* CallFuncN::clone() const { return fn_ ? create(fn_) : create(selectorTarget_, selector_); }
+CallFuncN* CallFuncN::clone() const {
+    return fn_ ? create(fn_) : create(selectorTarget_, selector_);
+}
 
 }  // namespace vx

@@ -7,17 +7,17 @@
 namespace vx {
 
 class CallFuncN : public CallFunc {
-public:
+  public:
     static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
     static CallFuncN* create(std::function<void(Node*)> fn);
 
     CallFuncN* clone() const override;
     void execute() override;
 
-protected:
+  protected:
     CallFuncN() = default;
 
-private:
+  private:
     SEL_CallFuncN selector_ = nullptr;
     std::function<void(Node*)> fn_;
 };

@@ -15,6 +15,8 @@ void CallFuncND::execute() {
     if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(target_, data_);
 }
 
-CallFuncND* CallFuncND::clone() const { return create(selectorTarget_, selector_, data_); }
+CallFuncND* CallFuncND::clone() const {
+    return create(selectorTarget_, selector_, data_);
+}
 
 }  // namespace vx

@@ -5,16 +5,16 @@
 namespace vx {
 
 class CallFuncND : public CallFunc {
-public:
+  public:
     static CallFuncND* create(Ref* target, SEL_CallFuncND selector, void* data);
 
     CallFuncND* clone() const override;
     void execute() override;
 
-protected:
+  protected:
     CallFuncND() = default;
 
-private:
+  private:
     SEL_CallFuncND selector_ = nullptr;
     void* data_ = nullptr;
 };

@@ -12,12 +12,16 @@ CallFuncO* CallFuncO::create(Ref* target, SEL_CallFuncO selector, Ref* object) {
     return a;
 }
 
-CallFuncO::~CallFuncO() { safeRelease(object_); }
+CallFuncO::~CallFuncO() {
+    safeRelease(object_);
+}
 
 void CallFuncO::execute() {
     if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(object_);
 }
 
-CallFuncO* CallFuncO::clone() const { return create(selectorTarget_, selector_, object_); }
+CallFuncO* CallFuncO::clone() const {
+    return create(selectorTarget_, selector_, object_);
+}
 
 }  // namespace vx

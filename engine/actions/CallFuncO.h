@@ -5,7 +5,7 @@
 namespace vx {
 
 class CallFuncO : public CallFunc {
-public:
+  public:
     static CallFuncO* create(Ref* target, SEL_CallFuncO selector, Ref* object);
     ~CallFuncO() override;
 
@@ -14,10 +14,10 @@ public:
 
     Ref* getObject() const { return object_; }
 
-protected:
+  protected:
     CallFuncO() = default;
 
-private:
+  private:
     SEL_CallFuncO selector_ = nullptr;
     Ref* object_ = nullptr;  // retained
 };

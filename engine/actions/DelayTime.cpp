@@ -8,8 +8,12 @@ DelayTime* DelayTime::create(float d) {
     return a;
 }
 
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::clone() const {
+    return create(duration_);
+}
 
-DelayTime* DelayTime::reverse() const { return create(duration_); }
+DelayTime* DelayTime::reverse() const {
+    return create(duration_);
+}
 
 }  // namespace vx

@@ -5,13 +5,13 @@
 namespace vx {
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float d);
     void update(float) override {}
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
 
-protected:
+  protected:
     explicit DelayTime(float d) : ActionInterval(d) {}
 };
 

@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseBackIn : public ActionEase {
-public:
+  public:
     static EaseBackIn* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBackIn* clone() const override;
     ActionEase* reverse() const override;
 
-protected:
+  protected:
     EaseBackIn() = default;
 };
 

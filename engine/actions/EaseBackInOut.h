@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseBackInOut : public ActionEase {
-public:
+  public:
     static EaseBackInOut* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBackInOut* clone() const override;
     ActionEase* reverse() const override;
 
-protected:
+  protected:
     EaseBackInOut() = default;
 };
 

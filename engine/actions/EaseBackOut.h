@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseBackOut : public ActionEase {
-public:
+  public:
     static EaseBackOut* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBackOut* clone() const override;
     ActionEase* reverse() const override;
 
-protected:
+  protected:
     EaseBackOut() = default;
 };
 

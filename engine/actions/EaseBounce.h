@@ -7,14 +7,14 @@
 namespace vx {
 
 class EaseBounce : public ActionEase {
-public:
+  public:
     static EaseBounce* create(ActionInterval* action);
     static float bounceTime(float t);
 
     EaseBounce* clone() const override;
     EaseBounce* reverse() const override;
 
-protected:
+  protected:
     EaseBounce() = default;
 };
 

@@ -5,14 +5,14 @@
 namespace vx {
 
 class EaseBounceIn : public EaseBounce {
-public:
+  public:
     static EaseBounceIn* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBounceIn* clone() const override;
     EaseBounce* reverse() const override;
 
-protected:
+  protected:
     EaseBounceIn() = default;
 };
 

@@ -5,14 +5,14 @@
 namespace vx {
 
 class EaseBounceInOut : public EaseBounce {
-public:
+  public:
     static EaseBounceInOut* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBounceInOut* clone() const override;
     EaseBounce* reverse() const override;
 
-protected:
+  protected:
     EaseBounceInOut() = default;
 };
 

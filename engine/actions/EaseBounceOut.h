@@ -5,14 +5,14 @@
 namespace vx {
 
 class EaseBounceOut : public EaseBounce {
-public:
+  public:
     static EaseBounceOut* create(ActionInterval* action);
 
     float easeTime(float t) const override;
     EaseBounceOut* clone() const override;
     EaseBounce* reverse() const override;
 
-protected:
+  protected:
     EaseBounceOut() = default;
 };
 

@@ -6,7 +6,7 @@
 namespace vx {
 
 class EaseElastic : public ActionEase {
-public:
+  public:
     static constexpr float kDefaultPeriod = 0.3f;
     static EaseElastic* create(ActionInterval* action, float period = kDefaultPeriod);
 
@@ -16,7 +16,7 @@ public:
     EaseElastic* clone() const override;
     EaseElastic* reverse() const override;
 
-protected:
+  protected:
     EaseElastic() = default;
     bool initWithAction(ActionInterval* action, float period);
     float period_ = kDefaultPeriod;

@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseElasticIn : public EaseElastic {
-public:
+  public:
     static EaseElasticIn* create(ActionInterval* action, float period = kDefaultPeriod);
 
     float easeTime(float t) const override;
     EaseElasticIn* clone() const override;
     EaseElastic* reverse() const override;
 
-protected:
+  protected:
     EaseElasticIn() = default;
 };
 

@@ -7,14 +7,14 @@
 namespace vx {
 
 class EaseElasticInOut : public EaseElastic {
-public:
+  public:
     static EaseElasticInOut* create(ActionInterval* action, float period = kDefaultPeriod);
 
     float easeTime(float t) const override;
     EaseElasticInOut* clone() const override;
     EaseElastic* reverse() const override;
 
-protected:
+  protected:
     EaseElasticInOut() = default;
 };
 

@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseElasticOut : public EaseElastic {
-public:
+  public:
     static EaseElasticOut* create(ActionInterval* action, float period = kDefaultPeriod);
 
     float easeTime(float t) const override;
     EaseElasticOut* clone() const override;
     EaseElastic* reverse() const override;
 
-protected:
+  protected:
     EaseElasticOut() = default;
 };
 

@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseIn : public EaseRateAction {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
 
     float easeTime(float t) const override;
     EaseIn* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     EaseIn() = default;
 };
 

@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseInOut : public EaseRateAction {
-public:
+  public:
     static EaseInOut* create(ActionInterval* action, float rate);
 
     float easeTime(float t) const override;
     EaseInOut* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     EaseInOut() = default;
 };
 

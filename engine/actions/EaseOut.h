@@ -6,14 +6,14 @@
 namespace vx {
 
 class EaseOut : public EaseRateAction {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
 
     float easeTime(float t) const override;
     EaseOut* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     EaseOut() = default;
 };
 

@@ -5,7 +5,7 @@
 namespace vx {
 
 class EaseRateAction : public ActionEase {
-public:
+  public:
     static EaseRateAction* create(ActionInterval* action, float rate);
 
     float getRate() const { return rate_; }
@@ -14,7 +14,7 @@ public:
     EaseRateAction* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     EaseRateAction() = default;
     bool initWithAction(ActionInterval* action, float rate);
     float rate_ = 1;

@@ -5,12 +5,12 @@
 namespace vx {
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float d);
     FadeIn* clone() const override;
     FadeTo* reverse() const override;
 
-protected:
+  protected:
     explicit FadeIn(float d) : FadeTo(d, 255) {}
 };
 

@@ -5,12 +5,12 @@
 namespace vx {
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float d);
     FadeOut* clone() const override;
     FadeTo* reverse() const override;
 
-protected:
+  protected:
     explicit FadeOut(float d) : FadeTo(d, 0) {}
 };
 

@@ -8,14 +8,14 @@
 namespace vx {
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float d, uint8_t opacity);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
     FadeTo* clone() const override;
 
-protected:
+  protected:
     FadeTo(float d, uint8_t opacity) : ActionInterval(d), to_(opacity) {}
     uint8_t to_;
     uint8_t from_ = 255;

@@ -5,14 +5,14 @@
 namespace vx {
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
 
     FiniteTimeAction* clone() const override { return nullptr; }
     FiniteTimeAction* reverse() const override { return nullptr; }
 
-protected:
+  protected:
     FiniteTimeAction() = default;
     float duration_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "engine/actions/Hide.h"
+
 #include "engine/actions/Show.h"
 #include "engine/scene/Node.h"
 
@@ -14,8 +15,12 @@ void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 
-Hide* Hide::clone() const { return create(); }
+Hide* Hide::clone() const {
+    return create();
+}
 
-ActionInstant* Hide::reverse() const { return Show::create(); }
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 
 }  // namespace vx

@@ -5,13 +5,13 @@
 namespace vx {
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     void update(float t) override;
     Hide* clone() const override;
     ActionInstant* reverse() const override;
 
-protected:
+  protected:
     Hide() = default;
 };
 

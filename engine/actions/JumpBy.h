@@ -8,7 +8,7 @@
 namespace vx {
 
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float d, const Vec2& delta, float height, int jumps);
 
     void startWithTarget(Node* target) override;
@@ -16,7 +16,7 @@ public:
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
 
-protected:
+  protected:
     JumpBy(float d, const Vec2& delta, float height, int jumps)
         : ActionInterval(d), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 delta_;

@@ -23,6 +23,8 @@ void JumpTo::update(float t) {
     JumpBy::update(t);
 }
 
-JumpTo* JumpTo::clone() const { return create(duration_, end_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+    return create(duration_, end_, height_, jumps_);
+}
 
 }  // namespace vx

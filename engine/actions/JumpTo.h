@@ -6,7 +6,7 @@
 namespace vx {
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float d, const Vec2& position, float height, int jumps);
 
     void startWithTarget(Node* target) override;
@@ -14,7 +14,7 @@ public:
     JumpTo* clone() const override;
     JumpTo* reverse() const override { return nullptr; }
 
-protected:
+  protected:
     JumpTo(float d, const Vec2& position, float height, int jumps)
         : JumpBy(d, Vec2(), height, jumps), end_(position) {}
     Vec2 end_;

@@ -7,7 +7,7 @@
 namespace vx {
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float d, const Vec2& delta);
 
     void startWithTarget(Node* target) override;
@@ -15,7 +15,7 @@ public:
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
 
-protected:
+  protected:
     MoveBy(float d, const Vec2& delta) : ActionInterval(d), delta_(delta) {}
     Vec2 delta_;
     Vec2 start_;

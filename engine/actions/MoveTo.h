@@ -6,14 +6,14 @@
 namespace vx {
 
 class MoveTo : public ActionInterval {
-public:
+  public:
     static MoveTo* create(float d, const Vec2& position);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveTo* clone() const override;
 
-protected:
+  protected:
     MoveTo(float d, const Vec2& position) : ActionInterval(d), end_(position) {}
     Vec2 end_;
     Vec2 start_;

@@ -6,12 +6,12 @@
 namespace vx {
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     void update(float t) override;
     Place* clone() const override;
 
-protected:
+  protected:
     explicit Place(const Vec2& position) : position_(position) {}
     Vec2 position_;
 };

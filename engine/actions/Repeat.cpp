@@ -21,7 +21,9 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times) : inner_(action), times
     duration_ = std::max(0.0f, action->getDuration()) * float(times);
 }
 
-Repeat::~Repeat() { inner_->release(); }
+Repeat::~Repeat() {
+    inner_->release();
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -46,10 +48,13 @@ void Repeat::update(float t) {
         ++total_;
         if (total_ < times_) inner_->startWithTarget(target_);
     }
-    if (total_ < times_ && inner_->getDuration() > 0) inner_->update(float(std::max(0.0, pos - double(total_))));
+    if (total_ < times_ && inner_->getDuration() > 0)
+        inner_->update(float(std::max(0.0, pos - double(total_))));
 }
 
-bool Repeat::isDone() const { return total_ >= times_ && ActionInterval::isDone(); }
+bool Repeat::isDone() const {
+    return total_ >= times_ && ActionInterval::isDone();
+}
 
 Repeat* Repeat::clone() const {
     FiniteTimeAction* c = inner_->clone();

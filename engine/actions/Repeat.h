@@ -7,7 +7,7 @@
 namespace vx {
 
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     ~Repeat() override;
 
@@ -21,7 +21,7 @@ public:
     FiniteTimeAction* getInnerAction() const { return inner_; }
     unsigned getTimes() const { return times_; }
 
-protected:
+  protected:
     Repeat(FiniteTimeAction* action, unsigned times);
 
     FiniteTimeAction* inner_;  // retained

@@ -19,7 +19,9 @@ RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
     duration_ = action->getDuration();
 }
 
-RepeatForever::~RepeatForever() { inner_->release(); }
+RepeatForever::~RepeatForever() {
+    inner_->release();
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -7,7 +7,7 @@
 namespace vx {
 
 class RepeatForever : public ActionInterval {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     ~RepeatForever() override;
 
@@ -20,7 +20,7 @@ public:
 
     ActionInterval* getInnerAction() const { return inner_; }
 
-protected:
+  protected:
     explicit RepeatForever(ActionInterval* action);
     ActionInterval* inner_;  // retained
 };

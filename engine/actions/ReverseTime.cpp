@@ -18,7 +18,9 @@ ReverseTime::ReverseTime(FiniteTimeAction* action) : ActionInterval(action->getD
     inner_->retain();
 }
 
-ReverseTime::~ReverseTime() { inner_->release(); }
+ReverseTime::~ReverseTime() {
+    inner_->release();
+}
 
 void ReverseTime::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -30,13 +32,17 @@ void ReverseTime::stop() {
     ActionInterval::stop();
 }
 
-void ReverseTime::update(float t) { inner_->update(1.0f - t); }
+void ReverseTime::update(float t) {
+    inner_->update(1.0f - t);
+}
 
 ReverseTime* ReverseTime::clone() const {
     FiniteTimeAction* c = inner_->clone();
     return c ? create(c) : nullptr;
 }
 
-ActionInterval* ReverseTime::reverse() const { return dynamic_cast<ActionInterval*>(inner_->clone()); }
+ActionInterval* ReverseTime::reverse() const {
+    return dynamic_cast<ActionInterval*>(inner_->clone());
+}
 
 }  // namespace vx

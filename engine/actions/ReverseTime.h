@@ -6,7 +6,7 @@
 namespace vx {
 
 class ReverseTime : public ActionInterval {
-public:
+  public:
     static ReverseTime* create(FiniteTimeAction* action);
     ~ReverseTime() override;
 
@@ -16,7 +16,7 @@ public:
     ReverseTime* clone() const override;
     ActionInterval* reverse() const override;
 
-protected:
+  protected:
     explicit ReverseTime(FiniteTimeAction* action);
     FiniteTimeAction* inner_;  // retained
 };

@@ -6,7 +6,7 @@
 namespace vx {
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float d, float angle);
 
     void startWithTarget(Node* target) override;
@@ -14,7 +14,7 @@ public:
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
 
-protected:
+  protected:
     RotateBy(float d, float angle) : ActionInterval(d), angle_(angle) {}
     float angle_;
     float start_ = 0;

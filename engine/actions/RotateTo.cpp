@@ -24,6 +24,8 @@ void RotateTo::update(float t) {
     if (target_) target_->setRotation(start_ + diff_ * t);
 }
 
-RotateTo* RotateTo::clone() const { return create(duration_, angle_); }
+RotateTo* RotateTo::clone() const {
+    return create(duration_, angle_);
+}
 
 }  // namespace vx

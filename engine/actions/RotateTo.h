@@ -10,14 +10,14 @@
 namespace vx {
 
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float d, float angle);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateTo* clone() const override;
 
-protected:
+  protected:
     RotateTo(float d, float angle) : ActionInterval(d), angle_(angle) {}
     float angle_;
     float start_ = 0;

@@ -5,7 +5,7 @@
 namespace vx {
 
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float d, float s);
     static ScaleBy* create(float d, float sx, float sy);
 
@@ -13,7 +13,7 @@ public:
     ScaleBy* clone() const override;
     ScaleBy* reverse() const override;
 
-protected:
+  protected:
     ScaleBy(float d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
     float byX_, byY_;
 };

@@ -4,7 +4,9 @@
 
 namespace vx {
 
-ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
+ScaleTo* ScaleTo::create(float d, float s) {
+    return create(d, s, s);
+}
 
 ScaleTo* ScaleTo::create(float d, float sx, float sy) {
     auto* a = new ScaleTo(d, sx, sy);
@@ -24,6 +26,8 @@ void ScaleTo::update(float t) {
     target_->setScaleY(startY_ * (1.0f - t) + endY_ * t);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, endX_, endY_); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration_, endX_, endY_);
+}
 
 }  // namespace vx

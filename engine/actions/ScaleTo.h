@@ -5,7 +5,7 @@
 namespace vx {
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float d, float s);
     static ScaleTo* create(float d, float sx, float sy);
 
@@ -13,7 +13,7 @@ public:
     void update(float t) override;
     ScaleTo* clone() const override;
 
-protected:
+  protected:
     ScaleTo(float d, float sx, float sy) : ActionInterval(d), endX_(sx), endY_(sy) {}
     float endX_, endY_;
     float startX_ = 1, startY_ = 1;

@@ -32,8 +32,10 @@ Sequence* Sequence::create(Array* actions) {
     std::vector<FiniteTimeAction*> list;
     if (actions) {
         for (Ref* r : *actions) {
-            if (auto* a = dynamic_cast<FiniteTimeAction*>(r)) list.push_back(a);
-            else logWarn("Sequence: array element is not a finite-time action, skipped");
+            if (auto* a = dynamic_cast<FiniteTimeAction*>(r))
+                list.push_back(a);
+            else
+                logWarn("Sequence: array element is not a finite-time action, skipped");
         }
     }
     return create(list);

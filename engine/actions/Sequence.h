@@ -19,7 +19,7 @@ namespace vx {
 class Array;
 
 class Sequence : public ActionInterval {
-public:
+  public:
     // The actions up to a null argument. Nulls never reach the list; an empty list gives an empty
     // sequence that completes at once.
     static Sequence* create(FiniteTimeAction* first, ...);
@@ -39,7 +39,7 @@ public:
 
     const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
 
-protected:
+  protected:
     Sequence() = default;
     void initWithActions(const std::vector<FiniteTimeAction*>& actions);
 

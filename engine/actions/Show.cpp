@@ -1,4 +1,5 @@
 #include "engine/actions/Show.h"
+
 #include "engine/actions/Hide.h"
 #include "engine/scene/Node.h"
 
@@ -14,8 +15,12 @@ void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+    return create();
+}
 
-ActionInstant* Show::reverse() const { return Hide::create(); }
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 
 }  // namespace vx

@@ -5,13 +5,13 @@
 namespace vx {
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     void update(float t) override;
     Show* clone() const override;
     ActionInstant* reverse() const override;
 
-protected:
+  protected:
     Show() = default;
 };
 

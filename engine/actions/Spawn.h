@@ -13,7 +13,7 @@ namespace vx {
 class Array;
 
 class Spawn : public ActionInterval {
-public:
+  public:
     // Same list forms as Sequence.
     static Spawn* create(FiniteTimeAction* first, ...);
     static Spawn* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
@@ -31,7 +31,7 @@ public:
 
     const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
 
-protected:
+  protected:
     Spawn() = default;
     void initWithActions(const std::vector<FiniteTimeAction*>& actions);
 

@@ -15,9 +15,13 @@ Speed* Speed::create(ActionInterval* action, float speed) {
     return a;
 }
 
-Speed::Speed(ActionInterval* action, float speed) : inner_(action), speed_(speed) { inner_->retain(); }
+Speed::Speed(ActionInterval* action, float speed) : inner_(action), speed_(speed) {
+    inner_->retain();
+}
 
-Speed::~Speed() { inner_->release(); }
+Speed::~Speed() {
+    inner_->release();
+}
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -29,9 +33,13 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(float dt) { inner_->stepPrecise(double(dt) * double(speed_)); }
+void Speed::step(float dt) {
+    inner_->stepPrecise(double(dt) * double(speed_));
+}
 
-bool Speed::isDone() const { return inner_->isDone(); }
+bool Speed::isDone() const {
+    return inner_->isDone();
+}
 
 Speed* Speed::clone() const {
     ActionInterval* c = inner_->clone();

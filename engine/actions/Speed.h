@@ -7,7 +7,7 @@ namespace vx {
 class ActionInterval;
 
 class Speed : public Action {
-public:
+  public:
     static Speed* create(ActionInterval* action, float speed);
     ~Speed() override;
 
@@ -22,7 +22,7 @@ public:
     void setSpeed(float speed) { speed_ = speed; }
     ActionInterval* getInnerAction() const { return inner_; }
 
-protected:
+  protected:
     Speed(ActionInterval* action, float speed);
     ActionInterval* inner_;  // retained
     float speed_;

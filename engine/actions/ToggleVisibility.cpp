@@ -14,8 +14,12 @@ void ToggleVisibility::update(float) {
     if (target_) target_->setVisible(!target_->isVisible());
 }
 
-ToggleVisibility* ToggleVisibility::clone() const { return create(); }
+ToggleVisibility* ToggleVisibility::clone() const {
+    return create();
+}
 
-ActionInstant* ToggleVisibility::reverse() const { return ToggleVisibility::create(); }
+ActionInstant* ToggleVisibility::reverse() const {
+    return ToggleVisibility::create();
+}
 
 }  // namespace vx

@@ -5,13 +5,13 @@
 namespace vx {
 
 class ToggleVisibility : public ActionInstant {
-public:
+  public:
     static ToggleVisibility* create();
     void update(float t) override;
     ToggleVisibility* clone() const override;
     ActionInstant* reverse() const override;
 
-protected:
+  protected:
     ToggleVisibility() = default;
 };
 

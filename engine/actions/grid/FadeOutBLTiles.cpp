@@ -16,6 +16,8 @@ float FadeOutBLTiles::testFunc(int x, int y, float t) const {
     return std::pow(reach / float(x + y), 6.0f);
 }
 
-FadeOutBLTiles* FadeOutBLTiles::clone() const { return create(duration_, gridSize_); }
+FadeOutBLTiles* FadeOutBLTiles::clone() const {
+    return create(duration_, gridSize_);
+}
 
 }  // namespace vx

@@ -6,12 +6,12 @@
 namespace vx {
 
 class FadeOutBLTiles : public FadeOutTRTiles {
-public:
+  public:
     static FadeOutBLTiles* create(float d, GridSize gridSize);
     FadeOutBLTiles* clone() const override;
     float testFunc(int x, int y, float t) const override;
 
-protected:
+  protected:
     FadeOutBLTiles(float d, GridSize gridSize) : FadeOutTRTiles(d, gridSize) {}
 };
 

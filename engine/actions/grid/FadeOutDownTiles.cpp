@@ -15,6 +15,8 @@ float FadeOutDownTiles::testFunc(int x, int y, float t) const {
     return std::pow(float(gridSize_.rows) * (1 - t) / float(y), 6.0f);
 }
 
-FadeOutDownTiles* FadeOutDownTiles::clone() const { return create(duration_, gridSize_); }
+FadeOutDownTiles* FadeOutDownTiles::clone() const {
+    return create(duration_, gridSize_);
+}
 
 }  // namespace vx

@@ -6,12 +6,12 @@
 namespace vx {
 
 class FadeOutDownTiles : public FadeOutUpTiles {
-public:
+  public:
     static FadeOutDownTiles* create(float d, GridSize gridSize);
     FadeOutDownTiles* clone() const override;
     float testFunc(int x, int y, float t) const override;
 
-protected:
+  protected:
     FadeOutDownTiles(float d, GridSize gridSize) : FadeOutUpTiles(d, gridSize) {}
 };
 

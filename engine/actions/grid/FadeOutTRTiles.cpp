@@ -16,9 +16,13 @@ float FadeOutTRTiles::testFunc(int x, int y, float t) const {
     return std::pow(float(x + y) / reach, 6.0f);
 }
 
-void FadeOutTRTiles::turnOnTile(int x, int y) { setTile(x, y, originalTile(x, y)); }
+void FadeOutTRTiles::turnOnTile(int x, int y) {
+    setTile(x, y, originalTile(x, y));
+}
 
-void FadeOutTRTiles::turnOffTile(int x, int y) { setTile(x, y, Quad3()); }
+void FadeOutTRTiles::turnOffTile(int x, int y) {
+    setTile(x, y, Quad3());
+}
 
 void FadeOutTRTiles::transformTile(int x, int y, float kept) {
     Quad3 q = originalTile(x, y);
@@ -40,13 +44,18 @@ void FadeOutTRTiles::update(float t) {
     for (int y = 0; y < gridSize_.rows; ++y) {
         for (int x = 0; x < gridSize_.cols; ++x) {
             const float kept = testFunc(x, y, t);
-            if (kept >= 1) turnOnTile(x, y);
-            else if (kept > 0) transformTile(x, y, kept);
-            else turnOffTile(x, y);
+            if (kept >= 1)
+                turnOnTile(x, y);
+            else if (kept > 0)
+                transformTile(x, y, kept);
+            else
+                turnOffTile(x, y);
         }
     }
 }
 
-FadeOutTRTiles* FadeOutTRTiles::clone() const { return create(duration_, gridSize_); }
+FadeOutTRTiles* FadeOutTRTiles::clone() const {
+    return create(duration_, gridSize_);
+}
 
 }  // namespace vx

@@ -8,7 +8,7 @@
 namespace vx {
 
 class FadeOutTRTiles : public TiledGrid3DAction {
-public:
+  public:
     static FadeOutTRTiles* create(float d, GridSize gridSize);
 
     void update(float t) override;
@@ -17,7 +17,7 @@ public:
     // How much of tile (x, y) is left at time t (>= 1: all of it).
     virtual float testFunc(int x, int y, float t) const;
 
-protected:
+  protected:
     FadeOutTRTiles(float d, GridSize gridSize) : TiledGrid3DAction(d, gridSize) {}
     virtual void transformTile(int x, int y, float kept);
     void turnOnTile(int x, int y);

@@ -26,6 +26,8 @@ void FadeOutUpTiles::transformTile(int x, int y, float kept) {
     setTile(x, y, q);
 }
 
-FadeOutUpTiles* FadeOutUpTiles::clone() const { return create(duration_, gridSize_); }
+FadeOutUpTiles* FadeOutUpTiles::clone() const {
+    return create(duration_, gridSize_);
+}
 
 }  // namespace vx

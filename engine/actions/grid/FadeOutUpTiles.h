@@ -6,12 +6,12 @@
 namespace vx {
 
 class FadeOutUpTiles : public FadeOutTRTiles {
-public:
+  public:
     static FadeOutUpTiles* create(float d, GridSize gridSize);
     FadeOutUpTiles* clone() const override;
     float testFunc(int x, int y, float t) const override;
 
-protected:
+  protected:
     FadeOutUpTiles(float d, GridSize gridSize) : FadeOutTRTiles(d, gridSize) {}
     void transformTile(int x, int y, float kept) override;
 };

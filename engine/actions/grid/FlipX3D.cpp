@@ -29,6 +29,8 @@ void FlipX3D::update(float t) {
     }
 }
 
-FlipX3D* FlipX3D::clone() const { return create(duration_); }
+FlipX3D* FlipX3D::clone() const {
+    return create(duration_);
+}
 
 }  // namespace vx

@@ -7,13 +7,13 @@
 namespace vx {
 
 class FlipX3D : public Grid3DAction {
-public:
+  public:
     static FlipX3D* create(float d);
     void update(float t) override;
     FlipX3D* clone() const override;
-protected:
-    FlipX3D(float d) : Grid3DAction(d, GridSize(1, 1)) {}
 
+  protected:
+    FlipX3D(float d) : Grid3DAction(d, GridSize(1, 1)) {}
 };
 
 }  // namespace vx

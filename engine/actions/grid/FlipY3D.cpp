@@ -29,6 +29,8 @@ void FlipY3D::update(float t) {
     }
 }
 
-FlipY3D* FlipY3D::clone() const { return create(duration_); }
+FlipY3D* FlipY3D::clone() const {
+    return create(duration_);
+}
 
 }  // namespace vx

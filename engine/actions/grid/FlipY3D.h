@@ -6,13 +6,13 @@
 namespace vx {
 
 class FlipY3D : public Grid3DAction {
-public:
+  public:
     static FlipY3D* create(float d);
     void update(float t) override;
     FlipY3D* clone() const override;
-protected:
-    FlipY3D(float d) : Grid3DAction(d, GridSize(1, 1)) {}
 
+  protected:
+    FlipY3D(float d) : Grid3DAction(d, GridSize(1, 1)) {}
 };
 
 }  // namespace vx

@@ -9,7 +9,7 @@
 namespace vx {
 
 class Grid3D : public GridBase {
-public:
+  public:
     // Autoreleased. A size below 1 x 1 is raised to 1 (with a log line).
     static Grid3D* create(GridSize size, Size area);
 
@@ -23,7 +23,7 @@ public:
 
     void reset() override;
 
-private:
+  private:
     Grid3D(GridSize size, Size area);
     bool inside(int x, int y) const;
     size_t index(int x, int y) const { return size_t(y) * size_t(gridSize_.cols + 1) + size_t(x); }

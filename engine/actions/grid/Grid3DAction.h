@@ -6,7 +6,7 @@
 namespace vx {
 
 class Grid3DAction : public GridAction {
-public:
+  public:
     Grid3D* getGrid3D() const { return static_cast<Grid3D*>(grid_.get()); }
 
     Vec3 vertex(int x, int y) const { return grid_ ? getGrid3D()->vertex(x, y) : Vec3(); }
@@ -15,7 +15,7 @@ public:
         if (grid_) getGrid3D()->setVertex(x, y, v);
     }
 
-protected:
+  protected:
     Grid3DAction(float d, GridSize gridSize) : GridAction(d, gridSize) {}
     GridBase* makeGrid(const Size& area) const override;
     bool fits(GridBase* grid) const override;

@@ -14,7 +14,7 @@ namespace vx {
 class GridBase;
 
 class GridAction : public ActionInterval {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void stop() override;
     // The effect played backwards in time.
@@ -26,7 +26,7 @@ public:
     float getAmplitudeRate() const override { return amplitudeRate_; }
     void setAmplitudeRate(float rate) override { amplitudeRate_ = rate; }
 
-protected:
+  protected:
     GridAction(float d, GridSize gridSize) : ActionInterval(d), gridSize_(gridSize) {}
     // A new grid of this effect's kind (autoreleased).
     virtual GridBase* makeGrid(const Size& area) const = 0;

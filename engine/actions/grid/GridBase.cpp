@@ -18,7 +18,9 @@ GridBase::GridBase(GridSize size, Size area) : gridSize_(sane(size)), areaSize_(
     step_ = Vec2(area.width / float(gridSize_.cols), area.height / float(gridSize_.rows));
 }
 
-GridBase::~GridBase() { safeRelease(renderData_); }
+GridBase::~GridBase() {
+    safeRelease(renderData_);
+}
 
 void GridBase::setRenderData(Ref* data) {
     if (data == renderData_) return;

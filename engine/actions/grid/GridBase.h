@@ -18,7 +18,7 @@
 namespace vx {
 
 class GridBase : public Ref {
-public:
+  public:
     ~GridBase() override;
 
     const GridSize& getGridSize() const { return gridSize_; }
@@ -42,14 +42,14 @@ public:
     Ref* getRenderData() const { return renderData_; }
     void setRenderData(Ref* data);
 
-protected:
+  protected:
     GridBase(GridSize size, Size area);
 
     GridSize gridSize_;
     Size areaSize_;
     Vec2 step_;
 
-private:
+  private:
     bool active_ = false;
     int reuseGrid_ = 0;
     Ref* renderData_ = nullptr;

@@ -30,6 +30,8 @@ void JumpTiles3D::update(float t) {
     }
 }
 
-JumpTiles3D* JumpTiles3D::clone() const { return create(duration_, gridSize_, jumps_, amplitude_); }
+JumpTiles3D* JumpTiles3D::clone() const {
+    return create(duration_, gridSize_, jumps_, amplitude_);
+}
 
 }  // namespace vx

@@ -6,15 +6,16 @@
 namespace vx {
 
 class JumpTiles3D : public TiledGrid3DAction {
-public:
+  public:
     static JumpTiles3D* create(float d, GridSize gridSize, unsigned jumps, float amplitude);
     void update(float t) override;
     JumpTiles3D* clone() const override;
     float getAmplitude() const { return amplitude_; }
     void setAmplitude(float a) { amplitude_ = a; }
 
-protected:
-    JumpTiles3D(float d, GridSize gridSize, unsigned jumps, float amplitude) : TiledGrid3DAction(d, gridSize), jumps_(jumps), amplitude_(amplitude) {}
+  protected:
+    JumpTiles3D(float d, GridSize gridSize, unsigned jumps, float amplitude)
+        : TiledGrid3DAction(d, gridSize), jumps_(jumps), amplitude_(amplitude) {}
     unsigned jumps_;
     float amplitude_;
 };

@@ -24,6 +24,8 @@ void Lens3D::update(float t) {
     }
 }
 
-Lens3D* Lens3D::clone() const { return create(duration_, gridSize_, position_, radius_); }
+Lens3D* Lens3D::clone() const {
+    return create(duration_, gridSize_, position_, radius_);
+}
 
 }  // namespace vx

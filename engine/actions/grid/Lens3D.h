@@ -7,7 +7,7 @@
 namespace vx {
 
 class Lens3D : public Grid3DAction {
-public:
+  public:
     static Lens3D* create(float d, GridSize gridSize, const Vec2& position, float radius);
     void update(float t) override;
     Lens3D* clone() const override;
@@ -16,8 +16,9 @@ public:
     const Vec2& getPosition() const { return position_; }
     void setPosition(const Vec2& p) { position_ = p; }
 
-protected:
-    Lens3D(float d, GridSize gridSize, const Vec2& position, float radius) : Grid3DAction(d, gridSize), position_(position), radius_(radius) {}
+  protected:
+    Lens3D(float d, GridSize gridSize, const Vec2& position, float radius)
+        : Grid3DAction(d, gridSize), position_(position), radius_(radius) {}
     Vec2 position_;
     float radius_;
     float lensEffect_ = 0.7f;

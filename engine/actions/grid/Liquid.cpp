@@ -25,6 +25,8 @@ void Liquid::update(float t) {
     }
 }
 
-Liquid* Liquid::clone() const { return create(duration_, gridSize_, waves_, amplitude_); }
+Liquid* Liquid::clone() const {
+    return create(duration_, gridSize_, waves_, amplitude_);
+}
 
 }  // namespace vx

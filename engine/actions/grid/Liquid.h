@@ -7,15 +7,16 @@
 namespace vx {
 
 class Liquid : public Grid3DAction {
-public:
+  public:
     static Liquid* create(float d, GridSize gridSize, unsigned waves, float amplitude);
     void update(float t) override;
     Liquid* clone() const override;
     float getAmplitude() const { return amplitude_; }
     void setAmplitude(float a) { amplitude_ = a; }
 
-protected:
-    Liquid(float d, GridSize gridSize, unsigned waves, float amplitude) : Grid3DAction(d, gridSize), waves_(waves), amplitude_(amplitude) {}
+  protected:
+    Liquid(float d, GridSize gridSize, unsigned waves, float amplitude)
+        : Grid3DAction(d, gridSize), waves_(waves), amplitude_(amplitude) {}
     unsigned waves_;
     float amplitude_;
 };

@@ -1,7 +1,7 @@
 #include "engine/actions/grid/PageTurn3D.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Geometry.h"
 
@@ -38,6 +38,8 @@ void PageTurn3D::update(float t) {
     }
 }
 
-PageTurn3D* PageTurn3D::clone() const { return create(duration_, gridSize_); }
+PageTurn3D* PageTurn3D::clone() const {
+    return create(duration_, gridSize_);
+}
 
 }  // namespace vx

@@ -9,13 +9,13 @@
 namespace vx {
 
 class PageTurn3D : public Grid3DAction {
-public:
+  public:
     static PageTurn3D* create(float d, GridSize gridSize);
     void update(float t) override;
     PageTurn3D* clone() const override;
-protected:
-    PageTurn3D(float d, GridSize gridSize) : Grid3DAction(d, gridSize) {}
 
+  protected:
+    PageTurn3D(float d, GridSize gridSize) : Grid3DAction(d, gridSize) {}
 };
 
 }  // namespace vx

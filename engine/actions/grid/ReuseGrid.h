@@ -6,13 +6,13 @@
 namespace vx {
 
 class ReuseGrid : public ActionInstant {
-public:
+  public:
     static ReuseGrid* create(int times);
     void update(float t) override;
     ReuseGrid* clone() const override { return create(times_); }
     ReuseGrid* reverse() const override { return create(times_); }
 
-protected:
+  protected:
     explicit ReuseGrid(int times) : times_(times) {}
     int times_;
 };

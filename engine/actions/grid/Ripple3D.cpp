@@ -6,7 +6,8 @@
 
 namespace vx {
 
-Ripple3D* Ripple3D::create(float d, GridSize gridSize, const Vec2& position, float radius, unsigned waves, float amplitude) {
+Ripple3D* Ripple3D::create(float d, GridSize gridSize, const Vec2& position, float radius, unsigned waves,
+                           float amplitude) {
     auto* a = new Ripple3D(d, gridSize, position, radius, waves, amplitude);
     a->autorelease();
     return a;
@@ -29,6 +30,8 @@ void Ripple3D::update(float t) {
     }
 }
 
-Ripple3D* Ripple3D::clone() const { return create(duration_, gridSize_, position_, radius_, waves_, amplitude_); }
+Ripple3D* Ripple3D::clone() const {
+    return create(duration_, gridSize_, position_, radius_, waves_, amplitude_);
+}
 
 }  // namespace vx

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
 namespace vx {
 
@@ -27,6 +27,8 @@ void Shaky3D::update(float t) {
     }
 }
 
-Shaky3D* Shaky3D::clone() const { return create(duration_, gridSize_, range_, shakeZ_); }
+Shaky3D* Shaky3D::clone() const {
+    return create(duration_, gridSize_, range_, shakeZ_);
+}
 
 }  // namespace vx

@@ -6,12 +6,14 @@
 namespace vx {
 
 class Shaky3D : public Grid3DAction {
-public:
+  public:
     static Shaky3D* create(float d, GridSize gridSize, int range, bool shakeZ);
     void update(float t) override;
     Shaky3D* clone() const override;
-protected:
-    Shaky3D(float d, GridSize gridSize, int range, bool shakeZ) : Grid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
+
+  protected:
+    Shaky3D(float d, GridSize gridSize, int range, bool shakeZ)
+        : Grid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
     int range_;
     bool shakeZ_;
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
 namespace vx {
 
@@ -33,6 +33,8 @@ void ShakyTiles3D::update(float t) {
     }
 }
 
-ShakyTiles3D* ShakyTiles3D::clone() const { return create(duration_, gridSize_, range_, shakeZ_); }
+ShakyTiles3D* ShakyTiles3D::clone() const {
+    return create(duration_, gridSize_, range_, shakeZ_);
+}
 
 }  // namespace vx

@@ -6,12 +6,14 @@
 namespace vx {
 
 class ShakyTiles3D : public TiledGrid3DAction {
-public:
+  public:
     static ShakyTiles3D* create(float d, GridSize gridSize, int range, bool shakeZ);
     void update(float t) override;
     ShakyTiles3D* clone() const override;
-protected:
-    ShakyTiles3D(float d, GridSize gridSize, int range, bool shakeZ) : TiledGrid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
+
+  protected:
+    ShakyTiles3D(float d, GridSize gridSize, int range, bool shakeZ)
+        : TiledGrid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
     int range_;
     bool shakeZ_;
 };

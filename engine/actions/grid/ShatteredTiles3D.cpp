@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
 namespace vx {
 
@@ -40,6 +40,8 @@ void ShatteredTiles3D::update(float t) {
     }
 }
 
-ShatteredTiles3D* ShatteredTiles3D::clone() const { return create(duration_, gridSize_, range_, shakeZ_); }
+ShatteredTiles3D* ShatteredTiles3D::clone() const {
+    return create(duration_, gridSize_, range_, shakeZ_);
+}
 
 }  // namespace vx

@@ -7,13 +7,15 @@
 namespace vx {
 
 class ShatteredTiles3D : public TiledGrid3DAction {
-public:
+  public:
     static ShatteredTiles3D* create(float d, GridSize gridSize, int range, bool shakeZ);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ShatteredTiles3D* clone() const override;
-protected:
-    ShatteredTiles3D(float d, GridSize gridSize, int range, bool shakeZ) : TiledGrid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
+
+  protected:
+    ShatteredTiles3D(float d, GridSize gridSize, int range, bool shakeZ)
+        : TiledGrid3DAction(d, gridSize), range_(range), shakeZ_(shakeZ) {}
     int range_;
     bool shakeZ_;
     bool shattered_ = false;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
 namespace vx {
 
@@ -22,7 +22,8 @@ void ShuffleTiles::startWithTarget(Node* target) {
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = int(i);
     Random rnd;
     rnd.seed(seed_);
-    for (size_t i = order_.size(); i > 1; --i) std::swap(order_[i - 1], order_[size_t(rnd.intRange(0, int(i) - 1))]);
+    for (size_t i = order_.size(); i > 1; --i)
+        std::swap(order_[i - 1], order_[size_t(rnd.intRange(0, int(i) - 1))]);
 }
 
 void ShuffleTiles::update(float t) {
@@ -44,6 +45,8 @@ void ShuffleTiles::update(float t) {
     }
 }
 
-ShuffleTiles* ShuffleTiles::clone() const { return create(duration_, gridSize_, seed_); }
+ShuffleTiles* ShuffleTiles::clone() const {
+    return create(duration_, gridSize_, seed_);
+}
 
 }  // namespace vx

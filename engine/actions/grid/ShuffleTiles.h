@@ -9,12 +9,13 @@
 namespace vx {
 
 class ShuffleTiles : public TiledGrid3DAction {
-public:
+  public:
     static ShuffleTiles* create(float d, GridSize gridSize, unsigned seed);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ShuffleTiles* clone() const override;
-protected:
+
+  protected:
     ShuffleTiles(float d, GridSize gridSize, unsigned seed) : TiledGrid3DAction(d, gridSize), seed_(seed) {}
     unsigned seed_;
     std::vector<int> order_;  // order_[tile] = the place it goes to

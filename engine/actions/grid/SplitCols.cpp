@@ -26,6 +26,8 @@ void SplitCols::update(float t) {
     }
 }
 
-SplitCols* SplitCols::clone() const { return create(duration_, cols_); }
+SplitCols* SplitCols::clone() const {
+    return create(duration_, cols_);
+}
 
 }  // namespace vx

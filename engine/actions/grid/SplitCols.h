@@ -6,11 +6,12 @@
 namespace vx {
 
 class SplitCols : public TiledGrid3DAction {
-public:
+  public:
     static SplitCols* create(float d, unsigned cols);
     void update(float t) override;
     SplitCols* clone() const override;
-protected:
+
+  protected:
     SplitCols(float d, unsigned cols) : TiledGrid3DAction(d, GridSize(int(cols), 1)), cols_(cols) {}
     unsigned cols_;
 };

@@ -26,6 +26,8 @@ void SplitRows::update(float t) {
     }
 }
 
-SplitRows* SplitRows::clone() const { return create(duration_, rows_); }
+SplitRows* SplitRows::clone() const {
+    return create(duration_, rows_);
+}
 
 }  // namespace vx

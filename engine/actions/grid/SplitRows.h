@@ -6,11 +6,12 @@
 namespace vx {
 
 class SplitRows : public TiledGrid3DAction {
-public:
+  public:
     static SplitRows* create(float d, unsigned rows);
     void update(float t) override;
     SplitRows* clone() const override;
-protected:
+
+  protected:
     SplitRows(float d, unsigned rows) : TiledGrid3DAction(d, GridSize(1, int(rows))), rows_(rows) {}
     unsigned rows_;
 };

@@ -5,13 +5,13 @@
 namespace vx {
 
 class StopGrid : public ActionInstant {
-public:
+  public:
     static StopGrid* create();
     void update(float t) override;
     StopGrid* clone() const override { return create(); }
     StopGrid* reverse() const override { return create(); }
 
-protected:
+  protected:
     StopGrid() = default;
 };
 

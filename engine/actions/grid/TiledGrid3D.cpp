@@ -21,16 +21,24 @@ TiledGrid3D::TiledGrid3D(GridSize size, Size area) : GridBase(size, area) {
     tiles_ = original_;
 }
 
-bool TiledGrid3D::inside(int x, int y) const { return x >= 0 && y >= 0 && x < gridSize_.cols && y < gridSize_.rows; }
+bool TiledGrid3D::inside(int x, int y) const {
+    return x >= 0 && y >= 0 && x < gridSize_.cols && y < gridSize_.rows;
+}
 
-Quad3 TiledGrid3D::tile(int x, int y) const { return inside(x, y) ? tiles_[index(x, y)] : Quad3(); }
+Quad3 TiledGrid3D::tile(int x, int y) const {
+    return inside(x, y) ? tiles_[index(x, y)] : Quad3();
+}
 
-Quad3 TiledGrid3D::originalTile(int x, int y) const { return inside(x, y) ? original_[index(x, y)] : Quad3(); }
+Quad3 TiledGrid3D::originalTile(int x, int y) const {
+    return inside(x, y) ? original_[index(x, y)] : Quad3();
+}
 
 void TiledGrid3D::setTile(int x, int y, const Quad3& q) {
     if (inside(x, y)) tiles_[index(x, y)] = q;
 }
 
-void TiledGrid3D::reset() { tiles_ = original_; }
+void TiledGrid3D::reset() {
+    tiles_ = original_;
+}
 
 }  // namespace vx

@@ -6,7 +6,7 @@
 namespace vx {
 
 class TiledGrid3DAction : public GridAction {
-public:
+  public:
     TiledGrid3D* getTiledGrid() const { return static_cast<TiledGrid3D*>(grid_.get()); }
 
     Quad3 tile(int x, int y) const { return grid_ ? getTiledGrid()->tile(x, y) : Quad3(); }
@@ -15,7 +15,7 @@ public:
         if (grid_) getTiledGrid()->setTile(x, y, q);
     }
 
-protected:
+  protected:
     TiledGrid3DAction(float d, GridSize gridSize) : GridAction(d, gridSize) {}
     GridBase* makeGrid(const Size& area) const override;
     bool fits(GridBase* grid) const override;

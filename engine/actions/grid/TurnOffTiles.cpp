@@ -1,12 +1,12 @@
 #include "engine/actions/grid/TurnOffTiles.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Random.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
 
 namespace vx {
 
@@ -31,7 +31,8 @@ void TurnOffTiles::startWithTarget(Node* target) {
     Random local;
     if (seeded_) local.seed(seed_);
     Random& rnd = seeded_ ? local : Random::instance();
-    for (size_t i = order_.size(); i > 1; --i) std::swap(order_[i - 1], order_[size_t(rnd.intRange(0, int(i) - 1))]);
+    for (size_t i = order_.size(); i > 1; --i)
+        std::swap(order_[i - 1], order_[size_t(rnd.intRange(0, int(i) - 1))]);
 }
 
 void TurnOffTiles::update(float t) {
@@ -44,6 +45,8 @@ void TurnOffTiles::update(float t) {
     }
 }
 
-TurnOffTiles* TurnOffTiles::clone() const { return seeded_ ? create(duration_, gridSize_, seed_) : create(duration_, gridSize_); }
+TurnOffTiles* TurnOffTiles::clone() const {
+    return seeded_ ? create(duration_, gridSize_, seed_) : create(duration_, gridSize_);
+}
 
 }  // namespace vx

@@ -9,13 +9,14 @@
 namespace vx {
 
 class TurnOffTiles : public TiledGrid3DAction {
-public:
+  public:
     static TurnOffTiles* create(float d, GridSize gridSize);
     static TurnOffTiles* create(float d, GridSize gridSize, unsigned seed);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TurnOffTiles* clone() const override;
-protected:
+
+  protected:
     TurnOffTiles(float d, GridSize gridSize, unsigned seed) : TiledGrid3DAction(d, gridSize), seed_(seed) {}
     unsigned seed_;
     bool seeded_ = false;

@@ -30,6 +30,8 @@ void Twirl::update(float t) {
     }
 }
 
-Twirl* Twirl::clone() const { return create(duration_, gridSize_, position_, twirls_, amplitude_); }
+Twirl* Twirl::clone() const {
+    return create(duration_, gridSize_, position_, twirls_, amplitude_);
+}
 
 }  // namespace vx

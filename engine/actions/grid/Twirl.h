@@ -7,15 +7,16 @@
 namespace vx {
 
 class Twirl : public Grid3DAction {
-public:
+  public:
     static Twirl* create(float d, GridSize gridSize, const Vec2& position, unsigned twirls, float amplitude);
     void update(float t) override;
     Twirl* clone() const override;
     const Vec2& getPosition() const { return position_; }
     void setPosition(const Vec2& p) { position_ = p; }
 
-protected:
-    Twirl(float d, GridSize gridSize, const Vec2& position, unsigned twirls, float amplitude) : Grid3DAction(d, gridSize), position_(position), twirls_(twirls), amplitude_(amplitude) {}
+  protected:
+    Twirl(float d, GridSize gridSize, const Vec2& position, unsigned twirls, float amplitude)
+        : Grid3DAction(d, gridSize), position_(position), twirls_(twirls), amplitude_(amplitude) {}
     Vec2 position_;
     unsigned twirls_;
     float amplitude_;

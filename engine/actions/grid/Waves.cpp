@@ -6,7 +6,8 @@
 
 namespace vx {
 
-Waves* Waves::create(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical) {
+Waves* Waves::create(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal,
+                     bool vertical) {
     auto* a = new Waves(d, gridSize, waves, amplitude, horizontal, vertical);
     a->autorelease();
     return a;
@@ -25,6 +26,8 @@ void Waves::update(float t) {
     }
 }
 
-Waves* Waves::clone() const { return create(duration_, gridSize_, waves_, amplitude_, horizontal_, vertical_); }
+Waves* Waves::clone() const {
+    return create(duration_, gridSize_, waves_, amplitude_, horizontal_, vertical_);
+}
 
 }  // namespace vx

@@ -7,15 +7,21 @@
 namespace vx {
 
 class Waves : public Grid3DAction {
-public:
-    static Waves* create(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical);
+  public:
+    static Waves* create(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal,
+                         bool vertical);
     void update(float t) override;
     Waves* clone() const override;
     float getAmplitude() const { return amplitude_; }
     void setAmplitude(float a) { amplitude_ = a; }
 
-protected:
-    Waves(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical) : Grid3DAction(d, gridSize), waves_(waves), amplitude_(amplitude), horizontal_(horizontal), vertical_(vertical) {}
+  protected:
+    Waves(float d, GridSize gridSize, unsigned waves, float amplitude, bool horizontal, bool vertical)
+        : Grid3DAction(d, gridSize),
+          waves_(waves),
+          amplitude_(amplitude),
+          horizontal_(horizontal),
+          vertical_(vertical) {}
     unsigned waves_;
     float amplitude_;
     bool horizontal_;

@@ -24,6 +24,8 @@ void Waves3D::update(float t) {
     }
 }
 
-Waves3D* Waves3D::clone() const { return create(duration_, gridSize_, waves_, amplitude_); }
+Waves3D* Waves3D::clone() const {
+    return create(duration_, gridSize_, waves_, amplitude_);
+}
 
 }  // namespace vx

@@ -25,6 +25,8 @@ void WavesTiles3D::update(float t) {
     }
 }
 
-WavesTiles3D* WavesTiles3D::clone() const { return create(duration_, gridSize_, waves_, amplitude_); }
+WavesTiles3D* WavesTiles3D::clone() const {
+    return create(duration_, gridSize_, waves_, amplitude_);
+}
 
 }  // namespace vx

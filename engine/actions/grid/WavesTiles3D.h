@@ -6,15 +6,16 @@
 namespace vx {
 
 class WavesTiles3D : public TiledGrid3DAction {
-public:
+  public:
     static WavesTiles3D* create(float d, GridSize gridSize, unsigned waves, float amplitude);
     void update(float t) override;
     WavesTiles3D* clone() const override;
     float getAmplitude() const { return amplitude_; }
     void setAmplitude(float a) { amplitude_ = a; }
 
-protected:
-    WavesTiles3D(float d, GridSize gridSize, unsigned waves, float amplitude) : TiledGrid3DAction(d, gridSize), waves_(waves), amplitude_(amplitude) {}
+  protected:
+    WavesTiles3D(float d, GridSize gridSize, unsigned waves, float amplitude)
+        : TiledGrid3DAction(d, gridSize), waves_(waves), amplitude_(amplitude) {}
     unsigned waves_;
     float amplitude_;
 };
