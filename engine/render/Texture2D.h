@@ -31,6 +31,10 @@ public:
     // The GPU copy already holds this picture (a render target read back): keep it as the source
     // for a context rebuild without marking the GPU copy stale.
     void adoptGpuContents(Image image) { image_ = std::move(image); }
+    // Redrawn every frame (grid and transition pictures): the renderer need not keep a CPU copy
+    // of what is drawn into it, since nothing is lost when a context goes.
+    void setTransient(bool transient) { transient_ = transient; }
+    bool isTransient() const { return transient_; }
 
     // GPU object, managed only by the renderer backend. `generation` lets a backend see that a
     // handle belongs to a context that no longer exists, and `dirty` that the source changed.
@@ -53,6 +57,7 @@ private:
     Image image_;
     std::string key_;
     Gpu gpu_;
+    bool transient_ = false;
 };
 
 }  // namespace vx

@@ -392,7 +392,7 @@ void GLRenderer::syncTargets() {
     auto pending = std::move(drawnTargets_);
     drawnTargets_.clear();
     for (auto& tex : pending) {
-        if (tex->referenceCount() <= 1) continue;  // only we hold it: nobody will draw it again
+        if (tex->referenceCount() <= 1 || tex->isTransient()) continue;  // nobody needs the copy
         auto it = fbos_.find(tex.get());
         if (it == fbos_.end()) continue;
         Image img;

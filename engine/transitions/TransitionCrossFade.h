@@ -1,0 +1,16 @@
+#pragma once
+// The in scene fades in over the out scene.
+#include "engine/transitions/TransitionScene.h"
+
+namespace vx {
+
+class TransitionCrossFade : public TransitionScene {
+public:
+    static TransitionCrossFade* create(float duration, Scene* scene) { return make<TransitionCrossFade>(duration, scene); }
+    const char* typeName() const override { return "TransitionCrossFade"; }
+
+protected:
+    void render(Renderer& renderer, const AffineTransform& world, float t) override;
+};
+
+}  // namespace vx
