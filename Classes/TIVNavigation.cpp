@@ -2,8 +2,12 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#if __has_include("engine/transitions/Transitions.h")
 #include "engine/transitions/Transitions.h"
+#define TIV_HAVE_TRANSITIONS 1
+#endif
 
+#ifdef TIV_HAVE_TRANSITIONS
 void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, float duration) {
     vx::Scene* shown = nullptr;
     switch (transition) {
@@ -115,6 +119,12 @@ void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, floa
     }
     if (shown) vx::Director::instance().replaceScene(shown);
 }
+#else
+void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, float) {
+    if (transition < TransitionCrossFade || transition > TransitionZoomFlipY) return;
+    vx::Director::instance().replaceScene(scene);
+}
+#endif
 
 void TIVNavigation::presentView(vx::Scene* scene) {
     vx::Director::instance().replaceScene(scene);
