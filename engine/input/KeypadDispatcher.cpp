@@ -15,15 +15,16 @@ KeypadDispatcher::~KeypadDispatcher() {
 
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
     if (!delegate || isRegistered(delegate)) return;
-    if (Ref* r = asRef(delegate)) r->retain();
-    entries_.push_back({delegate, true});
+    Ref* r = asRef(delegate);
+    if (r) r->retain();
+    entries_.push_back({delegate, r, true});
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* delegate) {
     for (auto& e : entries_) {
         if (e.delegate != delegate || !e.alive) continue;
         e.alive = false;
-        if (Ref* r = asRef(delegate)) r->release();
+        if (e.ref) e.ref->release();
     }
     if (dispatching_ == 0) purge();
 }
@@ -32,7 +33,7 @@ void KeypadDispatcher::removeAllDelegates() {
     for (auto& e : entries_) {
         if (!e.alive) continue;
         e.alive = false;
-        if (Ref* r = asRef(e.delegate)) r->release();
+        if (e.ref) e.ref->release();
     }
     if (dispatching_ == 0) purge();
 }
@@ -59,7 +60,7 @@ bool KeypadDispatcher::dispatch(bool back) {
     for (size_t i = 0; i < n; ++i) {
         if (!entries_[i].alive) continue;
         KeypadDelegate* d = entries_[i].delegate;
-        Ref* r = asRef(d);
+        Ref* r = entries_[i].ref;
         if (r) r->retain();
         if (back)
             d->keyBackClicked();

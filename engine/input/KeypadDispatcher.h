@@ -28,6 +28,7 @@ public:
 private:
     struct Entry {
         KeypadDelegate* delegate;
+        Ref* ref;  // the delegate as a Ref (retained), or null
         bool alive;
     };
     bool dispatch(bool back);
