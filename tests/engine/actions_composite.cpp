@@ -22,7 +22,7 @@ using namespace vx;
 namespace {
 
 class CompositeTest : public vxtest::DirectorTest {
-public:
+  public:
     void SetUp() override {
         DirectorTest::SetUp();
         scene = Scene::create();
@@ -52,8 +52,8 @@ public:
 };
 
 TEST_F(CompositeTest, ASequenceOfInstantsRunsInOrderAndCompletesInOneStep) {
-    node->runAction(Sequence::create(note("a"), Place::create(Vec2(7, 8)), note("b"), Hide::create(), note("c"),
-                                     nullptr));
+    node->runAction(Sequence::create(note("a"), Place::create(Vec2(7, 8)), note("b"), Hide::create(),
+                                     note("c"), nullptr));
     frames(1);
     EXPECT_EQ(log, "abc");
     EXPECT_EQ(node->getPosition(), Vec2(7, 8));
@@ -62,9 +62,9 @@ TEST_F(CompositeTest, ASequenceOfInstantsRunsInOrderAndCompletesInOneStep) {
 }
 
 TEST_F(CompositeTest, ZeroLengthStepsRunAtTheirMomentInOrder) {
-    node->runAction(Sequence::create(note("a"), MoveTo::create(0, Vec2(5, 5)), DelayTime::create(0), note("b"),
-                                     DelayTime::create(0.5f), note("c"), MoveBy::create(0, Vec2(1, 0)), note("d"),
-                                     nullptr));
+    node->runAction(Sequence::create(note("a"), MoveTo::create(0, Vec2(5, 5)), DelayTime::create(0),
+                                     note("b"), DelayTime::create(0.5f), note("c"),
+                                     MoveBy::create(0, Vec2(1, 0)), note("d"), nullptr));
     frames(1);
     EXPECT_EQ(log, "ab");
     EXPECT_EQ(node->getPosition(), Vec2(5, 5));
@@ -80,7 +80,8 @@ TEST_F(CompositeTest, AStepSeesThePreviousStepsEndStateAndALongStepSkipsNothing)
     auto* check = CallFuncN::create([&](Node* n) { seen += std::to_string(int(n->getPositionX())) + ","; });
     node->runAction(Sequence::create(
         Sequence::create(MoveTo::create(0.2f, Vec2(100, 0)), check, nullptr),
-        Sequence::create(note("x"), Sequence::create(MoveBy::create(0.3f, Vec2(50, 0)), check->clone(), nullptr),
+        Sequence::create(note("x"),
+                         Sequence::create(MoveBy::create(0.3f, Vec2(50, 0)), check->clone(), nullptr),
                          note("y"), nullptr),
         nullptr));
     frames(1, 5.0f);  // one huge frame runs every step to its end, in order
@@ -105,7 +106,8 @@ TEST_F(CompositeTest, SequenceFromAnArrayOrTwoActionsKeepsTheOrder) {
 TEST_F(CompositeTest, SpawnRunsTogetherAndEndsEachPartOnItsOwnTime) {
     node->setOpacity(255);
     node->runAction(Spawn::create(MoveTo::create(1, Vec2(60, 0)), FadeTo::create(0.5f, 0), note("now"),
-                                  Sequence::create(DelayTime::create(0.25f), note("later"), nullptr), nullptr));
+                                  Sequence::create(DelayTime::create(0.25f), note("later"), nullptr),
+                                  nullptr));
     frames(1);
     EXPECT_EQ(log, "now");
     frames(29);
@@ -127,7 +129,8 @@ TEST_F(CompositeTest, RepeatRunsExactlyNTimesWithExactEndStates) {
         SCOPED_TRACE(s.name);
         log.clear();
         node->setPosition(0, 0);
-        node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(1, 0)), note("r"), nullptr), 7));
+        node->runAction(
+            Repeat::create(Sequence::create(MoveBy::create(0.1f, Vec2(1, 0)), note("r"), nullptr), 7));
         int n = 0;
         while (node->numberOfRunningActions() > 0 && n < 1000) {
             frames(1, s.dt);
@@ -149,7 +152,8 @@ TEST_F(CompositeTest, RepeatOfAnInstantRunsItNTimesAtOnce) {
 TEST_F(CompositeTest, RepeatInsideASequenceFinishesBeforeTheNextStep) {
     float xAtCall = -1;
     node->runAction(Sequence::create(Repeat::create(MoveBy::create(0.1f, Vec2(10, 0)), 3),
-                                     CallFuncN::create([&](Node* n) { xAtCall = n->getPositionX(); }), nullptr));
+                                     CallFuncN::create([&](Node* n) { xAtCall = n->getPositionX(); }),
+                                     nullptr));
     frames(17);
     EXPECT_EQ(xAtCall, -1);
     frames(1);
@@ -159,9 +163,9 @@ TEST_F(CompositeTest, RepeatInsideASequenceFinishesBeforeTheNextStep) {
 TEST_F(CompositeTest, RepeatForeverKeepsItsPhaseOverTenThousandFrames) {
     // Each 0.7 s round starts with a Place at 0, then moves 1000 units a second.
     int rounds = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(Place::create(Vec2(0, 0)), CallFunc::create([&] { ++rounds; }),
-                         MoveBy::create(0.7f, Vec2(700, 0)), nullptr)));
+    node->runAction(
+        RepeatForever::create(Sequence::create(Place::create(Vec2(0, 0)), CallFunc::create([&] { ++rounds; }),
+                                               MoveBy::create(0.7f, Vec2(700, 0)), nullptr)));
     const float dt = 1.0f / 60;
     frames(10000, dt);
     const double total = 10000.0 * double(dt);
@@ -190,8 +194,7 @@ struct StopCase {
 
 TEST_F(CompositeTest, StoppingOrRemovingFromInsideACallbackIsSafe) {
     const StopCase cases[] = {
-        {"stopAllActions on its own node",
-         [](CompositeTest& t) { t.node->stopAllActions(); },
+        {"stopAllActions on its own node", [](CompositeTest& t) { t.node->stopAllActions(); },
          [](CompositeTest& t) {
              EXPECT_EQ(t.node->numberOfRunningActions(), 0u);
              EXPECT_EQ(t.node->getPositionX(), 0);
@@ -208,15 +211,13 @@ TEST_F(CompositeTest, StoppingOrRemovingFromInsideACallbackIsSafe) {
              EXPECT_EQ(t.scene->getChildrenCount(), 1u);
              EXPECT_EQ(t.log, "");
          }},
-        {"stopping an action of a node updated later",
-         [](CompositeTest& t) { t.other->stopAllActions(); },
+        {"stopping an action of a node updated later", [](CompositeTest& t) { t.other->stopAllActions(); },
          [](CompositeTest& t) {
              EXPECT_EQ(t.other->getPositionX(), 0);
              EXPECT_EQ(t.other->numberOfRunningActions(), 0u);
              EXPECT_GT(t.node->getRotation(), 0);
          }},
-        {"stopping only its own sequence",
-         [](CompositeTest& t) { t.node->stopActionByTag(7); },
+        {"stopping only its own sequence", [](CompositeTest& t) { t.node->stopActionByTag(7); },
          [](CompositeTest& t) {
              EXPECT_EQ(t.node->numberOfRunningActions(), 1u);
              EXPECT_GT(t.node->getRotation(), 0);

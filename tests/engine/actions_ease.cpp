@@ -24,7 +24,7 @@ struct EaseCase {
 };
 
 class EaseTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 
     // The eased time, read off a 0 -> 1000 move so the whole path (ease -> inner update) is used.
@@ -52,7 +52,8 @@ const EaseCase kCases[] = {
     {"EaseIn rate 3", [](ActionInterval* a) { return EaseIn::create(a, 3); }, 0.5f, 0.125},
     {"EaseOut rate 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 0.25f, 0.5},
     {"EaseInOut rate 2, first half", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.25f, 0.125},
-    {"EaseInOut rate 2, second half", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.75f, 0.875},
+    {"EaseInOut rate 2, second half", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.75f,
+     0.875},
     {"EaseInOut rate 3", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, 0.25f, 0.0625},
     {"EaseBackIn pulls back", [](ActionInterval* a) { return EaseBackIn::create(a); }, 0.5f,
      0.25 * ((kBackS + 1) * 0.5 - kBackS)},
@@ -62,18 +63,21 @@ const EaseCase kCases[] = {
      0.25 * ((kBackS * 1.525 + 1) * 0.5 - kBackS * 1.525) / 2},
     {"EaseBackInOut, second half", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 0.75f,
      0.25 * ((kBackS * 1.525 + 1) * -0.5 + kBackS * 1.525) / 2 + 1},
-    {"EaseElasticOut default period", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 0.1f, 1.25},
+    {"EaseElasticOut default period", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 0.1f,
+     1.25},
     {"EaseElasticIn default period", [](ActionInterval* a) { return EaseElasticIn::create(a); }, 0.9f, -0.25},
-    {"EaseElasticIn period 0.6", [](ActionInterval* a) { return EaseElasticIn::create(a, 0.6f); }, 0.9f, 0.25},
+    {"EaseElasticIn period 0.6", [](ActionInterval* a) { return EaseElasticIn::create(a, 0.6f); }, 0.9f,
+     0.25},
     {"EaseElasticInOut default period", [](ActionInterval* a) { return EaseElasticInOut::create(a); }, 0.75f,
      1 + 0.5 / 32 * std::sin((0.5 - 0.075) * 2 * M_PI / 0.3)},
-    {"EaseElasticInOut period 0 means 0.45", [](ActionInterval* a) { return EaseElasticInOut::create(a, 0); }, 0.75f,
-     1 + 0.5 / 32 * std::sin((0.5 - 0.1125) * 2 * M_PI / 0.45)},
+    {"EaseElasticInOut period 0 means 0.45", [](ActionInterval* a) { return EaseElasticInOut::create(a, 0); },
+     0.75f, 1 + 0.5 / 32 * std::sin((0.5 - 0.1125) * 2 * M_PI / 0.45)},
     {"EaseElastic base is linear", [](ActionInterval* a) { return EaseElastic::create(a); }, 0.3f, 0.3},
     {"EaseBounce base is linear", [](ActionInterval* a) { return EaseBounce::create(a); }, 0.3f, 0.3},
     {"EaseBounceOut first arc", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.2f, 0.3025},
     {"EaseBounceOut second arc", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.5f, 0.765625},
-    {"EaseBounceOut last arc", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.95f, bounce(0.95)},
+    {"EaseBounceOut last arc", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.95f,
+     bounce(0.95)},
     {"EaseBounceIn", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.5f, 1 - 0.765625},
     {"EaseBounceInOut, first half", [](ActionInterval* a) { return EaseBounceInOut::create(a); }, 0.25f,
      (1 - 0.765625) / 2},

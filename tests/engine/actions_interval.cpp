@@ -17,7 +17,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class IntervalTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         manager->removeAllActions();
         AutoreleasePool::instance().drain();
@@ -45,7 +45,8 @@ struct EndCase {
 
 TEST_F(IntervalTest, EachActionEndsInItsExactEndStateAndIsRemoved) {
     const EndCase cases[] = {
-        {"MoveTo", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveTo::create(1, Vec2(100.3f, -50.7f)); },
+        {"MoveTo", [](Node* n) { n->setPosition(10, 10); },
+         [] { return MoveTo::create(1, Vec2(100.3f, -50.7f)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100.3f, -50.7f)); }},
         {"MoveBy", [](Node* n) { n->setPosition(10, 10); }, [] { return MoveBy::create(1, Vec2(5, -5)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(15, 5)); }},
@@ -68,13 +69,16 @@ TEST_F(IntervalTest, EachActionEndsInItsExactEndStateAndIsRemoved) {
          [](Node* n) { EXPECT_EQ(n->getRotation(), 360.0f); }},
         {"RotateTo", [](Node* n) { n->setRotation(30); }, [] { return RotateTo::create(1, 120); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 120.0f); }},
-        {"JumpTo lands", [](Node* n) { n->setPosition(1, 2); }, [] { return JumpTo::create(1, Vec2(100, 7), 80, 3); },
+        {"JumpTo lands", [](Node* n) { n->setPosition(1, 2); },
+         [] { return JumpTo::create(1, Vec2(100, 7), 80, 3); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 7)); }},
-        {"JumpBy lands", [](Node* n) { n->setPosition(1, 2); }, [] { return JumpBy::create(1, Vec2(10, -2), 80, 2); },
+        {"JumpBy lands", [](Node* n) { n->setPosition(1, 2); },
+         [] { return JumpBy::create(1, Vec2(10, -2), 80, 2); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(11, 0)); }},
         {"FadeIn", [](Node* n) { n->setOpacity(0); }, [] { return FadeIn::create(1); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
-        {"FadeOut", [](Node*) {}, [] { return FadeOut::create(1); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"FadeOut", [](Node*) {}, [] { return FadeOut::create(1); },
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeTo", [](Node* n) { n->setOpacity(10); }, [] { return FadeTo::create(1, 128); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 128); }},
         {"Hide", [](Node*) {}, [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
@@ -84,8 +88,8 @@ TEST_F(IntervalTest, EachActionEndsInItsExactEndStateAndIsRemoved) {
          [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
         {"Place", [](Node*) {}, [] { return Place::create(Vec2(-3, 4)); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-3, 4)); }},
-        {"DelayTime changes nothing", [](Node* n) { n->setPosition(4, 4); }, [] { return DelayTime::create(1); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(4, 4)); }},
+        {"DelayTime changes nothing", [](Node* n) { n->setPosition(4, 4); },
+         [] { return DelayTime::create(1); }, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(4, 4)); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,9 +164,8 @@ TEST_F(IntervalTest, RotateToTurnsTheShortWay) {
     const struct {
         float from, to, mid, end;
     } cases[] = {
-        {0, 90, 45, 90},       {350, 10, 360, 370},   {10, 350, 0, -10}, {-170, 170, -180, -190},
-        {750, 60, 45, 60},     {0, -270, 45, 90},     {0, 180, 90, 180}, {-30, 30, 0, 30},
-        {200, 0, 280, 360},
+        {0, 90, 45, 90},   {350, 10, 360, 370}, {10, 350, 0, -10}, {-170, 170, -180, -190}, {750, 60, 45, 60},
+        {0, -270, 45, 90}, {0, 180, 90, 180},   {-30, 30, 0, 30},  {200, 0, 280, 360},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -178,7 +181,8 @@ TEST_F(IntervalTest, RotateToTurnsTheShortWay) {
 TEST_F(IntervalTest, RotateByTwiceEndsAFullTurnOn) {
     // A tool picked up (+90) and put down (+270) stands upright again, one turn further.
     node->setRotation(15);
-    run(Sequence::create(RotateBy::create(0.1f, 90), DelayTime::create(0.2f), RotateBy::create(0.1f, 270), nullptr));
+    run(Sequence::create(RotateBy::create(0.1f, 90), DelayTime::create(0.2f), RotateBy::create(0.1f, 270),
+                         nullptr));
     frames(30);
     EXPECT_FLOAT_EQ(node->getRotation(), 375);
 }
@@ -189,11 +193,11 @@ TEST_F(IntervalTest, JumpFollowsASineArcOverTheStraightLine) {
         float t;
         Vec2 expected;
     } cases[] = {
-        {1, 0.5f, {50, 40 + 5}},                                  // top of the only hop
-        {1, 0.25f, {25, 40 * std::sqrt(0.5f) + 2.5f}},            // sin(pi/4)
-        {2, 0.25f, {25, 40 + 2.5f}},                              // top of the first hop
-        {2, 0.5f, {50, 5}},                                       // on the ground between hops
-        {3, 1.0f / 6, {100.0f / 6, 40 + 10.0f / 6}},              // top of the first of three
+        {1, 0.5f, {50, 40 + 5}},                        // top of the only hop
+        {1, 0.25f, {25, 40 * std::sqrt(0.5f) + 2.5f}},  // sin(pi/4)
+        {2, 0.25f, {25, 40 + 2.5f}},                    // top of the first hop
+        {2, 0.5f, {50, 5}},                             // on the ground between hops
+        {3, 1.0f / 6, {100.0f / 6, 40 + 10.0f / 6}},    // top of the first of three
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jumps << " jumps at " << c.t);
@@ -208,8 +212,8 @@ TEST_F(IntervalTest, ReversesUndoRelativeActions) {
     node->setPosition(3, 4);
     node->setScale(2);
     node->setRotation(10);
-    Spawn* forward = Spawn::create(MoveBy::create(1, Vec2(10, 20)), ScaleBy::create(1, 4), RotateBy::create(1, 50),
-                                   JumpBy::create(1, Vec2(5, 5), 30, 2), nullptr);
+    Spawn* forward = Spawn::create(MoveBy::create(1, Vec2(10, 20)), ScaleBy::create(1, 4),
+                                   RotateBy::create(1, 50), JumpBy::create(1, Vec2(5, 5), 30, 2), nullptr);
     run(Sequence::create(forward, forward->reverse(), nullptr));
     frames(121);
     EXPECT_NEAR(node->getPositionX(), 3, 1e-4);

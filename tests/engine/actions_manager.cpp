@@ -21,7 +21,7 @@ struct Tracked : Node {
 };
 
 class ManagerTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         manager->removeAllActions();
         AutoreleasePool::instance().drain();
