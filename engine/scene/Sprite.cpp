@@ -2,10 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrame.h"
-#if __has_include("engine/render/SpriteFrameCache.h")
 #include "engine/render/SpriteFrameCache.h"
-#define VX_HAVE_FRAME_CACHE 1
-#endif
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -61,11 +58,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-#ifdef VX_HAVE_FRAME_CACHE
     SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(name);
-#else
-    SpriteFrame* frame = nullptr;
-#endif
     if (!frame) {
         logError("Sprite: no sprite frame named \"%s\"", name.c_str());
         return nullptr;
