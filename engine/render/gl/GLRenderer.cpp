@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/scene/NodeGrid.h"
 
 namespace vx {
 
@@ -46,6 +47,8 @@ std::unique_ptr<GLRenderer> GLRenderer::create(GLContext* context) {
     }
     g_live = r.get();
     Texture2D::setGpuDeleter(&GLRenderer::deleteTexture);
+    // Nodes with an active grid need the grid visitor to be drawn deformed.
+    NodeGrid::install();
     return r;
 }
 

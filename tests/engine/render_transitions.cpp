@@ -1,0 +1,183 @@
+// Transitions and grid effects drawn through the Director: the enter/exit order, duration 0,
+// hand-over to the incoming scene, and for every look a mid frame unlike both scenes and a last
+// frame that is exactly the incoming scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/GLTestContext.h"
+#include "engine/actions/grid/GridBase.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NodeGrid.h"
+#include "engine/scene/Scene.h"
+#include "engine/transitions/TransitionCatalog.h"
+#include "engine/transitions/TransitionFade.h"
+
+namespace vx::test {
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class RecordingScene : public Scene {
+public:
+    static RecordingScene* create(const std::string& name, Color4B color) {
+        auto* s = new RecordingScene();
+        s->init();
+        s->name_ = name;
+        s->addChild(LayerColor::create(color, 768, 1024));
+        LayerColor* marker = LayerColor::create(Color4B(255, 255, 255, 255), 200, 150);
+        marker->setPosition(60, 800);  // something off-centre, so flips and spins show
+        s->addChild(marker);
+        s->autorelease();
+        return s;
+    }
+    void onEnter() override { Scene::onEnter(); log("enter"); }
+    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); log("enterDidFinish"); }
+    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); log("exitDidStart"); }
+    void onExit() override { Scene::onExit(); log("exit"); }
+
+private:
+    void log(const char* what) {
+        if (g_events) g_events->push_back(name_ + " " + what);
+    }
+    std::string name_;
+};
+
+class Transitions : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        if (IsSkipped()) return;
+        Director& d = Director::instance();
+        d.reset();
+        // Frames of 96 x 128 pixels showing the 768 x 1024 design space.
+        GLView* view = GLView::create();
+        view->setFrameSize(96, 128);
+        d.setOpenGLView(view);
+        g_events = &events;
+    }
+    void TearDown() override {
+        g_events = nullptr;
+        if (!IsSkipped()) {
+            Director::instance().reset();
+            Director::instance().setOpenGLView(nullptr);
+        }
+        GLTest::TearDown();
+    }
+    Image step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Director::instance().mainLoop(1.0f / 60);
+        Image img;
+        renderer().readFramebuffer(img);
+        return img;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(Transitions, EnterAndExitInTheClassicOrderThenHandOver) {
+    Director& d = Director::instance();
+    auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+    RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+    d.runWithScene(a);
+    step();
+    events.clear();
+    d.replaceScene(TransitionFade::create(0.5f, b));
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"A exitDidStart", "B enter"}));
+    step(20);
+    EXPECT_TRUE(d.getRunningScene()->isTransition());
+    step(15);
+    EXPECT_EQ(d.getRunningScene(), b);
+    EXPECT_EQ(events, (std::vector<std::string>{"A exitDidStart", "B enter", "A exit", "B enterDidFinish"}));
+}
+
+TEST_F(Transitions, ZeroDurationEndsAtTheFirstUpdate) {
+    Director& d = Director::instance();
+    auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+    RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+    d.runWithScene(a);
+    step();
+    d.replaceScene(TransitionCatalog::create("TransitionCrossFade", 0, b));
+    step(2);
+    EXPECT_EQ(d.getRunningScene(), b);
+    EXPECT_EQ(events.back(), "B enterDidFinish");
+}
+
+TEST_F(Transitions, EveryLookShowsAMidFrameUnlikeBothScenesAndEndsOnTheIncomingScene) {
+    Director& d = Director::instance();
+    Image sceneA, sceneB;
+    {
+        d.runWithScene(RecordingScene::create("A", {255, 0, 0, 255}));
+        sceneA = step();
+        d.replaceScene(RecordingScene::create("B", {0, 0, 255, 255}));
+        sceneB = step();
+        d.reset();
+    }
+    ASSERT_NE(sceneA.rgba, sceneB.rgba);
+    const auto& names = TransitionCatalog::names();
+    ASSERT_EQ(names.size(), 34u);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+        RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+        d.runWithScene(a);
+        step();
+        TransitionScene* t = TransitionCatalog::create(i, 0.5f, b);
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t->typeName(), names[i].c_str());
+        d.replaceScene(t);
+        Image mid = step(13);  // 40% of the way
+        if (names[i] != "TransitionProgress") {  // the general form has no look of its own
+            EXPECT_NE(mid.rgba, sceneA.rgba);
+            EXPECT_NE(mid.rgba, sceneB.rgba);
+        }
+        Image last = step(20);
+        EXPECT_EQ(d.getRunningScene(), b);
+        EXPECT_TRUE(last.rgba == sceneB.rgba);
+        // The incoming scene is left standing where it stood.
+        EXPECT_EQ(b->getPosition(), Vec2(0, 0));
+        EXPECT_EQ(b->getScaleX(), 1.0f);
+        EXPECT_EQ(b->getRotation(), 0.0f);
+        d.reset();
+    }
+}
+
+TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
+    NodeGrid::install();
+    Director& d = Director::instance();
+    auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+    d.runWithScene(a);
+    const Image plain = step();
+
+    Grid3D* grid = Grid3D::create(GridSize(8, 8), Size(768, 1024));
+    a->setGrid(grid);
+    grid->setActive(true);
+    const Image undeformed = step();
+    EXPECT_LE(colorDistance(pixelAt(undeformed, 20, 110), pixelAt(plain, 20, 110)), 8);  // picture through a flat mesh
+
+    for (int y = 0; y <= 8; ++y)
+        for (int x = 0; x <= 8; ++x) {
+            Vec3 v = grid->originalVertex(x, y);
+            grid->setVertex(x, y, Vec3(v.x + 60 * std::sin(y * 0.8f), v.y, 40 * std::cos(x * 0.7f)));
+        }
+    const Image waved = step();
+    EXPECT_NE(waved.rgba, plain.rgba);
+
+    TiledGrid3D* tiles = TiledGrid3D::create(GridSize(4, 4), Size(768, 1024));
+    a->setGrid(tiles);
+    tiles->setActive(true);
+    Quad3 q = tiles->tile(0, 3);
+    tiles->setTile(0, 3, Quad3{q.bl + Vec3(300, 0, 0), q.br + Vec3(300, 0, 0), q.tl + Vec3(300, 0, 0), q.tr + Vec3(300, 0, 0)});
+    const Image shifted = step();
+    EXPECT_NE(shifted.rgba, plain.rgba);
+
+    tiles->setActive(false);  // the effect's end
+    EXPECT_TRUE(step().rgba == plain.rgba);
+}
+
+}  // namespace
+}  // namespace vx::test
