@@ -55,6 +55,17 @@ void HeadlessDriver::emit(const Json& event) {
     std::cout << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+std::string HeadlessDriver::relativeToData(const std::string& text) const {
+    const std::string& root = FileSystem::instance().writablePath();
+    if (root.empty() || dataDir_.empty()) return text;
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = text.find(root, from)) != std::string::npos; from = at + root.size())
+        out.append(text, from, at - from);
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
 void HeadlessDriver::fail(const std::string& message) {
     std::lock_guard<std::mutex> lock(outMutex_);
     std::cout.flush();
@@ -66,7 +77,7 @@ bool HeadlessDriver::start() {
         Json e;
         e["event"] = "log";
         e["level"] = logLevelName(r.level);
-        e["text"] = r.text;
+        e["text"] = relativeToData(r.text);
         if (!r.tag.empty()) e["tag"] = r.tag;
         emit(e);
     });
@@ -91,15 +102,10 @@ bool HeadlessDriver::start() {
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
     fs.setWritablePath(HostPaths::withSlash(dataDir_));
     KeyValueStore::instance().setFilePath("");
-    // Paths inside the data directory are reported relative to it, so output does not depend
-    // on where a temporary directory happened to be made.
     fs.setWriteObserver([this](const std::string& fullPath) {
-        std::string path = fullPath;
-        const std::string& root = FileSystem::instance().writablePath();
-        if (path.rfind(root, 0) == 0) path = path.substr(root.size());
         Json e;
         e["event"] = "file";
-        e["path"] = path;
+        e["path"] = relativeToData(fullPath);
         emit(e);
     });
 

@@ -50,6 +50,9 @@ private:
     void watchScene();
     void emit(const Json& event);
     void fail(const std::string& message);  // a line to stderr
+    // Paths inside the data directory are reported relative to it, so the output does not
+    // depend on where a temporary directory happened to be made.
+    std::string relativeToData(const std::string& text) const;
 
     HeadlessOptions options_;
     std::string dataDir_;

@@ -61,8 +61,9 @@ TEST(HeadlessDriver, SameScriptAndSeedGiveTheSameOutput) {
 TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     RunResult r = runDriver("frames 4\nstats\ndump\n", {"--no-gl"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.dumps().size(), 1u);
-    const Json& d = r.dumps()[0];
+    const std::vector<Json> dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const Json& d = dumps[0];
     EXPECT_EQ(d["frame"], 4);
     EXPECT_DOUBLE_EQ(d["time"].get<double>(), 4.0 / 60.0);
     for (const char* key : {"globals", "kv", "audio"}) EXPECT_TRUE(d[key].is_object()) << key;

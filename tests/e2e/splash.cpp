@@ -47,8 +47,9 @@ TEST(Splash, LaunchRunsTheSplashWithTheLaunchSettings) {
     EXPECT_EQ(countOf(calls, "setTrackerWithTrackingId"), 1u);
     EXPECT_EQ(countOf(calls, "hideMore"), 1u);
 
-    ASSERT_EQ(r.dumps().size(), 1u);
-    const Json& d = r.dumps()[0];
+    const std::vector<Json> dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const Json& d = dumps[0];
     EXPECT_EQ(d["kv"]["Scale_Ratio"], 1.0);
     EXPECT_EQ(d["kv"]["Ad_Gravity_Bottom"], false);
     EXPECT_EQ(d["globals"]["mainsound"], 1);
@@ -80,11 +81,12 @@ TEST(Splash, BackKeyCallsTheHostAndStays) {
 TEST(Splash, HostScaleRequestSqueezesTheRunningSceneVertically) {
     RunResult r = runDriver("frames 2\nhost ScaleMyView 90\nwait 1\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Json& scene = r.dumps().at(0)["scene"];
+    const Json d = r.dumps().at(0);
+    const Json& scene = d["scene"];
     EXPECT_NEAR(scene["scale"][1].get<double>(), 0.9, 1e-5);
     EXPECT_EQ(scene["scale"][0], 1.0);
     EXPECT_EQ(scene["anchor"], Json::array({0.5, 0.0}));
-    EXPECT_NEAR(r.dumps().at(0)["kv"]["Scale_Ratio"].get<double>(), 0.9, 1e-5);
+    EXPECT_NEAR(d["kv"]["Scale_Ratio"].get<double>(), 0.9, 1e-5);
 }
 
 TEST(Splash, BackgroundAndForegroundSetTheVolumes) {
@@ -100,7 +102,7 @@ TEST(Splash, BackgroundAndForegroundSetTheVolumes) {
         SCOPED_TRACE(c.steps);
         RunResult r = runDriver(std::string("frames 2\n") + c.steps + "frames 2\ndump\n");
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const Json& audio = r.dumps().at(0)["audio"];
+        const Json audio = r.dumps().at(0)["audio"];
         EXPECT_EQ(audio["musicVolume"], c.music);
         EXPECT_EQ(audio["effectsVolume"], c.effects);
     }
@@ -113,7 +115,9 @@ TEST(Splash, SurfaceRecreationKeepsTheSceneAndDoesNotRelaunch) {
     EXPECT_EQ(r.scenes(), std::vector<std::string>{"SplashActivity"});
     EXPECT_EQ(countOf(hostMethods(r), "setTrackerWithTrackingId"), 1u);
     EXPECT_NE(findClass(r.dumps().at(0)["scene"], "SplashActivity"), nullptr);
-    if (glAvailable()) EXPECT_GT(distinctColours(dir.read("after.png")), 8u);  // textures came back
+    if (glAvailable()) {
+        EXPECT_GT(distinctColours(dir.read("after.png")), 8u);  // textures came back
+    }
 }
 
 #ifdef VX_HAVE_HOME_SCREEN
