@@ -1,4 +1,4 @@
-#include "hosts/desktop/PictureShare.h"
+#include "hosts/common/PictureShare.h"
 
 #include <ctime>
 #include <filesystem>

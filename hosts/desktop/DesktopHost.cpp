@@ -28,7 +28,7 @@
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
-#include "hosts/desktop/PictureShare.h"
+#include "hosts/common/PictureShare.h"
 #include "native/NativeEntry.h"
 
 namespace vx::host {

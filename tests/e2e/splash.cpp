@@ -46,6 +46,7 @@ TEST(Splash, LaunchRunsTheSplashWithTheLaunchSettings) {
     const std::vector<std::string> calls = hostMethods(r);
     EXPECT_EQ(countOf(calls, "setTrackerWithTrackingId"), 1u);
     EXPECT_EQ(countOf(calls, "hideMore"), 1u);
+    for (const Json& e : r.events("host")) EXPECT_TRUE(e["found"].get<bool>()) << e;  // the host answers them all
 
     const std::vector<Json> dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 1u);
