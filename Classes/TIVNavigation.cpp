@@ -1,14 +1,47 @@
 #include "TIVNavigation.h"
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#if __has_include("engine/transitions/Transitions.h")
-#include "engine/transitions/Transitions.h"
-#define TIV_HAVE_TRANSITIONS 1
-#endif
+#include "engine/transitions/TransitionCrossFade.h"
+#include "engine/transitions/TransitionFade.h"
+#include "engine/transitions/TransitionFadeBL.h"
+#include "engine/transitions/TransitionFadeDown.h"
+#include "engine/transitions/TransitionFadeTR.h"
+#include "engine/transitions/TransitionFadeUp.h"
+#include "engine/transitions/TransitionFlipAngular.h"
+#include "engine/transitions/TransitionFlipX.h"
+#include "engine/transitions/TransitionFlipY.h"
+#include "engine/transitions/TransitionJumpZoom.h"
+#include "engine/transitions/TransitionMoveInB.h"
+#include "engine/transitions/TransitionMoveInL.h"
+#include "engine/transitions/TransitionMoveInR.h"
+#include "engine/transitions/TransitionMoveInT.h"
+#include "engine/transitions/TransitionPageTurn.h"
+#include "engine/transitions/TransitionProgressHorizontal.h"
+#include "engine/transitions/TransitionProgressInOut.h"
+#include "engine/transitions/TransitionProgressOutIn.h"
+#include "engine/transitions/TransitionProgressRadialCCW.h"
+#include "engine/transitions/TransitionProgressRadialCW.h"
+#include "engine/transitions/TransitionProgressVertical.h"
+#include "engine/transitions/TransitionRotoZoom.h"
+#include "engine/transitions/TransitionShrinkGrow.h"
+#include "engine/transitions/TransitionSlideInB.h"
+#include "engine/transitions/TransitionSlideInL.h"
+#include "engine/transitions/TransitionSlideInR.h"
+#include "engine/transitions/TransitionSlideInT.h"
+#include "engine/transitions/TransitionSplitCols.h"
+#include "engine/transitions/TransitionSplitRows.h"
+#include "engine/transitions/TransitionTurnOffTiles.h"
+#include "engine/transitions/TransitionZoomFlipAngular.h"
+#include "engine/transitions/TransitionZoomFlipX.h"
+#include "engine/transitions/TransitionZoomFlipY.h"
 
-#ifdef TIV_HAVE_TRANSITIONS
 void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, float duration) {
+    if (!scene) {
+        vx::logWarn("TIVNavigation: no scene to show");
+        return;
+    }
     vx::Scene* shown = nullptr;
     switch (transition) {
         case TransitionCrossFade:
@@ -119,18 +152,20 @@ void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, floa
     }
     if (shown) vx::Director::instance().replaceScene(shown);
 }
-#else
-void TIVNavigation::presentView(vx::Scene* scene, TIVTransition transition, float) {
-    if (transition < TransitionCrossFade || transition > TransitionZoomFlipY) return;
-    vx::Director::instance().replaceScene(scene);
-}
-#endif
 
 void TIVNavigation::presentView(vx::Scene* scene) {
+    if (!scene) {
+        vx::logWarn("TIVNavigation: no scene to show");
+        return;
+    }
     vx::Director::instance().replaceScene(scene);
 }
 
 void TIVNavigation::pushView(vx::Scene* scene) {
+    if (!scene) {
+        vx::logWarn("TIVNavigation: no scene to push");
+        return;
+    }
     vx::Director::instance().pushScene(scene);
 }
 
