@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Pack.h"
 
@@ -53,6 +55,37 @@ class Board {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+// Every listed picture in a grid, each scaled to fit its cell, on a grey check.
+void sheet(const Settings& s, const std::vector<std::string>& files, const std::string& path) {
+  const int cols = 8, cell = 96;
+  int rows = static_cast<int>((files.size() + cols - 1) / cols);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cell, rows * cell);
+  cairo_t* cr = cairo_create(out);
+  for (int y = 0; y < rows * cell; y += 12)
+    for (int x = 0; x < cols * cell; x += 12) {
+      cairo_set_source_rgb(cr, ((x + y) / 12) % 2 ? 0.85 : 0.75, 0.8, 0.85);
+      cairo_rectangle(cr, x, y, 12, 12);
+      cairo_fill(cr);
+    }
+  for (size_t i = 0; i < files.size(); ++i) {
+    cairo_surface_t* img = cairo_image_surface_create_from_png((fs::path(s.outDir) / files[i]).c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+      double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+      double k = std::min((cell - 4) / w, (cell - 4) / h);
+      cairo_save(cr);
+      cairo_translate(cr, (i % cols) * cell + cell / 2.0, (i / cols) * cell + cell / 2.0);
+      cairo_scale(cr, k, k);
+      cairo_set_source_surface(cr, img, -w / 2, -h / 2);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    cairo_surface_destroy(img);
+  }
+  cairo_surface_write_to_png(out, path.c_str());
+  cairo_destroy(cr);
+  cairo_surface_destroy(out);
+}
 
 }  // namespace
 
@@ -181,6 +214,30 @@ void writePreviews(const Settings& s) {
     b.place("penal.png", 380, 50);
     b.place("setting1.png", 90, 970, 1, 0.8);
     b.save(out("home.png"));
+  }
+  // contact sheets of every picture, by group
+  std::vector<std::string> all;
+  for (const auto& e : fs::directory_iterator(s.outDir)) {
+    std::string n = e.path().filename().string();
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".png") all.push_back(n);
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<std::string> pairs;
+  for (int n = 1; n <= 10; ++n) pairs.push_back("Gloves_Thumb_" + std::to_string(n) + ".png");
+  for (int n = 1; n <= 20; ++n) pairs.push_back("makeup_panel_ear_ring (" + std::to_string(n) + ").png");
+  for (int n = 1; n <= 10; ++n) pairs.push_back("hand_glover (" + std::to_string(n) + ").png");
+  for (const char* b : {"Top.png", "Bottom.png", "Dress1.png", "Hair.png", "Hair-Band1.png", "Earring1.png",
+                        "Nacless.png", "Breslet.png", "Gloves.png", "Objecty_new.png", "Shols.png", "Shoes.png"})
+    pairs.push_back(b);
+  sheet(s, pairs, out("sheet-pairs.png"));
+  std::vector<std::string> group;
+  int part = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    group.push_back(all[i]);
+    if (group.size() == 96 || i + 1 == all.size()) {
+      sheet(s, group, out("sheet-" + std::to_string(++part) + ".png"));
+      group.clear();
+    }
   }
 }
 

@@ -19,6 +19,8 @@ using namespace body;
 using Shape = std::function<void(cairo_t*)>;
 const Rgb kInk = hex(0x4A2C3A);
 constexpr double kCx = 352.5;
+// Tiles show pairs (earrings, gloves) pulled together, so the pair fills the tile; 0 on the girl.
+thread_local double gPairPull = 0;
 
 const uint32_t kPalette[20] = {0xFF80AB, 0x4FC3F7, 0xFFD54F, 0x81C784, 0xBA68C8, 0xFF8A65, 0xEF5350,
                                0x5C6BC0, 0x26A69A, 0xE1BEE7, 0xFFAB40, 0xC0CA33, 0x26C6DA, 0xEC407A,
@@ -417,7 +419,7 @@ void charm(cairo_t* cr, int kind, double x, double y, double r, const Rgb& c) {
 void drawEarrings(cairo_t* cr, int n) {
   Look l = look(n, 4, 10);
   Rgb m = metal(n);
-  for (double x : {315.0, 390.0}) {
+  for (double x : {315.0 + gPairPull * 0.3, 390.0}) {
     double y = 804;
     switch (l.shape) {
       case 0:  // hoop
@@ -546,22 +548,27 @@ void drawBracelet(cairo_t* cr, int n) {
 void drawGloves(cairo_t* cr, int n) {
   Look l = look(n, 7, 5);
   double t0 = l.shape == 0 || l.shape == 3 ? 0.82 : l.shape == 2 ? 0.68 : 0.5;
+  double pull = gPairPull;
+  Pt left[3] = {{kLeftArm[0].x + pull, kLeftArm[0].y}, {kLeftArm[1].x + pull, kLeftArm[1].y},
+                {kLeftArm[2].x + pull, kLeftArm[2].y}};
+  const double lhx = kLeftHandX + pull;
   std::vector<Shape> s;
-  for (const Pt* arm : {kLeftArm, kRightArm}) {
-    s.push_back([=](cairo_t* c) { limbPath(c, arm, 26, 22, 18, t0, 1); });
+  for (const Pt* arm : {static_cast<const Pt*>(left), kRightArm}) {
+    Pt a[3] = {arm[0], arm[1], arm[2]};
+    s.push_back([=](cairo_t* c) { limbPath(c, a, 26, 22, 18, t0, 1); });
   }
-  s.push_back([](cairo_t* c) { circle(c, kLeftHandX, kLeftHandY, 14); });
-  s.push_back([](cairo_t* c) { circle(c, kRightHandX, kRightHandY, 14); });
-  garment(cr, s, l.main, l.pattern, l.ink, DRect{230, 505, 540, 650}, 2.2, 0.6);
-  Rgb line = darker(l.main, 0.45);
-  // thumbs
+  // hands with fingers
   for (int side : {-1, 1}) {
-    double hx = side < 0 ? kLeftHandX : kRightHandX, hy = side < 0 ? kLeftHandY : kRightHandY;
-    ellipse(cr, hx - side * 11, hy + 5, 5, 7);
-    fillStroke(cr, l.main, line, 1.8);
+    double hx = side < 0 ? lhx : kRightHandX, hy = side < 0 ? kLeftHandY : kRightHandY;
+    s.push_back([=](cairo_t* c) {
+      circle(c, hx, hy, 14);
+      for (int f = 0; f < 4; ++f) ellipse(c, hx - 9 + f * 6, hy - 14, 3.4, 7);
+    });
+    s.push_back([=](cairo_t* c) { ellipse(c, hx - side * 12, hy + 4, 5, 8); });
   }
+  garment(cr, s, l.main, l.pattern, l.ink, DRect{230 + pull, 505, 540, 650}, 2.2, 0.6);
   if (l.shape == 3 || l.shape == 4) {  // fluffy cuffs
-    for (const Pt* arm : {kLeftArm, kRightArm}) {
+    for (const Pt* arm : {static_cast<const Pt*>(left), kRightArm}) {
       Pt p = limbPoint(arm, t0);
       for (int i = -2; i <= 2; ++i) circle(cr, p.x + i * 5, p.y, 5);
       fillStroke(cr, hex(0xFFFFFF), hex(0xBDBDBD), 1.2);
@@ -858,6 +865,7 @@ void thumbnail(cairo_t* cr, const Category& c, int n) {
   double w = c.tw, h = c.th;
   roundRect(cr, 3, 3, w - 6, h - 6, 14);
   fillGradientStroke(cr, hex(0xFFFFFF), hex(c.tile), 3, h - 3, darker(hex(c.tile), 0.35), 3);
+  gPairPull = 170;
   auto draw = [&](cairo_t* k) { c.draw(k, n); };
   DRect b = inkBounds(draw);
   cairo_save(cr);
@@ -871,6 +879,7 @@ void thumbnail(cairo_t* cr, const Category& c, int n) {
   cairo_translate(cr, -b.cx(), -b.cy());
   c.draw(cr, n);
   cairo_restore(cr);
+  gPairPull = 0;
 }
 
 void categoryButton(cairo_t* cr, const Category& c) {
@@ -880,6 +889,7 @@ void categoryButton(cairo_t* cr, const Category& c) {
   cairo_fill(cr);
   roundRect(cr, 4, 8, w - 8, h - 10, 22);
   fillGradientStroke(cr, hex(0xFFFFFF), hex(c.tile), 8, h - 2, hex(0xFFFFFF), 4);
+  gPairPull = 170;
   auto draw = [&](cairo_t* k) { c.draw(k, c.iconEntry); };
   DRect b = inkBounds(draw);
   double s = std::min((w - 30) / b.w(), (h - 26) / b.h());
@@ -889,6 +899,7 @@ void categoryButton(cairo_t* cr, const Category& c) {
   cairo_translate(cr, -b.cx(), -b.cy());
   c.draw(cr, c.iconEntry);
   cairo_restore(cr);
+  gPairPull = 0;
   gloss(cr, w * 0.35, h * 0.78, w * 0.25, h * 0.08, 0.5);
 }
 
