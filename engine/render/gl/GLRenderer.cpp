@@ -95,6 +95,8 @@ void GLRenderer::forgetGpuObjects() {
     drawnTargets_.clear();
     targets_.clear();
     batch_.clear();
+    batches_.clear();
+    batchStart_ = 0;
     batchOpen_ = false;
     frameOpen_ = false;
     state_.invalidate();
@@ -248,7 +250,7 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
         // Re-uploading a texture a pending batch samples would change what it shows.
-        if (batchOpen_ && batchKey_.texture == gpu.name) flush();
+        flush();
         state_.bindTexture(gpu.name);
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
@@ -286,11 +288,18 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void GLRenderer::setBatch(const BatchKey& key) {
+void GLRenderer::setBatch(BatchKey key) {
+    key.mask = mask_;
     if (batchOpen_ && key == batchKey_) return;
-    flush();
+    closeBatch();
     batchKey_ = key;
     batchOpen_ = true;
+}
+
+void GLRenderer::closeBatch() {
+    if (batchOpen_ && batch_.size() > batchStart_) batches_.push_back({batchKey_, batchStart_, batch_.size() - batchStart_});
+    batchOpen_ = false;
+    batchStart_ = batch_.size();
 }
 
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
@@ -341,28 +350,17 @@ void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, si
     stats_.triangles += unsigned(count / 3);
 }
 
-void GLRenderer::setColorMask(ColorMask mask) {
-    if (mask == mask_) return;
-    flush();
-    mask_ = mask;
-}
+void GLRenderer::setColorMask(ColorMask mask) { mask_ = mask; }
 
 void GLRenderer::flush() {
-    batchOpen_ = false;
-    if (batch_.empty()) return;
-    if (targets_.empty() || targets_.back().width == 0) {
-        batch_.clear();  // drawn outside any frame or pass, or into a broken target
+    closeBatch();
+    if (batches_.empty() || targets_.empty() || targets_.back().width == 0) {
+        // Nothing recorded, or drawn outside any frame or pass, or into a broken target.
+        batch_.clear();
+        batches_.clear();
+        batchStart_ = 0;
         return;
     }
-    GLProgram& program = batchKey_.textured ? textured_ : colored_;
-    state_.useProgram(program.id());
-    if (program.projectionVersion != projectionVersion_) {
-        glUniformMatrix4fv(program.projectionLocation(), 1, GL_FALSE, projection_);
-        program.projectionVersion = projectionVersion_;
-    }
-    if (batchKey_.textured) state_.bindTexture(batchKey_.texture);
-    state_.blendFunc(batchKey_.blend);
-    state_.colorMask(mask_);
     state_.bindArrayBuffer(vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GLVertex)), batch_.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(GLVertex);
@@ -372,9 +370,22 @@ void GLRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(GLVertex, u)));
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(GLVertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
-    ++stats_.drawCalls;
+    for (const Batch& b : batches_) {
+        GLProgram& program = b.key.textured ? textured_ : colored_;
+        state_.useProgram(program.id());
+        if (program.projectionVersion != projectionVersion_) {
+            glUniformMatrix4fv(program.projectionLocation(), 1, GL_FALSE, projection_);
+            program.projectionVersion = projectionVersion_;
+        }
+        if (b.key.textured) state_.bindTexture(b.key.texture);
+        state_.blendFunc(b.key.blend);
+        state_.colorMask(b.key.mask);
+        glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+        ++stats_.drawCalls;
+    }
     batch_.clear();
+    batches_.clear();
+    batchStart_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,6 +415,11 @@ void GLRenderer::syncTargets() {
     }
 }
 
+void GLRenderer::finish() {
+    flush();
+    glFinish();
+}
+
 bool GLRenderer::readFramebuffer(Image& out) {
     if (frameWidth_ <= 0 || frameHeight_ <= 0) return false;
     GLuint fbo = (context_ && context_->hasDefaultFramebuffer()) ? 0 : frameFbo_;
@@ -429,7 +445,7 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
 
 void GLRenderer::releaseTexture(Texture2D* texture) {
     GLuint name = texture->gpu().name;
-    if (batchOpen_ && batchKey_.texture == name) flush();
+    flush();  // a pending batch may sample it
     auto fit = fbos_.find(texture);
     if (fit != fbos_.end()) {
         if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);

@@ -45,6 +45,8 @@ public:
     void setContext(GLContext* context) { context_ = context; }
     GLContext* context() const { return context_; }
     GLStateCache& state() { return state_; }
+    // Waits until GL has done everything asked of it (benchmarks time whole frames with it).
+    void finish();
     // Bytes of texture memory currently on the GPU.
     size_t gpuTextureBytes() const { return gpuBytes_; }
 
@@ -65,8 +67,9 @@ private:
         GLuint texture = 0;
         bool textured = false;
         BlendFunc blend;
+        ColorMask mask;
         bool operator==(const BatchKey& o) const {
-            return texture == o.texture && textured == o.textured && blend == o.blend;
+            return texture == o.texture && textured == o.textured && blend == o.blend && mask == o.mask;
         }
     };
 
@@ -76,7 +79,9 @@ private:
     GLuint textureName(Texture2D* texture);
     GLuint framebufferFor(Texture2D* texture);
     void bindTarget(const Target& target);
-    void setBatch(const BatchKey& key);
+    void setBatch(BatchKey key);
+    void closeBatch();
+    // Sends every recorded batch to GL: one vertex upload, then one draw call per batch.
     void flush();
     void syncTargets();
     void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
@@ -93,9 +98,17 @@ private:
     unsigned projectionVersion_ = 1;
     float projection_[16] = {};
 
-    std::vector<GLVertex> batch_;
+    struct Batch {
+        BatchKey key;
+        size_t first = 0, count = 0;
+    };
+    std::vector<GLVertex> batch_;  // vertices of every batch recorded since the last flush
+    std::vector<Batch> batches_;
+    size_t batchStart_ = 0;
     BatchKey batchKey_{};
     bool batchOpen_ = false;
+    // The mask for what is drawn next. A change only cuts the batch when something is drawn under
+    // it, so restoring and setting it again between stamps costs nothing.
     ColorMask mask_ = ColorMask::all();
 
     // Surfaceless contexts have no window: frames go to an FBO of ours.
