@@ -1,5 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +54,20 @@ bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wl && *wl);
+}
+
+// Sanitizer builds: keep every library loaded so far (the GL driver SDL and Mesa opened) in
+// memory until exit. Unloaded at SDL_Quit, their leaks would show as "<unknown module>" that no
+// suppression by library can name.
+void pinLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](struct dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -396,6 +412,7 @@ void DesktopHost::loop() {
         SDL_GL_SwapWindow(window_);
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
+            pinLoadedLibraries();
             logInfo("Window: first frame shown");
         }
         if (!vsync_) {
