@@ -620,7 +620,7 @@ void addSalon(Pack& pack) {
   pack.png("panel-shampoo.png", "a pink shampoo bottle with a pump", 90, 150, 0, 0,
            [](cairo_t* cr) { bottle(cr, hex(0xF48FB1), "SHAMPOO", true); });
   pack.png("panel-conditioner.png", "a violet conditioner bottle", 90, 150, 0, 0,
-           [](cairo_t* cr) { bottle(cr, hex(0xB39DDB), "CONDITION", false); });
+           [](cairo_t* cr) { bottle(cr, hex(0xB39DDB), "SOFT", false); });
   const uint32_t showerColours[4] = {0xF48FB1, 0x64B5F6, 0x81C784, 0xFFB74D};
   for (int k = 1; k <= 4; ++k) {
     Rgb c = hex(showerColours[k - 1]);
