@@ -38,17 +38,21 @@ Menu* Menu::create() {
     return make([](Menu* m) { return m->init(); });
 }
 
-Menu* Menu::createWithItem(MenuItem* item) { return createWithItems(item, nullptr); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    Array* items = Array::create();
+    items->addObject(item);
+    return createWithArray(items);
+}
 
 Menu* Menu::createWithItems(MenuItem* first, ...) {
     va_list args;
     va_start(args, first);
-    Menu* m = createWithItems(first, args);
+    Menu* m = createWithVariableList(first, args);
     va_end(args);
     return m;
 }
 
-Menu* Menu::createWithItems(MenuItem* first, va_list rest) {
+Menu* Menu::createWithVariableList(MenuItem* first, va_list rest) {
     Array* items = Array::create();
     if (first) {
         items->addObject(first);

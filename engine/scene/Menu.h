@@ -40,7 +40,9 @@ public:
     static Menu* createWithItem(MenuItem* item);
     // Items up to a null.
     static Menu* createWithItems(MenuItem* first, ...);
-    static Menu* createWithItems(MenuItem* first, va_list rest);
+    // The same from an argument list (named apart: a va_list overload would catch
+    // createWithItems(item, nullptr)).
+    static Menu* createWithVariableList(MenuItem* first, va_list rest);
     static Menu* createWithArray(Array* items);
     bool init() override;
     virtual bool initWithArray(Array* items);

@@ -191,6 +191,17 @@ TEST_F(MenuTest, SwallowsWhatItClaimsAndPassesOnWhatItRefuses) {
     }
 }
 
+TEST_F(MenuTest, FactoriesTakeTheGivenItems) {
+    MenuItem* a = item("A", {0, 0});
+    MenuItem* b = item("B", {0, 200});
+    EXPECT_EQ(Menu::createWithItem(a)->getChildrenCount(), 1u);
+    a->removeFromParent();
+    EXPECT_EQ(Menu::createWithItems(a, b, nullptr)->getChildrenCount(), 2u);
+    a->removeFromParent();
+    EXPECT_EQ(Menu::createWithItems(a, nullptr)->getChildrenCount(), 1u);
+    EXPECT_EQ(Menu::createWithItems(nullptr)->getChildrenCount(), 0u);
+}
+
 TEST_F(MenuTest, EmptyMenuClaimsNothing) {
     Menu* m = Menu::create();
     layer->addChild(m);
