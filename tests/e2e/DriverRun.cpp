@@ -44,7 +44,7 @@ bool RunResult::logged(const std::string& fragment) const {
 }
 
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extraEnv) {
+                     const std::vector<std::string>& extraEnv, const std::string& stdinFile) {
     vxtest::TempDir dir;
     const std::string outPath = dir.file("stdout"), errPath = dir.file("stderr");
 
@@ -63,7 +63,7 @@ RunResult runProgram(const std::string& exe, const std::vector<std::string>& arg
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinFile.empty() ? "/dev/null" : stdinFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     RunResult r;
@@ -91,6 +91,12 @@ RunResult runDriver(const std::string& script, const std::vector<std::string>& a
     std::vector<std::string> all{"--script", dir.file("script.txt")};
     all.insert(all.end(), args.begin(), args.end());
     return runProgram(headlessExe(), all);
+}
+
+RunResult runDriverOnStdin(const std::string& script, const std::vector<std::string>& args) {
+    vxtest::TempDir dir;
+    dir.write("script.txt", script);
+    return runProgram(headlessExe(), args, {}, dir.file("script.txt"));
 }
 
 const Json* findNode(const Json& node, const std::string& key, const Json& value) {

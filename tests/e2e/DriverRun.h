@@ -25,11 +25,14 @@ struct RunResult {
 };
 
 // Runs `exe args...` with its stdout/stderr captured; extraEnv entries are "NAME=value".
+// `stdinFile` ("" = /dev/null) becomes its standard input.
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extraEnv = {});
+                     const std::vector<std::string>& extraEnv = {}, const std::string& stdinFile = "");
 
 // Writes the script to a temporary file and runs the headless driver on it.
 RunResult runDriver(const std::string& script, const std::vector<std::string>& args = {});
+// The same with the script on standard input (the driver's default).
+RunResult runDriverOnStdin(const std::string& script, const std::vector<std::string>& args = {});
 
 // Depth-first search of a dump's node tree.
 const Json* findNode(const Json& node, const std::string& key, const Json& value);

@@ -35,6 +35,13 @@ TEST(HeadlessDriver, BadScriptStopsWithExitCodeTwoNamingTheLine) {
     }
 }
 
+TEST(HeadlessDriver, StandardInputRunsLineByLineUntilABadLine) {
+    RunResult r = runDriverOnStdin("frames 1\ndump\nbogus 1\ndump\n", {"--no-gl"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("stdin line 3:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.dumps().size(), 1u);  // what came before the bad line ran
+}
+
 TEST(HeadlessDriver, MissingScriptFileIsExitCodeTwo) {
     RunResult r = runProgram(headlessExe(), {"--script", "/nonexistent/vexorial/script.txt"});
     EXPECT_EQ(r.exitCode, 2);
