@@ -768,7 +768,7 @@ void addSalon(Pack& pack) {
     cairo_stroke(cr);
   });
   pack.png("pimple-remover-with-Sado.png", "a pimple remover stick with a loop at its upper-left end, with shadow",
-           220, 90, 0, 0, [](cairo_t* cr) {
+           210, 90, 0, 0, [](cairo_t* cr) {
              cairo_move_to(cr, 92, -36);
              cairo_line_to(cr, -84, 14);
              setColor(cr, hex(0x000000, 0.15));
@@ -799,13 +799,13 @@ void addSalon(Pack& pack) {
              cairo_stroke(cr);
            });
   pack.png("Pimpal-Dot-Remover-Stik With Sado.png", "a mark remover stick with a soft pad at its upper-left tip",
-           100, 70, 0, 0, [](cairo_t* cr) {
-             cairo_move_to(cr, 42, -30);
+           90, 70, 0, 0, [](cairo_t* cr) {
+             cairo_move_to(cr, 38, -30);
              cairo_line_to(cr, -26, 12);
              setColor(cr, hex(0x000000, 0.15));
              cairo_set_line_width(cr, 8);
              cairo_stroke(cr);
-             cairo_move_to(cr, 42, -24);
+             cairo_move_to(cr, 38, -24);
              cairo_line_to(cr, -28, 18);
              setColor(cr, kInk);
              cairo_set_line_width(cr, 10);
