@@ -38,7 +38,7 @@ void CallFunc::execute() {
     if (fn_)
         fn_();
     else if (selectorTarget_ && selector_)
-        (selectorTarget_->*selector_)();
+        callMember(selectorTarget_, selector_);
 }
 
 CallFunc* CallFunc::clone() const {

@@ -28,6 +28,16 @@ class CallFunc : public ActionInstant {
     CallFunc() = default;
     void setSelectorTarget(Ref* target);
 
+    // Calls object->*selector with plain local copies. GCC 12 with -fsanitize=vptr miscompiles
+    // `(member->*memberPointer)(...)` written directly on data members (the object register is
+    // left unset on the non-virtual branch), which the sanitizer build of the tests caught.
+    template <class Selector, class... Args>
+    static void callMember(Ref* object, Selector selector, Args... args) {
+        Ref* const self = object;
+        const Selector call = selector;
+        (self->*call)(args...);
+    }
+
     Ref* selectorTarget_ = nullptr;  // retained
 
   private:

@@ -21,7 +21,7 @@ void CallFuncN::execute() {
     if (fn_)
         fn_(target_);
     else if (selectorTarget_ && selector_)
-        (selectorTarget_->*selector_)(target_);
+        callMember(selectorTarget_, selector_, target_);
 }
 
 CallFuncN* CallFuncN::clone() const {

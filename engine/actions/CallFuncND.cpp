@@ -12,7 +12,7 @@ CallFuncND* CallFuncND::create(Ref* target, SEL_CallFuncND selector, void* data)
 }
 
 void CallFuncND::execute() {
-    if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(target_, data_);
+    if (selectorTarget_ && selector_) callMember(selectorTarget_, selector_, target_, data_);
 }
 
 CallFuncND* CallFuncND::clone() const {

@@ -17,7 +17,7 @@ CallFuncO::~CallFuncO() {
 }
 
 void CallFuncO::execute() {
-    if (selectorTarget_ && selector_) (selectorTarget_->*selector_)(object_);
+    if (selectorTarget_ && selector_) callMember(selectorTarget_, selector_, object_);
 }
 
 CallFuncO* CallFuncO::clone() const {
