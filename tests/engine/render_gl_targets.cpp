@@ -134,7 +134,9 @@ TEST_F(GLTargets, DestroyedTargetsFreeTheirGpuMemory) {
         EXPECT_EQ(renderer().gpuTextureBytes(), before + 64 * 32 * 4);
         AutoreleasePool::instance().drain();
     }
+    frame(8, 8, [](Renderer&) {});  // a finished pass is kept until the next frame ends
     EXPECT_EQ(renderer().gpuTextureBytes(), before);
+    EXPECT_EQ(renderer().lastFrameStats().textureBytes, renderer().gpuTextureBytes());
 }
 
 }  // namespace

@@ -229,9 +229,6 @@ void GLRenderer::endTarget() {
         if (it == drawnTargets_.end()) drawnTargets_.emplace_back(done.texture);
     }
     if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
-    // Outside a frame nothing reads the next pass's state, and a finished pass is read back
-    // now: no endFrame may follow before the picture is needed (a screenshot from a handler).
-    if (targets_.empty()) syncTargets();
 }
 
 GLuint GLRenderer::textureName(Texture2D* texture) {
@@ -437,6 +434,13 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
         return !out.empty();
     }
     readTargetInto(it->second, texture->pixelsWide(), texture->pixelsHigh(), false, out);
+    // What was read is the source now; the end-of-frame copy is not needed any more.
+    auto pending = std::find_if(drawnTargets_.begin(), drawnTargets_.end(),
+                                [&](const RefPtr<Texture2D>& p) { return p.get() == texture; });
+    if (pending != drawnTargets_.end()) {
+        texture->adoptGpuContents(out);
+        drawnTargets_.erase(pending);
+    }
     return true;
 }
 

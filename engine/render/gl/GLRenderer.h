@@ -6,8 +6,9 @@
 //
 // Textures are uploaded from their CPU picture on first use, again when the picture changed, and
 // after a context loss. Render targets keep their source too: every target drawn into during a
-// frame is read back into its Texture2D picture once, at endFrame (or when read), so a context
-// lost between frames loses nothing; many passes in a frame (an erase stroke) cost one read-back.
+// frame (or between frames, from a touch handler) is read back into its Texture2D picture once,
+// at the next endFrame or when it is read, so a context lost between frames loses nothing, and
+// many passes (an erase stroke) cost one read-back. Pictures marked transient are not kept.
 #include <memory>
 #include <unordered_map>
 #include <vector>
