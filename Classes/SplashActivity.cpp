@@ -1,17 +1,13 @@
 #include "SplashActivity.h"
 
 #include "DesignSpace.h"
+#include "HomeScreen.h"
 #include "TIVImage.h"
 #include "demoClass.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 
-#if __has_include("HomeScreen.h")
-#include "HomeScreen.h"
-#define VX_HAVE_HOME_SCREEN 1
-#endif
 
 vx::Scene* SplashActivity::scene() {
     vx::Scene* scene = vx::Scene::create();
@@ -101,11 +97,7 @@ void SplashActivity::ScaleMyViewBottomAds() {
     DesignSpace::scaleLayerAnimated(this, vx::Vec2(0.5f, 1.0f));
 }
 
+// At once, through the director: no transition (the replace still applies the host's view scale).
 void SplashActivity::openHomeScreen() {
-#ifdef VX_HAVE_HOME_SCREEN
     vx::Director::instance().replaceScene(HomeScreen::scene());
-#else
-    // The home screen is not part of this build yet.
-    vx::logWarn("SplashActivity: no home screen to open");
-#endif
 }
