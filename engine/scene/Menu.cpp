@@ -144,8 +144,17 @@ void Menu::ccTouchMoved(Touch* touch, Event* event) {
 
 void Menu::ccTouchEnded(Touch* touch, Event* event) {
     if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchEnded] -- invalid state");
-    MenuItem* item = m_pSelectedItem;
     m_eState = MenuState::Waiting;
+    if (g_policy == MenuActivation::OnTouchEnded) {
+        // The end point counts as a last move: the item fires only if the finger ends on it,
+        // even when no move was reported on the way there.
+        MenuItem* under = itemForTouch(touch);
+        if (under != m_pSelectedItem) {
+            if (m_pSelectedItem) m_pSelectedItem->unselected();
+            m_pSelectedItem = under;
+        }
+    }
+    MenuItem* item = m_pSelectedItem;
     if (!item) return;
     item->unselected();
     if (g_policy == MenuActivation::OnTouchEnded) {

@@ -12,8 +12,9 @@
 // selection to the item under the finger (or none). End and cancel unselect and return to waiting.
 //
 // When the item fires is the activation policy, one for every menu: OnTouchEnded (the default)
-// activates the selected item when the touch ends on it; OnTouchBegan activates it as soon as the
-// touch claims it, and release only clears the pressed look. Cancel never fires.
+// activates the item the touch ends on (the end point is looked up like a last move);
+// OnTouchBegan activates the item as soon as the touch claims it, and release only clears the
+// pressed look. Cancel never fires.
 //
 // A move, end or cancel that arrives while not tracking goes to the invalid-state handler (by
 // default one log line) and the handler then carries on as usual.

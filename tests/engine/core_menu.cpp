@@ -127,6 +127,15 @@ TEST_F(MenuTest, FiresWhenTheTouchEndsByDefault) {
     EXPECT_EQ(m->getSelectedItem(), nullptr);
     touchUp(20, 20);
     EXPECT_TRUE(log.empty());
+
+    // An end with no move reported on the way counts where it lands.
+    touchDown(kMidX, kMidY);
+    touchUp(kMidX, kBY);
+    touchDown(kMidX, kMidY);
+    touchUp(20, 20);
+    EXPECT_EQ(log, (Log{"fire B"}));
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
 }
 
 TEST_F(MenuTest, BeganPolicyFiresOnDownAndReleaseOnlyUnselects) {
