@@ -3,10 +3,12 @@
 // frame that is exactly the incoming scene.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/GLTestContext.h"
+#include "engine/actions/Actions.h"
 #include "engine/actions/grid/GridBase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -177,6 +179,54 @@ TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
 
     tiles->setActive(false);  // the effect's end
     EXPECT_TRUE(step().rgba == plain.rgba);
+}
+
+TEST_F(Transitions, EveryGridEffectDeformsMidwayAndLeavesTheNodeAsItWas) {
+    NodeGrid::install();
+    struct Case {
+        const char* name;
+        std::function<Action*()> make;
+    };
+    const GridSize g(12, 16);
+    const Case cases[] = {
+        {"Shaky3D", [&] { return Shaky3D::create(0.5f, g, 6, true); }},
+        {"ShakyTiles3D", [&] { return ShakyTiles3D::create(0.5f, g, 6, true); }},
+        {"ShatteredTiles3D", [&] { return ShatteredTiles3D::create(0.5f, g, 6, true); }},
+        {"Waves3D", [&] { return Waves3D::create(0.5f, g, 2, 40); }},
+        {"Liquid", [&] { return Liquid::create(0.5f, g, 2, 40); }},
+        {"WavesTiles3D", [&] { return WavesTiles3D::create(0.5f, g, 2, 40); }},
+        {"JumpTiles3D", [&] { return JumpTiles3D::create(0.5f, g, 2, 40); }},
+        {"Waves", [&] { return Waves::create(0.5f, g, 2, 40, true, true); }},
+        {"Ripple3D", [&] { return Ripple3D::create(0.5f, g, Vec2(384, 512), 400, 2, 60); }},
+        {"Twirl", [&] { return Twirl::create(0.5f, g, Vec2(384, 512), 1, 2); }},
+        {"Lens3D", [&] { return Lens3D::create(0.5f, g, Vec2(160, 860), 200); }},
+        {"FlipX3D", [&] { return FlipX3D::create(0.5f); }},
+        {"FlipY3D", [&] { return FlipY3D::create(0.5f); }},
+        {"ShuffleTiles", [&] { return ShuffleTiles::create(0.5f, g, 3); }},
+        {"FadeOutTRTiles", [&] { return FadeOutTRTiles::create(0.5f, g); }},
+        {"FadeOutBLTiles", [&] { return FadeOutBLTiles::create(0.5f, g); }},
+        {"FadeOutUpTiles", [&] { return FadeOutUpTiles::create(0.5f, g); }},
+        {"FadeOutDownTiles", [&] { return FadeOutDownTiles::create(0.5f, g); }},
+        {"TurnOffTiles", [&] { return TurnOffTiles::create(0.5f, g, 5); }},
+        {"SplitRows", [&] { return SplitRows::create(0.5f, 3); }},
+        {"SplitCols", [&] { return SplitCols::create(0.5f, 3); }},
+        {"PageTurn3D", [&] { return PageTurn3D::create(0.5f, g); }},
+    };
+    Director& d = Director::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+        d.runWithScene(a);
+        const Image plain = step();
+        Action* effect = c.make();
+        ASSERT_NE(effect, nullptr);
+        a->runAction(effect);
+        const Image mid = step(15);
+        EXPECT_NE(mid.rgba, plain.rgba);
+        const Image after = step(30);
+        EXPECT_TRUE(after.rgba == plain.rgba);
+        d.reset();
+    }
 }
 
 }  // namespace
