@@ -140,7 +140,7 @@ void Node::insertChild(Node* child, int zOrder) {
     children_.insert(pos, child);
 }
 
-void Node::detachChild(Node* child, size_t index, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -149,7 +149,6 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     // onExit may have changed the list; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
-    (void)index;
     children_.erase(it);
     child->parent_ = nullptr;
     child->release();
@@ -157,9 +156,8 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child) return;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    detachChild(child, size_t(it - children_.begin()), cleanup);
+    if (std::find(children_.begin(), children_.end(), child) == children_.end()) return;
+    detachChild(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {

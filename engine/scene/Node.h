@@ -207,7 +207,7 @@ protected:
 
 private:
     void insertChild(Node* child, int zOrder);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
 
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
