@@ -133,7 +133,15 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopReturnsToIt) {
     log.clear();
 
     Probe* b = Probe::make("b", &log);
+    Scene *hookRunning = nullptr, *hookIncoming = nullptr;
+    dir().setPushHook([&](Scene* r, Scene* i) {
+        hookRunning = r;
+        hookIncoming = i;
+    });
     dir().pushScene(b);
+    dir().setPushHook(nullptr);
+    EXPECT_EQ(hookRunning, a.get());
+    EXPECT_EQ(hookIncoming, b);
     frames(2);
     // a is left without cleanup: its timer waits, paused.
     EXPECT_EQ(log, (Log{"tick a", "exiting a", "exit a", "enter b", "entered b"}));
