@@ -9,9 +9,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
-#include "engine/platform/egl/EglSurfacelessContext.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/HeadlessRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -21,17 +20,16 @@ namespace {
 using namespace vx;
 
 struct Gl {
-    std::unique_ptr<EglSurfacelessContext> context;
-    std::unique_ptr<GLRenderer> renderer;
+    std::unique_ptr<HeadlessRenderer> headless;
+    GLRenderer* renderer = nullptr;
     bool ok() const { return renderer != nullptr; }
 };
 
 Gl& gl() {
     static Gl g = [] {
         Gl x;
-        x.context = EglSurfacelessContext::create();
-        if (x.context) x.renderer = GLRenderer::create(x.context.get());
-        if (x.renderer) Renderer::setCurrent(x.renderer.get());
+        x.headless = HeadlessRenderer::create();
+        if (x.headless) x.renderer = &x.headless->renderer();
         return x;
     }();
     return g;

@@ -7,28 +7,16 @@
 namespace vx::test {
 
 std::unique_ptr<GLTestContext> GLTestContext::create() {
-    auto ctx = EglSurfacelessContext::create();
-    if (!ctx) return nullptr;
+    auto gl = HeadlessRenderer::create();
+    if (!gl) return nullptr;
     std::unique_ptr<GLTestContext> t(new GLTestContext());
-    t->renderer_ = GLRenderer::create(ctx.get());
-    if (!t->renderer_) return nullptr;
-    t->context_ = std::move(ctx);
+    t->gl_ = std::move(gl);
     return t;
 }
 
-GLTestContext::~GLTestContext() {
-    renderer_.reset();
-    context_.reset();
-}
+GLTestContext::~GLTestContext() = default;
 
-bool GLTestContext::loseContext() {
-    context_.reset();  // the old context and every GL object in it are gone
-    context_ = EglSurfacelessContext::create();
-    if (!context_) return false;
-    renderer_->setContext(context_.get());
-    renderer_->contextRecreated();
-    return true;
-}
+bool GLTestContext::loseContext() { return gl_->recreateContext(); }
 
 Color4B pixelAt(const Image& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) return Color4B(0, 0, 0, 0);
@@ -58,7 +46,6 @@ Image solidImage(int w, int h, Color4B c) {
 void GLTest::SetUp() {
     gl_ = GLTestContext::create();
     if (!gl_) GTEST_SKIP() << "no EGL surfaceless context on this machine";
-    Renderer::setCurrent(&gl_->renderer());
 }
 
 void GLTest::TearDown() {

@@ -7,8 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/platform/Image.h"
-#include "engine/platform/egl/EglSurfacelessContext.h"
-#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/HeadlessRenderer.h"
 
 namespace vx::test {
 
@@ -18,14 +17,13 @@ public:
     static std::unique_ptr<GLTestContext> create();
     ~GLTestContext();
 
-    GLRenderer& renderer() { return *renderer_; }
+    GLRenderer& renderer() { return gl_->renderer(); }
     // Throws the context away and makes a new one, then tells the renderer, as a host does
     // after the system took its GL surface.
     bool loseContext();
 
 private:
-    std::unique_ptr<EglSurfacelessContext> context_;
-    std::unique_ptr<GLRenderer> renderer_;
+    std::unique_ptr<HeadlessRenderer> gl_;
 };
 
 // Pixel (x, y) of a picture read back top row first, with y counted from the bottom, as world
