@@ -1,0 +1,558 @@
+// The salon's build, the snapshot-and-erase cover, its buttons and the completion check.
+#include "makeovertheam.h"
+
+#include <cmath>
+
+#include "DesignSpace.h"
+#include "GameGlobals.h"
+#include "GoogleAnalytics.h"
+#include "TIVButton.h"
+#include "TIVButtonImage.h"
+#include "TIVImage.h"
+#include "TIVLayer.h"
+#include "TIVMoveTo.h"
+#include "TIVNavigation.h"
+#include "TIVParticle.h"
+#include "TIVRepeatForever.h"
+#include "TIVScaleTo.h"
+#include "TIVSequence.h"
+#include "TIVSound.h"
+#include "TIVString.h"
+#include "TIVTimer.h"
+#include "demoClass.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "playgame.h"
+
+#if __has_include("Dressup.h")
+#include "Dressup.h"
+#define VX_HAVE_WARDROBE 1
+#endif
+
+namespace {
+
+struct Point {
+    float x, y;
+};
+
+// Pimples and their marks share these points.
+constexpr Point kPimplePoints[9] = {{340, 610}, {260, 680}, {385, 730}, {450, 450}, {480, 490},
+                                    {280, 380}, {300, 440}, {210, 470}, {380, 320}};
+constexpr Point kFoamPoints[10] = {{150, 300}, {100, 450}, {110, 600}, {130, 780}, {300, 780},
+                                   {480, 780}, {630, 740}, {650, 600}, {600, 420}, {560, 290}};
+
+struct StrandGroup {
+    const char* pattern;
+    int count;
+    Point points[6];
+};
+constexpr StrandGroup kStrandGroups[4] = {
+    {"Upr-Hai-%d.png", 6, {{290, 634}, {270, 638}, {250, 642}, {230, 646}, {210, 648}, {190, 644}}},
+    {"Dawonr-Hai-%d.png", 4, {{285, 608}, {265, 616}, {240, 622}, {210, 624}}},
+    {"Up-Hair-%d.png", 5, {{400, 640}, {420, 652}, {440, 664}, {460, 670}, {480, 672}}},
+    {"Dawonn-Hair-%d.png", 4, {{410, 615}, {440, 635}, {470, 647}, {500, 654}}},
+};
+
+const char* const kGirlImages[4] = {"charac-4.png", "charac-3.png", "charac-2.png", "charac-1.png"};
+
+// The strip's tools: number, page (1-8), image, home point, z-order on the page. The slices have
+// no picture of their own: their grab zones stand in for them (built with the page markers).
+struct ToolSpec {
+    SalonTool tool;
+    const char* name;
+    int page;
+    const char* image;
+    Point home;
+    int z;
+};
+constexpr ToolSpec kToolSpecs[] = {
+    {ToolShampoo, "ToolShampoo", 1, "panel-shampoo.png", {150, 140}, 500},
+    {ToolShampooShower, "ToolShampooShower", 1, "Panel-Shower1.png", {600, 140}, 500},
+    {ToolConditioner, "ToolConditioner", 2, "panel-conditioner.png", {150, 150}, 5},
+    {ToolConditionerShower, "ToolConditionerShower", 2, "Panel-Shower2.png", {600, 140}, 10},
+    {ToolDryer, "ToolDryer", 3, "panel-dryer.png", {150, 140}, 0},
+    {ToolTowel, "ToolTowel", 3, "panel-towel.png", {600, 70}, 0},
+    {ToolMaskBowl, "ToolMaskBowl", 4, "buttey-cream.png", {150, 140}, 0},
+    {ToolMaskBrush, "ToolMaskBrush", 4, "bru.png", {300, 70}, 10},
+    {ToolMaskShower, "ToolMaskShower", 4, "Panel-Shower3.png", {600, 140}, 10},
+    {ToolCreamBowl, "ToolCreamBowl", 5, "buttey-cream2.png", {120, 100}, 0},
+    {ToolCreamBrush, "ToolCreamBrush", 5, "brus2.png", {350, 80}, 0},
+    {ToolCreamShower, "ToolCreamShower", 5, "Panel-Shower4.png", {600, 140}, 10},
+    {ToolSteamer, "ToolSteamer", 6, "Penal-Steam.png", {110, 150}, 0},
+    {ToolPimpleRemover, "ToolPimpleRemover", 6, "pimple-remover-with-Sado.png", {380, 80}, 0},
+    {ToolDotRemover, "ToolDotRemover", 6, "Pimpal-Dot-Remover-Stik With Sado.png", {530, 80}, 0},
+    {ToolHoneyBrush, "ToolHoneyBrush", 7, "Brush-With-Sado.png", {200, 50}, 0},
+    {ToolHoneyShower, "ToolHoneyShower", 7, "Panel-Shower3.png", {650, 140}, 10},
+    {ToolEyebrowRemover, "ToolEyebrowRemover", 8, "eyebrow-remover-animation-1.png", {550, 70}, 0},
+    {ToolShadeStick, "ToolShadeStick", 8, "eye-blackag-stick--panel.png", {150, 70}, 0},
+};
+
+}  // namespace
+
+// --- Creation
+
+vx::Scene* makeovertheam::scene() {
+    vx::Scene* scene = vx::Scene::create();
+    if (makeovertheam* layer = makeovertheam::create()) scene->addChild(layer);
+    return scene;
+}
+
+makeovertheam* makeovertheam::create() {
+    auto* layer = new makeovertheam();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+makeovertheam::~makeovertheam() = default;
+
+bool makeovertheam::init() {
+    if (!vx::Layer::init()) return false;
+    demoClass::TIVPromotion_HideMoreButton();
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    navigate = 0;
+    sx_ = DesignSpace::scaleX();
+    sy_ = DesignSpace::scaleY();
+    sm_ = DesignSpace::scaleMean();
+
+    buildFace();
+    buildStrip();
+
+    dryerBlow = TIVParticle::particleAdd(nullptr, "make_dry_particle.plist", 14000, 14000);
+    if (dryerBlow) {
+        dryerBlow->setName("dryerBlow");
+        dryerBlow->setRotation(-90);
+        dryerBlow->setScaleX(sx_);
+        dryerBlow->setScaleY(sy_);
+        addChild(dryerBlow, 5);
+    }
+    steamPuff = TIVParticle::particleAdd(nullptr, "steam.plist", 13000, 13000);
+    if (steamPuff) {
+        steamPuff->setName("steamPuff");
+        steamPuff->setScaleX(sx_);
+        steamPuff->setScaleY(sy_);
+        addChild(steamPuff, 5);
+    }
+
+    buildButtons();
+    buildCover();
+
+    GoogleAnalytics::sendScreen("Vexorial_makeovertheam");
+    demoClass::TIVPromotion_ShowHomeScreenPopup(false);
+
+    levelButton = vx::MenuItemImage::create("menu1.png", "menu1.png", this,
+                                            vx_menu_selector(makeovertheam::method_level));
+    if (levelButton) {
+        levelButton->setName("levelButton");
+        levelButton->setScaleX(sx_);
+        levelButton->setScaleY(0.8f * sy_);
+        levelMenu = vx::Menu::createWithItem(levelButton);
+    }
+    if (levelMenu) {
+        levelMenu->setName("levelMenu");
+        levelMenu->setTag(1001);
+        levelMenu->setPosition(design(80, 850));
+        addChild(levelMenu, 500);
+    }
+
+    const vx::Vec2 next = design(700, 300);
+    nextArrow = TIVImage::imageAdd(nullptr, "next.png", next.x, next.y);
+    if (nextArrow) {
+        nextArrow->setName("nextArrow");
+        nextArrow->applyScaleX(sx_);
+        nextArrow->applyScaleY(sy_);
+        addChild(nextArrow, 5);
+    }
+    prevArrow = TIVImage::imageAdd(nullptr, "pre.png", 20000, 20000);
+    if (prevArrow) {
+        prevArrow->setName("prevArrow");
+        prevArrow->applyScaleX(sx_);
+        prevArrow->applyScaleY(sy_);
+        addChild(prevArrow, 5);
+    }
+
+    TIVTimer::TIVSchedule(this, vx_schedule_selector(makeovertheam::method_zoom_in_zoom_out));
+    return true;
+}
+
+// A design-scaled picture added to `parent` at a design point.
+static TIVImage* addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
+                            const std::string& name) {
+    TIVImage* image = TIVImage::imageAdd(nullptr, file, at.x, at.y);
+    if (!image) return nullptr;
+    image->setName(name);
+    image->applyScaleX(sx);
+    image->applyScaleY(sy);
+    if (parent) parent->addChild(image, z);
+    return image;
+}
+
+// A hidden "loc.png" marker: only its bounding box is used.
+static TIVImage* addMarker(vx::Node* parent, vx::Vec2 at, float sx, float sy, float factor, int z,
+                           const std::string& name) {
+    TIVImage* marker = addPicture(parent, "loc.png", at, factor * sx, factor * sy, z, name);
+    if (marker) marker->applyHidden(true);
+    return marker;
+}
+
+static std::string indexed(const char* field, int i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+}
+
+void makeovertheam::buildFace() {
+    background = addPicture(this, "makeover-background.jpg", design(384, 512), sx_, sy_, 0, "background");
+    if (checkgirl1 >= 1 && checkgirl1 <= 4)
+        girlImage = addPicture(this, kGirlImages[checkgirl1 - 1], design(384, 512), sx_, sy_, 0, "girlImage");
+
+    faceBlackag = addPicture(this, "FACE-BLACKAG.png", design(360, 540), sx_, sy_, 4, "faceBlackag");
+    faceDot = addPicture(this, "FACE-DOT.png", design(360, 460), sx_, sy_, 4, "faceDot");
+    leftShade = addPicture(this, "LEFT.png", design(257, 532), sx_, sy_, 4, "leftShade");
+    setAlpha(leftShade, 255);
+    rightShade = addPicture(this, "RIGHT.png", design(465, 532), sx_, sy_, 4, "rightShade");
+    setAlpha(rightShade, 255);
+    hairImage = addPicture(this, "wash-hair.png", design(392, 462), sx_, sy_, 5, "hairImage");
+
+    for (int i = 0; i < 9; ++i)
+        pimpleMarks[i] = addPicture(this, "PIMPALS-DOT.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_,
+                                    sy_, 3, indexed("pimpleMarks", i));
+    for (int i = 0; i < 9; ++i)
+        pimples[i] = addPicture(this, "PIMPALS.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_, sy_, 3,
+                                indexed("pimples", i));
+
+    productsPanel = addPicture(this, "products-panel.png", design(385, 80), sx_, sy_, 6, "productsPanel");
+
+    for (int i = 0; i < 10; ++i) {
+        foamSpots[i] = addPicture(this, "Spa_shampoo_particle.png", design(kFoamPoints[i].x, kFoamPoints[i].y),
+                                  5 * sm_, 5 * sm_, 5, indexed("foamSpots", i));
+        setAlpha(foamSpots[i], 0);
+    }
+
+    maskLayer = addPicture(this, "Cream1.png", design(354, 580), sx_, sy_, 0, "maskLayer");
+
+    int strand = 0;
+    for (const StrandGroup& group : kStrandGroups) {
+        for (int n = 1; n <= group.count; ++n, ++strand) {
+            TIVString* file = TIVString::stringWithFormat(group.pattern, n);
+            const Point p = group.points[n - 1];
+            browStrands[strand] =
+                addPicture(this, file->fetchstring(), design(p.x, p.y), sx_, sy_, 4, indexed("browStrands", strand));
+        }
+    }
+
+    const Point slicePoints[2] = {{250, 550}, {460, 550}};
+    const Point eyePoints[2] = {{200, 550}, {520, 550}};
+    for (int i = 0; i < 2; ++i) {
+        faceSlices[i] = addPicture(this, "character-cucumber.png", design(slicePoints[i].x, slicePoints[i].y), sx_,
+                                   sy_, 5, indexed("faceSlices", i));
+        if (faceSlices[i]) faceSlices[i]->applyHidden(true);
+    }
+    for (int i = 0; i < 2; ++i)
+        eyeTargets[i] =
+            addMarker(this, design(eyePoints[i].x, eyePoints[i].y), sx_, sy_, 0.8f, 4, indexed("eyeTargets", i));
+
+    sliceCarrier = addMarker(this, design(350, 100), sx_, sy_, 1, 7, "sliceCarrier");
+    sliceCarrierSpare = addMarker(this, design(540, 100), sx_, sy_, 1, 7, "sliceCarrierSpare");
+    dryTarget = addMarker(this, design(380, 800), sx_, sy_, 1, 20, "dryTarget");
+
+    conditionerFoam = addPicture(this, "cundis.png", design(4000, 5500), sx_, sy_, 5, "conditionerFoam");
+    setAlpha(conditionerFoam, 0);
+
+    showerSpray = TIVParticle::particleAdd(nullptr, "shower_view1_particle.plist", 20000, 20000);
+    if (showerSpray) {
+        showerSpray->setName("showerSpray");
+        showerSpray->setScaleX(sx_);
+        showerSpray->setScaleY(sy_);
+        addChild(showerSpray, 7);
+    }
+}
+
+void makeovertheam::buildStrip() {
+    toolStrip = TIVLayer::layerAdd(this, 100, 100, 100, 0, 8464 * sx_, 300 * sy_);
+    toolStrip->setName("toolStrip");
+    for (int k = 0; k < 8; ++k) {
+        stripPages[k] = TIVLayer::layerAdd(toolStrip, 0, 0, 0, 0, 768 * sx_, 300 * sy_);
+        stripPages[k]->setName(indexed("stripPages", k));
+        stripPages[k]->applyPosition(k * 768 * sx_, 0);
+    }
+    // Shows page 8 first and slides to page 1.
+    toolStrip->applyPosition(-5376 * sx_, 0);
+    toolStrip->applyAction(TIVMoveTo::applyMove(1.5f, 0, 0));
+    reorderChild(toolStrip, 7);
+
+    // Page 7's pictures lie under its tools.
+    vx::Node* page7 = stripPages[6];
+    honeyBowl = addPicture(page7, "Honey-Lemone.png", design(100, 100), sx_, sy_, 0, "honeyBowl");
+    cucumberPlate = addPicture(page7, "cucumber-pleat.png", design(480, 80), sx_, sy_, 0, "cucumberPlate");
+    plateSlices[0] = addPicture(page7, "cucumber-1.png", design(480, 80), sx_, sy_, 4, "plateSlices[0]");
+    plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
+
+    for (const ToolSpec& spec : kToolSpecs) {
+        tools[spec.tool] = addPicture(stripPages[spec.page - 1], spec.image, design(spec.home.x, spec.home.y), sx_,
+                                      sy_, spec.z, spec.name);
+    }
+    if (TIVImage* remover = tools[ToolPimpleRemover]) remover->applyAnchorPoint(0.5f, 0.5f);
+
+    maskBrushTip = addMarker(stripPages[3], design(300, 80), sx_, sy_, 1, 0, "maskBrushTip");
+    creamBrushTip = addMarker(stripPages[4], design(350, 100), sx_, sy_, 1, 0, "creamBrushTip");
+    pimpleTip = addMarker(stripPages[5], design(280, 100), sx_, sy_, 0.6f, 0, "pimpleTip");
+    dotTip = addMarker(stripPages[5], design(490, 100), sx_, sy_, 0.6f, 0, "dotTip");
+    honeyBrushTip = addMarker(stripPages[6], design(160, 50), sx_, sy_, 1, 0, "honeyBrushTip");
+    sliceGrabs[0] = addMarker(stripPages[6], design(425, 100), sx_, sy_, 1.4f, 4, "sliceGrabs[0]");
+    sliceGrabs[1] = addMarker(stripPages[6], design(530, 100), sx_, sy_, 1.4f, 4, "sliceGrabs[1]");
+    shadeTip = addMarker(stripPages[7], design(70, 70), sx_, sy_, 1, 0, "shadeTip");
+    browTip = addMarker(stripPages[7], design(450, 70), sx_, sy_, 0.6f, 0, "browTip");
+    tools[ToolLeftSlice] = sliceGrabs[0];
+    tools[ToolRightSlice] = sliceGrabs[1];
+}
+
+void makeovertheam::buildButtons() {
+    nextButton = TIVButtonImage::imageAdd("next1.png", "next1.png", this, vx_menu_selector(makeovertheam::onclicknext));
+    if (nextButton) {
+        nextButton->setName("nextButton");
+        nextButton->applyScaleX(sx_);
+        nextButton->applyScaleY(0.8f * sy_);
+        nextMenu = TIVButton::btnAdd(this, nextButton, nullptr);
+    }
+    if (nextMenu) {
+        nextMenu->setName("nextMenu");
+        const vx::Vec2 at = design(80, 720);
+        nextMenu->applyPosition(at.x, at.y);
+        nextMenu->applyEnabled(true);
+        reorderChild(nextMenu, 6);
+    }
+
+    homeBadge = TIVButtonImage::imageAdd("home1.png", "home1.png", this, vx_menu_selector(makeovertheam::onclickhome2));
+    if (homeBadge) {
+        homeBadge->setName("homeBadge");
+        homeBadge->applyScale(sm_);
+        homeMenu = TIVButton::btnAdd(this, homeBadge, nullptr);
+    }
+    if (homeMenu) {
+        homeMenu->setName("homeMenu");
+        const vx::Vec2 at = design(710, 820);
+        homeMenu->applyPosition(at.x, at.y);
+        homeMenu->applyTouchEnabled(false);
+    }
+}
+
+void makeovertheam::buildCover() {
+    eraser = vx::Sprite::create("fire.png");
+    if (eraser) {
+        eraser->setName("eraser");
+        eraser->setScale(3);
+        eraser->setBlendFunc(vx::BlendFunc{vx::blend::kZero, vx::blend::kOneMinusSrcAlpha});
+        eraser->setPosition(100000, 100000);
+        addChild(eraser, -1);
+    }
+    const int w = static_cast<int>(768 * sx_);
+    const int h = static_cast<int>(1024 * sy_);
+    revealCover = vx::RenderTexture::create(w, h);
+    if (revealCover) {
+        revealCover->setName("revealCover");
+        revealCover->setPosition(design(384, 512));
+        if (vx::Sprite* picture = revealCover->getSprite())
+            picture->setBlendFunc(vx::BlendFunc{vx::blend::kSrcAlpha, vx::blend::kOneMinusSrcAlpha});
+        addChild(revealCover, 2);
+    }
+    reset();
+}
+
+// --- Snapshot and erase
+
+void makeovertheam::reset() {
+    if (!revealCover) return;
+    revealCover->clear(0, 0, 0, 1);
+    revealCover->begin();
+    if (background) revealCover->visitNode(background);
+    if (girlImage) revealCover->visitNode(girlImage);
+    revealCover->end();
+}
+
+void makeovertheam::stamp(const vx::Vec2& at) {
+    if (!eraser || !revealCover) return;
+    eraser->setPosition(at);
+    eraser->setRotation(static_cast<float>(vx::Random::instance().intRange(0, 359)));
+    revealCover->setColorMask(false, false, false, true);
+    revealCover->visitNode(eraser);
+    revealCover->setColorMask(true, true, true, true);
+}
+
+// Stamps the eraser one window unit apart from strokeFrom up to, not including, strokeTo.
+void makeovertheam::strokeCover() {
+    if (!revealCover) return;
+    revealCover->begin();
+    const vx::Vec2 delta(strokeTo.x - strokeFrom.x, strokeTo.y - strokeFrom.y);
+    const float d = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    if (d > 1) {
+        const int count = static_cast<int>(d);
+        for (int i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / d;
+            stamp(vx::Vec2(strokeFrom.x + delta.x * t, strokeFrom.y + delta.y * t));
+        }
+    }
+    revealCover->end();
+    strokeFrom = strokeTo;
+}
+
+// --- Buttons, back key, completion
+
+void makeovertheam::method_level(vx::Ref*) {
+    if (levelButton) levelButton->setEnabled(false);
+    vx::AudioEngine::instance().stopAllEffects();
+    vx::AudioEngine::instance().playEffect("other button.mp3");
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    vx::Director::instance().replaceScene(playgame::scene());
+}
+
+void makeovertheam::onclicknext(vx::Ref*) {
+    if (tempsound != 1) TIVSound::playEffect("Button_Sound_4.mp3");
+#ifdef VX_HAVE_WARDROBE
+    TIVNavigation::presentView(Dressup::scene(), TransitionFlipAngular, 0.5f);
+#else
+    vx::logWarn("makeovertheam: the wardrobe is not part of this build yet");
+#endif
+}
+
+void makeovertheam::onclickhome2(vx::Ref*) {}
+
+void makeovertheam::keyBackClicked() {
+    vx::Director::instance().replaceScene(playgame::scene());
+}
+
+void makeovertheam::method_zoom_in_zoom_out(float) {
+    for (int i = 1; i <= 11; ++i)
+        if (!stepDone[i]) return;
+
+    if (nextButton) {
+        nextButton->applyAction(TIVRepeatForever::applyRepeatForever(
+            TIVSequence::applySequence(TIVScaleTo::applyScale(0.5f, 0.9f * sx_, 0.9f * sy_),
+                                       TIVScaleTo::applyScale(0.5f, sx_, sy_), nullptr)));
+    }
+    const vx::Vec2 at = design(384, 512);
+    if (vx::ParticleSystem* burst = TIVParticle::particleAdd(nullptr, "PhaseCompleteParticle.plist", at.x, at.y)) {
+        burst->setName("phaseBurst");
+        burst->setScaleX(sx_);
+        burst->setScaleY(sy_);
+        burst->setAutoRemoveOnFinish(true);
+        addChild(burst, 5000);
+        phaseBurst = burst;
+    }
+    for (bool& done : stepDone) done = false;
+}
+
+void makeovertheam::playStarBurst() {
+    const vx::Vec2 at = design(384, 512);
+    vx::ParticleSystem* burst = TIVParticle::particleAdd(nullptr, "starsExplosion.plist", at.x, at.y);
+    if (!burst) return;
+    burst->setName("starBurst");
+    burst->setScaleX(sx_);
+    burst->setScaleY(sy_);
+    burst->setAutoRemoveOnFinish(true);
+    addChild(burst, 6);
+    starBurst = burst;
+}
+
+// --- Host-driven layer scale
+
+void makeovertheam::ScaleMyView_Init() {
+    DesignSpace::scaleLayerAtOnce(this);
+}
+
+void makeovertheam::ScaleMyView() {
+    DesignSpace::scaleLayerAnimated(this, vx::Vec2(0.5f, 0.0f));
+}
+
+// --- Shared helpers
+
+vx::Vec2 makeovertheam::design(float x, float y) const {
+    return DesignSpace::point(x, y);
+}
+
+int makeovertheam::alphaOf(TIVImage* n) {
+    return n ? static_cast<int>(n->fetchAlpha()) : 0;
+}
+
+void makeovertheam::setAlpha(TIVImage* n, float alpha) {
+    if (n) n->applyAlpha(alpha);
+}
+
+bool makeovertheam::overlaps(const vx::Node* a, const vx::Node* b) {
+    return a && b && a->boundingBox().intersectsRect(b->boundingBox());
+}
+
+bool makeovertheam::holds(const vx::Node* n, const vx::Vec2& p) {
+    return n && n->boundingBox().containsPoint(p);
+}
+
+void makeovertheam::setShown(vx::Node* n, bool shown) {
+    if (n) n->setVisible(shown);
+}
+
+void makeovertheam::changeImage(TIVImage* n, const char* file) {
+    if (n) n->imageChange(file);
+}
+
+void makeovertheam::reorder(vx::Node* n, int z) {
+    if (n && n->getParent()) n->getParent()->reorderChild(n, z);
+}
+
+void makeovertheam::placeWindow(vx::Node* n, const vx::Vec2& p) {
+    if (n) n->setPosition(p);
+}
+
+void makeovertheam::placeDesign(vx::Node* n, float x, float y) const {
+    if (n) n->setPosition(design(x, y));
+}
+
+void makeovertheam::setButtonsShown(bool shown) {
+    if (levelButton) {
+        levelButton->setVisible(shown);
+        levelButton->setEnabled(shown);
+    }
+    if (nextButton) {
+        nextButton->applyHidden(!shown);
+        nextButton->applyEnabled(shown);
+    }
+}
+
+void makeovertheam::playToolSound(const char* file) {
+    if (tempsound != 1) TIVSound::playEffect(file);
+}
+
+// --- Members nothing calls
+
+void makeovertheam::buttycream() {}
+void makeovertheam::buttybrush() {}
+void makeovertheam::conditioner() {}
+void makeovertheam::creambrush() {}
+void makeovertheam::cream() {}
+void makeovertheam::cucumberdish() {}
+void makeovertheam::cucumber1() {}
+void makeovertheam::cucumber2() {}
+void makeovertheam::honeycream() {}
+void makeovertheam::honeycreambrush() {}
+void makeovertheam::sampoo() {}
+void makeovertheam::shower() {}
+void makeovertheam::dotremover() {}
+void makeovertheam::dotremovermain() {}
+void makeovertheam::pimpalremover() {}
+void makeovertheam::steamer() {}
+void makeovertheam::towel() {}
+void makeovertheam::dryer() {}
+void makeovertheam::eyebroremover() {}
+void makeovertheam::showerparti() {}
+void makeovertheam::onclickshare(vx::Ref*) {}

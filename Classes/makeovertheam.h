@@ -1,0 +1,243 @@
+#pragma once
+// The makeover salon: the chosen girl over the salon background, the blemishes laid over her face
+// and a strip of eight tool pages along the bottom. A tool dragged from the shown page onto the
+// girl treats her; eleven treatment steps complete the salon, after which the next button pulses
+// and opens the wardrobe.
+//
+// The scene is split over a few files, all of this one class: makeovertheam.cpp (build, snapshot
+// and erase, buttons, completion), makeovertheam_strip.cpp (touch began: paging and pick-up),
+// makeovertheam_tools.cpp (touch moved: every tool's effect), makeovertheam_release.cpp (touch
+// ended and the timed steps).
+//
+// Positions are design points (DesignSpace); a tool's home point is in its page's own space, which
+// matches window space while that page is shown.
+#include <vector>
+
+#include "SalonTool.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+
+namespace vx {
+class Menu;
+class MenuItemImage;
+class ParticleSystem;
+class RenderTexture;
+class Scene;
+class Sprite;
+}  // namespace vx
+class TIVButton;
+class TIVButtonImage;
+class TIVImage;
+class TIVLayer;
+
+class makeovertheam : public vx::Layer {
+  public:
+    static vx::Scene* scene();
+    static makeovertheam* create();
+    ~makeovertheam() override;
+    bool init() override;
+
+    void ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
+    void ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
+    void ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
+    void keyBackClicked() override;
+
+    // Re-takes the snapshot the brushes erase: the cover becomes opaque black with the background
+    // and the girl drawn into it, hiding `maskLayer` completely.
+    void reset();
+
+    // Buttons and timers.
+    void method_level(vx::Ref* sender);
+    void onclicknext(vx::Ref* sender);
+    void onclickhome2(vx::Ref* sender);  // the home badge: does nothing
+    void method_zoom_in_zoom_out(float dt);
+    void towelchange(float dt);
+    void cucu(float dt);
+    void lemondemo(float dt);
+
+    // The host-driven layer scale pair (no flow calls them).
+    void ScaleMyView_Init();
+    void ScaleMyView();
+
+    // Part of the class's interface; nothing calls them and they do nothing.
+    void buttycream();
+    void buttybrush();
+    void conditioner();
+    void creambrush();
+    void cream();
+    void cucumberdish();
+    void cucumber1();
+    void cucumber2();
+    void honeycream();
+    void honeycreambrush();
+    void sampoo();
+    void shower();
+    void dotremover();
+    void dotremovermain();
+    void pimpalremover();
+    void steamer();
+    void towel();
+    void dryer();
+    void eyebroremover();
+    void showerparti();
+    void onclickshare(vx::Ref* sender);
+
+    // The tool node of a number (the slices' nodes are their grab zones), or null.
+    TIVImage* tool(SalonTool t) const { return t > ToolNone && t < kSalonToolCount ? tools[t] : nullptr; }
+
+    // --- State
+    int currentPage = 1;
+    int activeTool = ToolNone;
+    int toolHeld = 0;
+    bool stepDone[15] = {};
+    int loopSoundArmed = 1;
+    bool productTouched = false;
+    bool foamTouched = false;
+    int foamLevels[10] = {};
+    int conditionerLevel = 0;
+    int conditionerGrowing = 1;
+    bool conditionerLevelUnread = true;
+    int conditionerUnplaced = 1;
+    int conditionerRinse = 0;
+    int maskRinse = 0;
+    int creamRinse = 0;
+    int honeyRinse = 0;
+    int spotLevel = 0;
+    int leftShadeLevel = 0;
+    int rightShadeLevel = 0;
+    int leftShadeFading = 1;
+    int rightShadeFading = 1;
+    int shampooGate = 0;
+    int conditionerGate = 0;
+    int maskGate = 0;
+    int creamGate = 0;
+    int honeyGate = 0;
+    int steamGate = 1;
+    int pimpleGate = 1;
+    int dotGate = 1;
+    int browGate = 1;
+    int leftShadeGate = 1;
+    int rightShadeGate = 1;
+    int browToolTurned = 0;
+    int shadeToolTurned = 0;
+    int sliceSettled = 0;
+    bool leftSliceUsed = false;
+    bool rightSliceUsed = false;
+    int cucumberTimerIdle = 0;
+    vx::Vec2 strokeFrom;
+    vx::Vec2 strokeTo;
+    vx::Vec2 touchPoint;  // the current touch, window coordinates
+    // Bursts leave the layer once they have played out; these keep the last ones alive.
+    vx::RefPtr<vx::ParticleSystem> starBurst;
+    vx::RefPtr<vx::ParticleSystem> phaseBurst;
+
+    // --- Nodes (plain references into the scene's tree)
+    TIVImage* tools[kSalonToolCount] = {};
+    TIVImage* background = nullptr;
+    TIVImage* girlImage = nullptr;
+    TIVImage* faceBlackag = nullptr;
+    TIVImage* faceDot = nullptr;
+    TIVImage* leftShade = nullptr;
+    TIVImage* rightShade = nullptr;
+    TIVImage* hairImage = nullptr;
+    TIVImage* pimpleMarks[9] = {};
+    TIVImage* pimples[9] = {};
+    TIVImage* productsPanel = nullptr;
+    TIVImage* foamSpots[10] = {};
+    TIVImage* maskLayer = nullptr;
+    TIVImage* browStrands[19] = {};  // upper left 1-6, lower left 1-4, upper right 1-5, lower right 1-4
+    TIVImage* faceSlices[2] = {};
+    TIVImage* eyeTargets[2] = {};
+    TIVImage* sliceCarrier = nullptr;
+    TIVImage* sliceCarrierSpare = nullptr;
+    TIVImage* dryTarget = nullptr;
+    TIVImage* conditionerFoam = nullptr;
+    vx::ParticleSystem* showerSpray = nullptr;
+    TIVLayer* toolStrip = nullptr;
+    TIVLayer* stripPages[8] = {};
+    TIVImage* honeyBowl = nullptr;      // page 7 picture
+    TIVImage* cucumberPlate = nullptr;  // page 7 picture
+    TIVImage* plateSlices[2] = {};
+    TIVImage* maskBrushTip = nullptr;
+    TIVImage* creamBrushTip = nullptr;
+    TIVImage* pimpleTip = nullptr;
+    TIVImage* dotTip = nullptr;
+    TIVImage* honeyBrushTip = nullptr;
+    TIVImage* sliceGrabs[2] = {};
+    TIVImage* shadeTip = nullptr;
+    TIVImage* browTip = nullptr;
+    vx::ParticleSystem* dryerBlow = nullptr;
+    vx::ParticleSystem* steamPuff = nullptr;
+    vx::Sprite* eraser = nullptr;
+    vx::RenderTexture* revealCover = nullptr;
+    TIVImage* nextArrow = nullptr;
+    TIVImage* prevArrow = nullptr;
+    vx::MenuItemImage* levelButton = nullptr;
+    vx::Menu* levelMenu = nullptr;
+    TIVButtonImage* nextButton = nullptr;
+    TIVButton* nextMenu = nullptr;
+    TIVButtonImage* homeBadge = nullptr;
+    TIVButton* homeMenu = nullptr;
+
+  private:
+    // Build steps.
+    void buildFace();
+    void buildStrip();
+    void buildButtons();
+    void buildCover();
+
+    // Touch began.
+    void pageForward();
+    void pageBack();
+    void slideStrip(float designX);
+    SalonTool toolUnder(const vx::Vec2& p) const;
+    void pickUp(SalonTool t);
+
+    // Touch moved, by tool.
+    void moveShampoo();
+    void moveShampooShower();
+    void moveConditioner();
+    void moveConditionerShower();
+    void moveMaskRinse(SalonTool shower);
+    void moveBrush(SalonTool brush);
+    void moveSteamer();
+    void movePimpleRemover();
+    void moveDotRemover();
+    void moveEyebrowRemover();
+    void moveShadeStick();
+    void moveDryer();
+    void moveTowel();
+    void moveSlice(SalonTool slice);
+
+    // Touch ended.
+    void releaseTool(SalonTool t);
+    void releaseShower(SalonTool t, const char* image, float homeX);
+
+    // Shared operations.
+    void loopSound(const char* file);
+    void playStarBurst();
+    void sprayAtTouch();
+    void strokeCover();
+    void stamp(const vx::Vec2& at);
+    void setButtonsShown(bool shown);
+    void playToolSound(const char* file);
+    void turnTool(TIVImage* t, float& endAngle, float by);
+
+    // Null-tolerant node operations: a missing picture logged at build time stays out of the way.
+    static int alphaOf(TIVImage* n);  // the opacity, truncated; 0 for a missing node
+    static void setAlpha(TIVImage* n, float alpha);
+    static bool overlaps(const vx::Node* a, const vx::Node* b);  // bounding boxes intersect
+    static bool holds(const vx::Node* n, const vx::Vec2& p);      // bounding box contains p
+    static void setShown(vx::Node* n, bool shown);
+    static void changeImage(TIVImage* n, const char* file);
+    static void reorder(vx::Node* n, int z);  // in its parent
+    static void placeWindow(vx::Node* n, const vx::Vec2& p);
+    void placeDesign(vx::Node* n, float x, float y) const;
+
+    // Design space.
+    vx::Vec2 design(float x, float y) const;
+    float sx_ = 1, sy_ = 1, sm_ = 1;
+    // Where the eyebrow remover's and the shade stick's last turn ends.
+    float browTurnEnd_ = 0, shadeTurnEnd_ = 0;
+};
