@@ -8,7 +8,10 @@
 #include "Classes/TIVMoveBy.h"
 #include "Classes/TIVRotateTo.h"
 #include "Classes/TIVSequence.h"
+#include "Classes/TIVShakyTiles3D.h"
 #include "Classes/TIVSpawn.h"
+#include "Classes/TIVWaves3D.h"
+#include "engine/actions/grid/GridBase.h"
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +49,21 @@ TEST_F(Actions, RotateToTurnsByTheAngleLikeRotateBy) {
     tool->runAction(TIVRotateTo::applyRotate(0.1f, 270));
     seconds(0.2f);
     EXPECT_FLOAT_EQ(tool->getRotation(), 370) << "back upright, a full turn on";
+}
+
+TEST_F(Actions, GridEffectsTakeColumnsThenRows) {
+    makeImage("picture.png", 64, 32);
+    vx::Sprite* tiles = vx::Sprite::create("picture.png");
+    vx::Sprite* mesh = vx::Sprite::create("picture.png");
+    root_->addChild(tiles);
+    root_->addChild(mesh);
+    tiles->runAction(TIVShakyTiles3D::applyShakyTiles3D(1, 8, 2, 3, false));
+    mesh->runAction(TIVWaves3D::applyWaves3D(1, 5, 7, 2, 10));
+    frames(1);
+    ASSERT_NE(tiles->getGrid(), nullptr);
+    ASSERT_NE(mesh->getGrid(), nullptr);
+    EXPECT_EQ(tiles->getGrid()->getGridSize(), vx::GridSize(8, 2));
+    EXPECT_EQ(mesh->getGrid()->getGridSize(), vx::GridSize(5, 7));
 }
 
 TEST_F(Actions, SequencesAddDurationsAndSpawnsTakeTheLongest) {
