@@ -15,14 +15,10 @@
 #include "TIVSequence.h"
 #include "TIVSound.h"
 #include "demoClass.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
-#if __has_include("makeovertheam.h")
 #include "makeovertheam.h"
-#define VX_HAVE_SALON 1
-#endif
 
 namespace {
 
@@ -188,11 +184,7 @@ void playgame::chooseGirl(int girl, const vx::Vec2& burstAt) {
     clickSound();
     checkgirl1 = girl;
     TIVParticle::particleAdd(this, "abchair.plist", burstAt.x, burstAt.y);
-#ifdef VX_HAVE_SALON
     TIVNavigation::presentView(makeovertheam::scene(), TransitionFade, 0.5f);
-#else
-    vx::logWarn("playgame: the salon is not part of this build yet");
-#endif
 }
 
 void playgame::mainscreen(vx::Ref*) {
