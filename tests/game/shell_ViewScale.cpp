@@ -5,10 +5,12 @@
 #include "Classes/AndroidJNI.h"
 #include "Classes/DesignSpace.h"
 #include "Classes/GameGlobals.h"
+#include "Classes/TIVNavigation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/transitions/TransitionScene.h"
 #include "support/GameTestSupport.h"
 
 namespace {
@@ -113,6 +115,27 @@ TEST_F(ViewScale, SceneLeftByAReplaceOrPushIsBackAtFullHeightWithNoActions) {
         EXPECT_EQ(next->getScaleY(), bottomPinnedScale(push ? 69.0f : 59.0f));
         frames(1);
     }
+}
+
+TEST_F(ViewScale, ATransitionAndTheSceneItHandsOverToAreShownAtTheStoredScale) {
+    AndroidJNI::ScaleMyView("80");
+    seconds(0.5f);
+    const float s = bottomPinnedScale(79.0f);
+    vx::RefPtr<vx::Scene> old(runningScene());
+    vx::Scene* next = vx::Scene::create();
+    TIVNavigation::presentView(next, TransitionFade, 0.5f);
+    frames(1);
+
+    auto* transition = dynamic_cast<vx::TransitionScene*>(runningScene());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->getAnchorPoint(), vx::Vec2(0.5f, 0.0f));
+    EXPECT_EQ(transition->getScaleY(), s);
+    EXPECT_EQ(old->getScaleY(), 1.0f) << "shown inside the scaled transition, not scaled twice";
+
+    seconds(0.6f);
+    EXPECT_EQ(runningScene(), next);
+    EXPECT_EQ(next->getScaleY(), s);
+    EXPECT_EQ(next->numberOfRunningActions(), 0u);
 }
 
 TEST_F(ViewScale, PinnedToTheTopScenesScaleAboutTheirTopCentre) {
