@@ -39,11 +39,11 @@ bool ParticleConfig::load(const Value& d, std::string& error) {
         error = "not a dictionary";
         return false;
     }
-    if (!d.has("maxParticles") || !d["maxParticles"].isNumber()) {
+    if (!d.has("maxParticles")) {
         error = "no maxParticles";
         return false;
     }
-    const double max = d["maxParticles"].asDouble();
+    const double max = d["maxParticles"].asDouble(-1);
     if (!(max >= 1)) {
         error = "maxParticles below 1";
         return false;

@@ -78,7 +78,14 @@ void TransitionScene::finish() {
     unscheduleUpdate();
     restore(in_.get(), inLook_);
     restore(out_.get(), outLook_);
-    Director::instance().replaceScene(in_.get());
+    // Only the running transition hands over. One that another transition has taken as its out
+    // scene (a change asked for mid-way) keeps showing its end until that one exits it; and a
+    // change already waiting in the Director wins over ours.
+    Director& director = Director::instance();
+    if (director.getRunningScene() == this && director.getNextScene() == nullptr) {
+        handedOver_ = true;
+        director.replaceScene(in_.get());
+    }
 }
 
 void TransitionScene::onExit() {
@@ -92,12 +99,20 @@ void TransitionScene::onExit() {
         restore(out_.get(), outLook_);
     }
     if (out_->isRunning()) out_->onExit();
-    in_->onEnterTransitionDidFinish();
+    if (handedOver_) {
+        in_->onEnterTransitionDidFinish();
+    } else if (in_->isRunning()) {
+        // Superseded before handing over: the in scene never becomes the running scene.
+        in_->onExit();
+    }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
-    if (Director::instance().isSendCleanupToScene()) out_->cleanup();
+    if (Director::instance().isSendCleanupToScene()) {
+        out_->cleanup();
+        if (!handedOver_) in_->cleanup();
+    }
     pictures_[0].reset();
     pictures_[1].reset();
 }

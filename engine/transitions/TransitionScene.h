@@ -6,7 +6,8 @@
 // onEnter; when the time is up the Director is asked to replace this transition by the in scene;
 // at that switch the out scene gets onExit (and cleanup when the Director sends it), then the in
 // scene onEnterTransitionDidFinish. A duration of 0 ends at the first update. Touches are not
-// dispatched while a transition runs.
+// dispatched while a transition runs. A transition replaced before it hands over exits both of
+// its scenes when it is exited itself.
 //
 // Time comes from the scheduler (the transition's per-frame update), so a fixed frame step replays
 // a transition exactly. Subclasses draw in render(t) with t in [0, 1]; the in and out scenes'
@@ -101,6 +102,7 @@ private:
     bool started_ = false;
     bool finished_ = false;
     bool exited_ = false;
+    bool handedOver_ = false;  // the Director was asked to show the in scene in our place
     RefPtr<Texture2D> pictures_[2];
 };
 

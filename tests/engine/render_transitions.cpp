@@ -3,6 +3,7 @@
 // frame that is exactly the incoming scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,44 @@ TEST_F(Transitions, EnterAndExitInTheClassicOrderThenHandOver) {
     step(15);
     EXPECT_EQ(d.getRunningScene(), b);
     EXPECT_EQ(events, (std::vector<std::string>{"A exitDidStart", "B enter", "A exit", "B enterDidFinish"}));
+}
+
+// Needs the Director to enter the scene that replaces an unfinished transition: it skips entering
+// any scene that follows a transition, taking it for that transition's own incoming scene.
+TEST_F(Transitions, DISABLED_ADirectReplaceMidwayExitsBothScenesOfTheTransition) {
+    Director& d = Director::instance();
+    auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+    RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+    RefPtr<Scene> c(RecordingScene::create("C", {0, 255, 0, 255}));
+    d.runWithScene(a);
+    step();
+    d.replaceScene(TransitionFade::create(0.5f, b));
+    step(10);
+    d.replaceScene(c);
+    step(60);
+    EXPECT_EQ(d.getRunningScene(), c.get());
+    EXPECT_EQ(events, (std::vector<std::string>{"A enter", "A enterDidFinish", "A exitDidStart", "B enter", "A exit",
+                                                "B exit", "C enter", "C enterDidFinish"}));
+}
+
+// Needs the Director to enter a transition that replaces a running transition (it skips entering
+// any scene that follows a transition, taking it for that transition's own incoming scene).
+TEST_F(Transitions, DISABLED_AChangeAskedForMidwayWinsAndEveryoneIsExitedOnce) {
+    Director& d = Director::instance();
+    auto* a = RecordingScene::create("A", {255, 0, 0, 255});
+    RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+    RefPtr<Scene> c(RecordingScene::create("C", {0, 255, 0, 255}));
+    d.runWithScene(a);
+    step();
+    d.replaceScene(TransitionFade::create(0.5f, b));
+    step(10);
+    d.replaceScene(TransitionCatalog::create("TransitionCrossFade", 0.5f, c));
+    step(60);
+    EXPECT_EQ(d.getRunningScene(), c.get());
+    auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
+    for (const char* e : {"A exit", "B enter", "B exit", "C enter", "C enterDidFinish"}) EXPECT_EQ(count(e), 1) << e;
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_TRUE(c->isRunning());
 }
 
 TEST_F(Transitions, ZeroDurationEndsAtTheFirstUpdate) {
