@@ -105,14 +105,28 @@ TEST_F(Services, PushAndPopKeepTheSceneBelow) {
 }
 
 TEST_F(Services, ScheduleWithRepeatAndDelayFiresRepeatPlusOneTimes) {
-    Ticker* ticker = Ticker::create();
-    root_->addChild(ticker);
-    const double start = Director::instance().getTotalTime();
-    TIVTimer::TIVSchedule(ticker, vx_schedule_selector(Ticker::tick), 1.0f, 2, 0.5f);
-    seconds(5.0f);
-    const double expected[] = {0.5, 1.5, 2.5};
-    ASSERT_EQ(ticker->times.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(ticker->times[i] - start, expected[i], 1.0 / 60 + 1e-6);
+    struct Case {
+        float interval;
+        unsigned repeat;
+        float delay;
+        std::vector<double> at;  // seconds after scheduling
+    } cases[] = {
+        {1.0f, 2, 0.5f, {0.5, 1.5, 2.5}},
+        {0.5f, 0, 1.0f, {1.0}},
+        {0.25f, 3, 0.0f, {0.25, 0.5, 0.75, 1.0}},  // no delay: the first call after one interval
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        Ticker* ticker = Ticker::create();
+        root_->addChild(ticker);
+        const double start = Director::instance().getTotalTime();
+        TIVTimer::TIVSchedule(ticker, vx_schedule_selector(Ticker::tick), c.interval, c.repeat, c.delay);
+        seconds(4.0f);
+        ASSERT_EQ(ticker->times.size(), c.at.size());
+        for (size_t i = 0; i < c.at.size(); ++i)
+            EXPECT_NEAR(ticker->times[i] - start, c.at[i], 1.0 / 60 + 1e-6);
+        ticker->removeFromParent();
+    }
 }
 
 TEST_F(Services, TimerOperationsStartStopPauseAndCallTheUpdate) {
