@@ -8,7 +8,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/font/FontLibrary.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
@@ -209,6 +211,27 @@ TEST_F(GLNodes, ProgressTimerShowsTheFractionOfItsSprite) {
         for (auto [x, y] : c.lit) EXPECT_EQ(pixelAt(img, x, y), Color4B(255, 255, 255, 255)) << x << "," << y;
         for (auto [x, y] : c.dark) EXPECT_EQ(pixelAt(img, x, y), kBlack) << x << "," << y;
     }
+}
+
+TEST_F(GLNodes, MenuItemImageShowsItsNormalSelectedAndDisabledPictures) {
+    vxtest::TempDir dir;
+    FileSystem::instance().setSearchPaths({dir.path()});
+    ASSERT_TRUE(savePng(solidImage(32, 32, kRed), dir.file("n.png")));
+    ASSERT_TRUE(savePng(solidImage(32, 32, kGreen), dir.file("s.png")));
+    ASSERT_TRUE(savePng(solidImage(32, 32, kBlue), dir.file("d.png")));
+    MenuItemImage* item = MenuItemImage::create("n.png", "s.png", "d.png");
+    ASSERT_NE(item, nullptr);
+    item->setPosition(32, 32);
+    EXPECT_EQ(pixelAt(draw(item), 32, 32), kRed);
+    item->selected();
+    EXPECT_EQ(pixelAt(draw(item), 32, 32), kGreen);
+    item->unselected();
+    item->setEnabled(false);
+    EXPECT_EQ(pixelAt(draw(item), 32, 32), kBlue);
+    item->setEnabled(true);
+    EXPECT_EQ(pixelAt(draw(item), 32, 32), kRed);
+    TextureCache::instance().removeAllTextures();
+    FileSystem::instance().setSearchPaths({});
 }
 
 TEST_F(GLNodes, LabelDrawsTintedTextAndWraps) {

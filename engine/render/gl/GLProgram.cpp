@@ -22,8 +22,11 @@ void main() {
 }
 )";
 
+// The precision line only where GLSL ES wants it, so a desktop GL context compiles these too.
 const char* const kTexturedFragment = R"(
+#ifdef GL_ES
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -33,7 +36,9 @@ void main() {
 )";
 
 const char* const kColoredFragment = R"(
+#ifdef GL_ES
 precision mediump float;
+#endif
 varying vec4 v_color;
 void main() {
     gl_FragColor = v_color;
