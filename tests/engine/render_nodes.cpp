@@ -213,6 +213,37 @@ TEST_F(GLNodes, ProgressTimerShowsTheFractionOfItsSprite) {
     }
 }
 
+TEST_F(GLNodes, ASceneOfEveryKindOfNodeDrawsTheSameAfterAContextLoss) {
+    FontLibrary::setDefaultFontPath("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto tex = quadrantTexture();
+    RefPtr<Node> root(Node::create());
+    Sprite* s = Sprite::createWithTexture(tex.get());
+    s->setScale(20);
+    s->setPosition(40, 40);
+    s->setRotation(15);
+    root->addChild(s);
+    root->addChild(Label::create("Vx", "", 30));
+    ProgressTimer* p = ProgressTimer::create(Sprite::createWithTexture(tex.get()));
+    p->setScale(16);
+    p->setPosition(96, 96);
+    p->setPercentage(60);
+    root->addChild(p);
+    RenderTexture* rt = RenderTexture::create(48, 48);
+    rt->setPosition(96, 32);
+    rt->beginWithClear(0, 1, 1, 1);
+    LayerColor* dot = LayerColor::create(Color4B(255, 0, 255, 255), 10, 10);
+    dot->setPosition(5, 30);
+    rt->visitNode(dot);
+    rt->end();
+    root->addChild(rt);
+
+    const Image before = draw(root.get(), 128, 128);
+    ASSERT_TRUE(gl().loseContext());
+    const Image after = draw(root.get(), 128, 128);
+    EXPECT_TRUE(before.rgba == after.rgba);
+    EXPECT_EQ(pixelAt(after, 78, 42), Color4B(255, 0, 255, 255));  // the render texture's content
+}
+
 TEST_F(GLNodes, MenuItemImageShowsItsNormalSelectedAndDisabledPictures) {
     vxtest::TempDir dir;
     FileSystem::instance().setSearchPaths({dir.path()});
