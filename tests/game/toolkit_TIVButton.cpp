@@ -108,9 +108,7 @@ TEST_F(Buttons, ATouchOutsideEveryItemIsRefusedAndReachesLowerLayers) {
 TEST_F(Buttons, PlainEngineMenusFireOnTouchBeganToo) {
     auto* plain = vx::MenuItemImage::create("button.png", "button_pressed.png", screen_,
                                             vx_menu_selector(Screen::onTap));
-    vx::Array* items = vx::Array::create();
-    items->addObject(plain);
-    vx::Menu* menu = vx::Menu::createWithArray(items);
+    vx::Menu* menu = vx::Menu::createWithItem(plain);
     menu->setPosition(500, 500);
     screen_->addChild(menu);
     frames(1);
