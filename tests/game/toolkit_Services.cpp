@@ -95,6 +95,8 @@ TEST_F(Services, PushAndPopKeepTheSceneBelow) {
     TIVNavigation::pushView(top);
     frames(1);
     EXPECT_EQ(runningScene(), top);
+    EXPECT_EQ(top->getScaleY(), 1.0f)
+        << "no stored view scale yet: shown at full height, not squeezed to nothing";
     TIVNavigation::popView();
     frames(1);
     EXPECT_EQ(runningScene(), root_);
