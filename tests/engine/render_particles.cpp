@@ -112,6 +112,30 @@ TEST_F(ParticleTest, ReadsEveryKeyOfTheFile) {
     EXPECT_EQ(ps->getTexture()->pixelsWide(), 8);
 }
 
+TEST_F(ParticleTest, FixtureFileWithAGzippedTextureRunsAndDraws) {
+    FileSystem::instance().setSearchPaths({std::string(VX_FIXTURE_DIR) + "/render/"});
+    ParticleSystem* ps = ParticleSystem::create("sparkle.plist");
+    ASSERT_NE(ps, nullptr);
+    ASSERT_NE(ps->getTexture(), nullptr);
+    EXPECT_EQ(ps->getTexture()->pixelsWide(), 16);
+    EXPECT_EQ(ps->getTexture()->image().rgba[3], 0);  // a soft dot: transparent corner
+    EXPECT_EQ(ps->getTotalParticles(), 120u);
+    EXPECT_FLOAT_EQ(ps->getEmissionRate(), 80.0f);
+    EXPECT_EQ(ps->getBlendFunc(), BlendFunc::additive());
+    run(ps, 3);
+    EXPECT_GT(ps->activeParticleCount(), 90u);
+    EXPECT_LE(ps->activeParticleCount(), 120u);
+    // Deterministic: the same seed gives the same particles.
+    Random::instance().seed(99);
+    ParticleSystem* a = ParticleSystem::create("sparkle.plist");
+    run(a, 1);
+    Random::instance().seed(99);
+    ParticleSystem* b = ParticleSystem::create("sparkle.plist");
+    run(b, 1);
+    ASSERT_EQ(a->activeParticleCount(), b->activeParticleCount());
+    for (size_t i = 0; i < a->particles().size(); ++i) EXPECT_EQ(a->particles()[i].pos, b->particles()[i].pos);
+}
+
 TEST_F(ParticleTest, EmbeddedTexturesGzippedOrPlainAndFilesBesideThePlist) {
     struct Case {
         const char* name;
