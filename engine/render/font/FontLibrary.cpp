@@ -52,7 +52,7 @@ std::string FontLibrary::resolve(const std::string& name) {
     }
     const std::string& fallback = defaultPath();
     if (!fileExists(fallback)) {
-        if (logged().insert("\x01default").second)
+        if (logged().insert(std::string("\x01") + "default").second)
             logError("Font \"%s\" not found, and the default font \"%s\" is missing too", name.c_str(), fallback.c_str());
         return "";
     }
