@@ -23,7 +23,9 @@
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTestSupport.h"
 #include "support/TempDir.h"
@@ -148,6 +150,52 @@ inline bool shows(const vx::Sprite* sprite, const std::string& file) {
     return sprite && endsWith(sprite->imageFile(), file);
 }
 
+// The null renderer, remembering what is drawn into offscreen pictures: which texture, with which
+// blend and colour mask, where.
+class RecordingRenderer : public vx::NullRenderer {
+  public:
+    struct Draw {
+        vx::Texture2D* target;
+        vx::Texture2D* texture;
+        vx::BlendFunc blend;
+        vx::ColorMask mask;
+        vx::Vec2 centre;
+    };
+    std::vector<Draw> draws;
+    std::vector<vx::Texture2D*> passes;  // one entry per beginTarget
+
+    void beginTarget(vx::Texture2D* target, vx::Rect) override {
+        targets_.push_back(target);
+        passes.push_back(target);
+    }
+    void endTarget() override {
+        if (!targets_.empty()) targets_.pop_back();
+    }
+    void setColorMask(vx::ColorMask mask) override { mask_ = mask; }
+    void drawQuad(vx::Texture2D* texture, const vx::Quad& q, vx::BlendFunc blend) override {
+        vx::NullRenderer::drawQuad(texture, q, blend);
+        if (targets_.empty()) return;
+        const vx::Vec2 c((q.bl.pos.x + q.br.pos.x + q.tl.pos.x + q.tr.pos.x) / 4,
+                         (q.bl.pos.y + q.br.pos.y + q.tl.pos.y + q.tr.pos.y) / 4);
+        draws.push_back({targets_.back(), texture, blend, mask_, c});
+    }
+    // Draws of `texture` into `target`.
+    std::vector<Draw> drawsOf(vx::Texture2D* target, vx::Texture2D* texture) const {
+        std::vector<Draw> out;
+        for (const Draw& d : draws)
+            if (d.target == target && d.texture == texture) out.push_back(d);
+        return out;
+    }
+    void forget() {
+        draws.clear();
+        passes.clear();
+    }
+
+  private:
+    std::vector<vx::Texture2D*> targets_;
+    vx::ColorMask mask_;
+};
+
 class SalonTest : public vxtest::GameTest {
   protected:
     void SetUp() override {
@@ -155,7 +203,25 @@ class SalonTest : public vxtest::GameTest {
         vx::FileSystem::instance().setSearchPaths({assetDir(), sharedAssetDir()});
         registerGameHostMethods();
         checkgirl1 = 1;
+        vx::Renderer::setCurrent(&recorder);
     }
+    void TearDown() override {
+        vx::Renderer::setCurrent(nullptr);
+        vxtest::GameTest::TearDown();
+    }
+
+    // Snapshots taken into the cover since the recorder last forgot: each draws the background.
+    size_t snapshots() const {
+        makeovertheam* s = salon();
+        return recorder.drawsOf(s->revealCover->getTexture(), s->background->getTexture()).size();
+    }
+    // Eraser stamps into the cover since the recorder last forgot.
+    std::vector<RecordingRenderer::Draw> stamps() const {
+        makeovertheam* s = salon();
+        return recorder.drawsOf(s->revealCover->getTexture(), s->eraser->getTexture());
+    }
+
+    RecordingRenderer recorder;
 
     // Builds the salon and lets the strip slide in to page 1.
     makeovertheam* open(int girl = 1) {
