@@ -1,0 +1,77 @@
+#pragma once
+// Pieces the touch-menu variants share: their factories, the tap-versus-drag test, firing an item
+// safely and the invalid-state report. Free functions and templates, so each variant keeps its own
+// base class (some rest on the general menu, some directly on the engine's menu).
+#include <cstdarg>
+
+#include "TIVAssert.h"
+#include "engine/base/Array.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+
+// A new autoreleased menu of class M holding the array's menu items; null when it cannot be
+// initialised (the half-built menu is destroyed at once).
+template <class M>
+M* TIVMakeMenu(vx::Array* items) {
+    auto* menu = new M();
+    if (!menu->initWithArray(items)) {
+        menu->release();
+        return nullptr;
+    }
+    menu->autorelease();
+    return menu;
+}
+
+// The same from `first` and the items of an argument list up to a null (read as Item pointers, the
+// type the caller passes); a null first item gives an empty menu and the list is not read.
+template <class M, class Item>
+M* TIVMakeMenuFromList(Item* first, va_list rest) {
+    vx::Array* items = vx::Array::create();
+    if (first) {
+        items->addObject(first);
+        while (Item* item = va_arg(rest, Item*)) items->addObject(item);
+    }
+    return TIVMakeMenu<M>(items);
+}
+
+// Places a new menu at (x, y) and adds it to `parent` with z-order 0; passes null through.
+template <class M>
+M* TIVPlaceMenu(M* menu, vx::Node* parent, float x, float y) {
+    if (!menu) return nullptr;
+    menu->setPosition(x, y);
+    if (parent) parent->addChild(menu, 0);
+    return menu;
+}
+
+// A touch that began at x `began`, last moved to `moved` and ended at `ended` is a tap, not a drag,
+// for threshold `threshold`. A touch without a move compares with whatever `moved` holds.
+template <class T>
+bool TIVIsTap(T began, T moved, T ended, T threshold) {
+    if (moved > began) return ended - began < threshold;
+    if (moved < began) return ended == began || began - ended < threshold;
+    return true;
+}
+
+// Runs the item's callback; the callback may tear the menu (and the item) down, so both stay alive
+// through it.
+inline void TIVActivateItem(vx::Menu* menu, vx::MenuItem* item) {
+    menu->retain();
+    item->retain();
+    item->activate();
+    item->release();
+    menu->release();
+}
+
+// The variants' registration: single touches at priority 0, without swallowing, so every other
+// handler sees the same touch.
+inline void TIVRegisterSharingTouches(vx::Menu* menu) {
+    vx::Director::instance().getTouchDispatcher()->addTargetedDelegate(menu, 0, false);
+}
+
+// The toolkit assertion for a touch that reaches a menu outside the tracking state.
+inline void TIVReportInvalidMenuState(vx::MenuState state, const char* source, const char* function, int line,
+                                      const char* message) {
+    TIVAssert(state == vx::kMenuStateTracking, source, function, line, "%s", message);
+}

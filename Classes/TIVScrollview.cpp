@@ -1,0 +1,397 @@
+#include "TIVScrollview.h"
+
+#include "GameGlobals.h"
+#include "TIVArray.h"
+#include "TIVMenuRules.h"
+#include "engine/actions/EaseBackOut.h"
+#include "engine/actions/EaseBounce.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/base/Array.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/MenuItemImage.h"
+
+static const char* const kSource = "jni/../../Classes/TIVScrollview";
+
+namespace {
+
+constexpr int kScrollPriority = -150;
+// Springs and flings of the menu carry this tag, so a new one replaces the one under way instead of
+// fighting it frame by frame.
+constexpr int kMenuMoveTag = 0x5c7011;
+constexpr float kTapDistance = 15;
+
+float windowHeight() {
+    return vx::Director::instance().getWinSize().height;
+}
+
+// The y band in which a scrolling-menu tap fires and a column drag moves.
+float bandBottom() {
+    return windowHeight() * 230 / 1024;
+}
+float bandTop() {
+    return windowHeight() * 900 / 1024;
+}
+
+// The scrolling menus' release rule on began x `b` and ended x `e`: a tap when it ended within 15
+// points of where it began. `publish` tells whether the release point is published.
+bool scrollingTap(float b, float e, bool& publish) {
+    publish = false;
+    if (e > b && e - b < kTapDistance) return publish = true;
+    if (e < b && b - e < kTapDistance) return publish = true;
+    return e == b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TIVScrollingMenu
+
+TIVScrollingMenu::~TIVScrollingMenu() = default;
+
+TIVScrollingMenu* TIVScrollingMenu::create() {
+    return TIVMakeMenu<TIVScrollingMenu>(nullptr);
+}
+
+TIVScrollingMenu* TIVScrollingMenu::create(vx::MenuItemImage* item, ...) {
+    va_list args;
+    va_start(args, item);
+    TIVScrollingMenu* menu = TIVMakeMenuFromList<TIVScrollingMenu>(item, args);
+    va_end(args);
+    return menu;
+}
+
+TIVScrollingMenu* TIVScrollingMenu::createWithItems(vx::MenuItemImage* item, va_list list) {
+    return TIVMakeMenuFromList<TIVScrollingMenu>(item, list);
+}
+
+TIVScrollingMenu* TIVScrollingMenu::createWithArray(vx::Array* items) {
+    return TIVMakeMenu<TIVScrollingMenu>(items);
+}
+
+bool TIVScrollingMenu::ccTouchBegan(vx::Touch* touch, vx::Event*) {
+    lastPoint_ = touch->getLocation();
+    beganX_ = lastPoint_.x;
+    scroll_check = 0;
+    if (m_eState != vx::kMenuStateWaiting || !isVisible() || !isEnabled() || !allAncestorsVisible())
+        return false;
+    vx::MenuItem* item = itemForTouch(touch);
+    if (!item) return false;
+    m_eState = vx::kMenuStateTracking;
+    m_pSelectedItem = item;
+    item->selected();
+    return true;
+}
+
+void TIVScrollingMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
+    scroll_check = 1;
+    lastPoint_ = touch->getLocation();
+    movedX_ = lastPoint_.x;
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    vx::MenuItem* current = itemForTouch(touch);
+    if (current == m_pSelectedItem) return;
+    if (m_pSelectedItem) m_pSelectedItem->unselected();
+    m_pSelectedItem = current;
+    if (current) current->selected();
+}
+
+void TIVScrollingMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
+    endedPoint_ = touch->getLocation();
+    endedX_ = endedPoint_.x;
+    scroll_check = 1;
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    m_eState = vx::kMenuStateWaiting;
+    vx::MenuItem* item = m_pSelectedItem;
+    if (!item) return;
+    item->unselected();
+    bool publish = false;
+    if (!scrollingTap(beganX_, endedX_, publish)) return;
+    if (endedPoint_.y < bandBottom() || endedPoint_.y > bandTop()) return;
+    if (publish) {
+        getposX = endedPoint_.x;
+        getposY = endedPoint_.y;
+    }
+    TIVActivateItem(this, item);
+}
+
+void TIVScrollingMenu::ccTouchCancelled(vx::Touch*, vx::Event*) {
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchCancelled", __LINE__,
+                              "[Menu ccTouchCancelled] -- invalid state");
+    if (m_pSelectedItem) m_pSelectedItem->unselected();
+    m_eState = vx::kMenuStateWaiting;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TIVScrollingMenu_MyRequire
+
+TIVScrollingMenu_MyRequire::~TIVScrollingMenu_MyRequire() = default;
+
+TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::create() {
+    return TIVMakeMenu<TIVScrollingMenu_MyRequire>(nullptr);
+}
+
+TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::create(vx::MenuItemImage* item, ...) {
+    va_list args;
+    va_start(args, item);
+    TIVScrollingMenu_MyRequire* menu = TIVMakeMenuFromList<TIVScrollingMenu_MyRequire>(item, args);
+    va_end(args);
+    return menu;
+}
+
+TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithItems(vx::MenuItemImage* item, va_list list) {
+    return TIVMakeMenuFromList<TIVScrollingMenu_MyRequire>(item, list);
+}
+
+TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithArray(vx::Array* items) {
+    return TIVMakeMenu<TIVScrollingMenu_MyRequire>(items);
+}
+
+bool TIVScrollingMenu_MyRequire::ccTouchBegan(vx::Touch* touch, vx::Event*) {
+    lastPoint_ = touch->getLocation();
+    beganX_ = lastPoint_.x;
+    scroll_check = 0;
+    if (m_eState != vx::kMenuStateWaiting || !isVisible() || !isEnabled() || !allAncestorsVisible())
+        return false;
+    vx::MenuItem* item = itemForTouch(touch);
+    if (!item) return false;
+    m_eState = vx::kMenuStateTracking;
+    m_pSelectedItem = item;
+    item->selected();
+    return true;
+}
+
+void TIVScrollingMenu_MyRequire::ccTouchMoved(vx::Touch* touch, vx::Event*) {
+    scroll_check = 1;
+    lastPoint_ = touch->getLocation();
+    movedX_ = lastPoint_.x;
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    vx::MenuItem* current = itemForTouch(touch);
+    if (current == m_pSelectedItem) return;
+    if (m_pSelectedItem) m_pSelectedItem->unselected();
+    m_pSelectedItem = current;
+    if (current) current->selected();
+}
+
+void TIVScrollingMenu_MyRequire::ccTouchEnded(vx::Touch* touch, vx::Event*) {
+    endedPoint_ = touch->getLocation();
+    endedX_ = endedPoint_.x;
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    m_eState = vx::kMenuStateWaiting;
+    vx::MenuItem* item = m_pSelectedItem;
+    if (!item) return;
+    item->unselected();
+    bool publish = false;
+    if (!scrollingTap(beganX_, endedX_, publish)) return;
+    if (publish) {
+        getposX = endedPoint_.x;
+        getposY = endedPoint_.y;
+    }
+    TIVActivateItem(this, item);
+}
+
+void TIVScrollingMenu_MyRequire::ccTouchCancelled(vx::Touch*, vx::Event*) {
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchCancelled", __LINE__,
+                              "[Menu ccTouchCancelled] -- invalid state");
+    if (m_pSelectedItem) m_pSelectedItem->unselected();
+    m_eState = vx::kMenuStateWaiting;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TIVScroll
+
+TIVScroll::~TIVScroll() = default;
+
+TIVScroll* TIVScroll::create(vx::Array* items, int spacing, vx::Vec2 origin, SlideDirection1 direction,
+                             bool variant) {
+    auto* scroll = new TIVScroll();
+    if (!scroll->init(items, spacing, origin, direction, variant)) {
+        scroll->release();
+        return nullptr;
+    }
+    scroll->autorelease();
+    return scroll;
+}
+
+bool TIVScroll::init(vx::Array* items, int spacing, vx::Vec2 origin, SlideDirection1 direction, bool variant) {
+    if (!vx::Layer::init()) return false;
+    spacing_ = float(spacing);
+    origin_ = origin;
+    direction_ = direction;
+    variant_ = variant;
+
+    const vx::Size win = vx::Director::instance().getWinSize();
+    TIVArray* buttons = new TIVArray();
+    buttons->autorelease();
+    if (items) {
+        for (vx::Ref* object : *items) {
+            auto* item = dynamic_cast<vx::MenuItem*>(object);
+            if (!item) continue;
+            itemWidth_ = win.width / 768 * item->getContentSize().width;
+            itemHeight_ = win.height * 0.0009765625f * item->getContentSize().height;
+            buttons->addObject(item);
+        }
+    }
+    count_ = float(buttons->count());
+
+    vx::Menu* menu = nullptr;
+    if (variant_)
+        menu = TIVScrollingMenu_MyRequire::createWithArray(buttons);
+    else
+        menu = TIVScrollingMenu::createWithArray(buttons);
+    if (!menu) return false;
+
+    if (direction_ == ScrollHorizontal) {
+        halfWidth_ = (count_ * itemWidth_ + spacing_ * count_) / 2;
+        menu->alignItemsHorizontallyWithPadding(spacing_);
+        menu->setPosition(halfWidth_, origin_.y);
+        addChild(menu);
+        menu_ = menu;
+    } else if (direction_ == ScrollVertical) {
+        halfHeight_ = (count_ * itemHeight_ + spacing_ * count_) / 2;
+        menu->alignItemsVerticallyWithPadding(spacing_);
+        menu->setPosition(origin_.x, win.height - halfHeight_);
+        addChild(menu);
+        menu_ = menu;
+    }
+    if (menu_) menuPosition_ = menu_->getPosition();
+
+    touchMode_ = vx::TouchMode::OneByOne;
+    touchEnabled_ = true;
+    return true;
+}
+
+void TIVScroll::registerWithTouchDispatcher() {
+    touchPriority_ = kScrollPriority;
+    swallowsTouches_ = false;
+    vx::Director::instance().getTouchDispatcher()->addTargetedDelegate(this, kScrollPriority, false);
+}
+
+vx::Vec2 TIVScroll::startPosition() const {
+    const vx::Size win = vx::Director::instance().getWinSize();
+    if (direction_ == ScrollHorizontal) return vx::Vec2(halfWidth_, origin_.y);
+    return vx::Vec2(origin_.x, win.height - halfHeight_);
+}
+
+vx::Vec2 TIVScroll::endPosition() const {
+    const vx::Size win = vx::Director::instance().getWinSize();
+    if (direction_ == ScrollHorizontal) return vx::Vec2(win.width - halfWidth_, origin_.y);
+    return vx::Vec2(origin_.x, halfHeight_);
+}
+
+void TIVScroll::moveMenu(vx::Action* move) {
+    if (!menu_ || !move) return;
+    menu_->stopActionByTag(kMenuMoveTag);
+    move->setTag(kMenuMoveTag);
+    menu_->runAction(move);
+}
+
+void TIVScroll::moveToNextPage() {
+    moveMenu(vx::EaseBounce::create(vx::MoveTo::create(0.1f, endPosition())));
+}
+
+void TIVScroll::moveToPreviousPage() {
+    moveMenu(vx::EaseBounce::create(vx::MoveTo::create(0.1f, startPosition())));
+}
+
+void TIVScroll::resetPosition() {
+    moveMenu(vx::MoveTo::create(0.001f, startPosition()));
+}
+
+void TIVScroll::applyHidden(bool hidden) {
+    if (menu_) menu_->setVisible(!hidden);
+}
+
+void TIVScroll::touchOff(bool off) {
+    touchOff_ = off;
+    if (menu_) menu_->setTouchEnabled(!off);
+}
+
+void TIVScroll::offScrolling(bool off) {
+    scrollingOff_ = off;
+}
+
+int TIVScroll::fetchCount() {
+    return int(count_);
+}
+
+vx::Vec2 TIVScroll::dragLocation(vx::Touch* touch) {
+    vx::Vec2 location = touch->getLocation();
+    if (checkwinsize == 1) location.y -= 44;
+    return location;
+}
+
+bool TIVScroll::ccTouchBegan(vx::Touch* touch, vx::Event*) {
+    const vx::Vec2 location = dragLocation(touch);
+    if (direction_ == ScrollHorizontal) {
+        bandLow_ = origin_.y - itemHeight_ / 2;
+        bandHigh_ = origin_.y + itemHeight_ / 2;
+        inside_ = bandLow_ < location.y && location.y < bandHigh_;
+    } else {
+        bandLow_ = origin_.x - itemWidth_ / 2;
+        bandHigh_ = origin_.x + itemWidth_ / 2;
+        inside_ = bandLow_ < location.x && location.x < bandHigh_;
+    }
+    lastTouch_ = location;
+    return true;  // the scroll follows every touch; it never swallows one
+}
+
+void TIVScroll::ccTouchMoved(vx::Touch* touch, vx::Event*) {
+    const vx::Vec2 location = dragLocation(touch);
+    if (touchOff_ || !inside_ || scrollingOff_ || !menu_) return;
+    lastStep_ = lastTouch_ - location;
+    if (direction_ == ScrollHorizontal) {
+        bandLow_ = origin_.y - itemHeight_ / 2;
+        bandHigh_ = origin_.y + itemHeight_ / 2;
+        if (!(bandLow_ < location.y && location.y < bandHigh_)) return;
+        menu_->setPositionX(menu_->getPositionX() + (location.x - lastTouch_.x));
+        lastTouch_ = location;
+        menuPosition_.x = menu_->getPositionX();
+    } else {
+        bandLow_ = origin_.x - itemWidth_ / 2;
+        bandHigh_ = origin_.x + itemWidth_ / 2;
+        if (!(bandLow_ < location.x && location.x < bandHigh_)) return;
+        if (!(bandBottom() < location.y && location.y < bandTop())) return;
+        menu_->setPositionY(menu_->getPositionY() + (location.y - lastTouch_.y));
+        lastTouch_ = location;
+        menuPosition_.y = menu_->getPositionY();
+    }
+}
+
+void TIVScroll::ccTouchEnded(vx::Touch* touch, vx::Event*) {
+    const vx::Vec2 location = touch->getLocation();
+    const vx::Size win = vx::Director::instance().getWinSize();
+    if (!scrollingOff_ && menu_) {
+        const vx::Vec2 at = menu_->getPosition();
+        if (direction_ == ScrollHorizontal) {
+            bandLow_ = origin_.y - itemHeight_;
+            bandHigh_ = origin_.y + itemHeight_;
+            if (at.x > halfWidth_) {
+                moveToPreviousPage();
+            } else if (at.x < win.width - halfWidth_) {
+                moveToNextPage();
+            } else if (bandLow_ < location.y && location.y < bandHigh_ &&
+                       (lastStep_.x > 10 || lastStep_.x < -10)) {
+                moveMenu(vx::EaseBackOut::create(vx::MoveTo::create(0.2f, vx::Vec2(at.x - 3 * lastStep_.x, at.y))));
+            }
+        } else if (direction_ == ScrollVertical) {
+            bandLow_ = origin_.x - itemWidth_;
+            bandHigh_ = origin_.x + itemWidth_;
+            if (at.y > halfHeight_) {
+                moveToNextPage();
+            } else if (at.y < win.height - halfHeight_) {
+                moveToPreviousPage();
+            } else if (bandLow_ < location.x && location.x < bandHigh_ && bandBottom() < location.y &&
+                       location.y < bandTop() && (lastStep_.y > 10 || lastStep_.y < -10)) {
+                moveMenu(vx::EaseBackOut::create(vx::MoveTo::create(0.2f, vx::Vec2(at.x, at.y - 3 * lastStep_.y))));
+            }
+        }
+    }
+    lastStep_ = vx::Vec2(0, 0);
+    inside_ = false;
+}
+
+void TIVScroll::ccTouchCancelled(vx::Touch*, vx::Event*) {
+    // The inside flag and the last step stay until the next touch ends.
+}
