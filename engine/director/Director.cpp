@@ -163,7 +163,6 @@ void Director::end() { purgeRequested_ = true; }
 void Director::setNextScene() {
     Scene* incoming = next_;  // the reference moves to running_
     next_ = nullptr;
-    const bool runningIsTransition = running_ && running_->isTransition();
     const bool incomingIsTransition = incoming->isTransition();
 
     // A transition exits the old scene itself, when it ends.
@@ -176,8 +175,9 @@ void Director::setNextScene() {
     }
     Scene* old = running_;
     running_ = incoming;
-    // Leaving a transition: its incoming scene has entered already.
-    if (!runningIsTransition && !running_->isRunning()) {
+    // A transition's incoming scene has entered already when the transition hands over; any other
+    // scene (also one that replaces a transition midway) enters here.
+    if (!running_->isRunning()) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }

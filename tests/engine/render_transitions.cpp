@@ -100,7 +100,7 @@ TEST_F(Transitions, EnterAndExitInTheClassicOrderThenHandOver) {
 
 // Needs the Director to enter the scene that replaces an unfinished transition: it skips entering
 // any scene that follows a transition, taking it for that transition's own incoming scene.
-TEST_F(Transitions, DISABLED_ADirectReplaceMidwayExitsBothScenesOfTheTransition) {
+TEST_F(Transitions, ADirectReplaceMidwayExitsBothScenesOfTheTransition) {
     Director& d = Director::instance();
     auto* a = RecordingScene::create("A", {255, 0, 0, 255});
     RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
@@ -118,7 +118,7 @@ TEST_F(Transitions, DISABLED_ADirectReplaceMidwayExitsBothScenesOfTheTransition)
 
 // Needs the Director to enter a transition that replaces a running transition (it skips entering
 // any scene that follows a transition, taking it for that transition's own incoming scene).
-TEST_F(Transitions, DISABLED_AChangeAskedForMidwayWinsAndEveryoneIsExitedOnce) {
+TEST_F(Transitions, AChangeAskedForMidwayWinsAndEveryoneIsExitedOnce) {
     Director& d = Director::instance();
     auto* a = RecordingScene::create("A", {255, 0, 0, 255});
     RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
