@@ -97,6 +97,9 @@ bool RenderTexture::saveToFile(const std::string& name) const {
     Image img = newImage();
     if (img.empty()) return false;
     const std::string full = (!name.empty() && name[0] == '/') ? name : FileSystem::instance().writablePath() + name;
+    // Without GL nothing was drawn: the file still gets written (callers expect it), but say so.
+    if (Renderer::current().isNull())
+        logWarn("RenderTexture: no GL renderer, \"%s\" holds a blank picture", name.c_str());
     return savePng(img, full);
 }
 
