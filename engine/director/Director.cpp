@@ -1,5 +1,7 @@
 #include "engine/director/Director.h"
 
+#include "engine/scene/NodeGrid.h"
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -23,7 +25,11 @@ Director& Director::instance() {
     return *d;
 }
 
-Director::Director() { createSubsystems(); }
+Director::Director() {
+    createSubsystems();
+    // Grid effects must run (and count in the frame statistics) with every renderer, the null one too.
+    NodeGrid::install();
+}
 
 void Director::createSubsystems() {
     scheduler_ = new Scheduler();
