@@ -109,6 +109,18 @@ TEST(Front, ChoosingDianaOpensTheSalonWithHerNumber) {
     }
 }
 
+TEST(Front, ChoosingAgainAfterTheSalonOverwritesTheChoice) {
+    RunResult r = runDriver(kToSelection + "wait 1.5\ntap 600 680\nwait 0.7\ndump\nback\nwait 1.5\ntap 600 250\nwait 0.7\ndump\n",
+                            {"--no-gl"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "makeovertheam",
+                                                    "playgame", "makeovertheam"}));
+    const std::vector<Json> dumps = r.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["globals"]["checkgirl1"], 2);
+    EXPECT_EQ(dumps[1]["globals"]["checkgirl1"], 4);
+}
+
 TEST(Front, ShareSavesTheSceneWithoutPlayButtonAndPanelThenOpensTheSheet) {
     vxtest::TempDir data;
     RunResult r = runDriver(kToHome + "wait 2\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n",
