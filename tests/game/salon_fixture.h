@@ -160,6 +160,7 @@ class RecordingRenderer : public vx::NullRenderer {
         vx::BlendFunc blend;
         vx::ColorMask mask;
         vx::Vec2 centre;
+        float angle;  // the quad's turn, degrees clockwise
     };
     std::vector<Draw> draws;
     std::vector<vx::Texture2D*> passes;  // one entry per beginTarget
@@ -177,7 +178,8 @@ class RecordingRenderer : public vx::NullRenderer {
         if (targets_.empty()) return;
         const vx::Vec2 c((q.bl.pos.x + q.br.pos.x + q.tl.pos.x + q.tr.pos.x) / 4,
                          (q.bl.pos.y + q.br.pos.y + q.tl.pos.y + q.tr.pos.y) / 4);
-        draws.push_back({targets_.back(), texture, blend, mask_, c});
+        const float turn = -std::atan2(q.br.pos.y - q.bl.pos.y, q.br.pos.x - q.bl.pos.x) * 180.0f / 3.14159265f;
+        draws.push_back({targets_.back(), texture, blend, mask_, c, turn < 0 ? turn + 360 : turn});
     }
     // Draws of `texture` into `target`.
     std::vector<Draw> drawsOf(vx::Texture2D* target, vx::Texture2D* texture) const {
