@@ -1,5 +1,5 @@
-// The desktop window under a virtual X server: it starts, shows frames, takes a click on the
-// splash's play picture from SDL's own event queue and closes cleanly on a quit event.
+// The desktop window under a virtual X server: it starts, shows frames, takes clicks from SDL's own
+// event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
