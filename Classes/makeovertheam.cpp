@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DesignSpace.h"
+#include "Dressup.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
 #include "TIVButton.h"
@@ -21,7 +22,6 @@
 #include "TIVTimer.h"
 #include "demoClass.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Menu.h"
@@ -31,11 +31,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "playgame.h"
-
-#if __has_include("Dressup.h")
-#include "Dressup.h"
-#define VX_HAVE_WARDROBE 1
-#endif
 
 namespace {
 
@@ -420,11 +415,7 @@ void makeovertheam::method_level(vx::Ref*) {
 
 void makeovertheam::onclicknext(vx::Ref*) {
     if (tempsound != 1) TIVSound::playEffect("Button_Sound_4.mp3");
-#ifdef VX_HAVE_WARDROBE
     TIVNavigation::presentView(Dressup::scene(), TransitionFlipAngular, 0.5f);
-#else
-    vx::logWarn("makeovertheam: the wardrobe is not part of this build yet");
-#endif
 }
 
 void makeovertheam::onclickhome2(vx::Ref*) {}

@@ -127,10 +127,11 @@ TEST_F(SalonTest, EveryNodeIsBuiltWhereItBelongsOnAnUnevenWindow) {
         ASSERT_NE(node, nullptr);
         vx::Node* parent = node->getParent();
         ASSERT_NE(parent, nullptr);
-        if (*e.parent)
+        if (*e.parent) {
             EXPECT_EQ(parent->getName(), e.parent);
-        else
+        } else {
             EXPECT_EQ(parent, s);
+        }
         if (*e.image) EXPECT_TRUE(shows(dynamic_cast<vx::Sprite*>(node), e.image));
 
         const bool window = e.scale == Scale::Window;

@@ -268,6 +268,12 @@ class SalonTest : public vxtest::GameTest {
         touchUp(x, y);
         frames(1);
     }
+    // Moves along the line to (x, y), about `step` units apart, ending exactly there.
+    void slide(float x0, float y0, float x, float y, float step = 10) {
+        const float d = std::hypot(x - x0, y - y0);
+        const int n = std::max(1, int(std::ceil(d / step)));
+        for (int i = 1; i <= n; ++i) moveTo(x0 + (x - x0) * float(i) / float(n), y0 + (y - y0) * float(i) / float(n));
+    }
     // `n` moves that wiggle by one unit around (x, y), all overlapping the same things.
     void wiggle(float x, float y, int n) {
         for (int i = 0; i < n; ++i) moveTo(x + float(i % 2), y);
