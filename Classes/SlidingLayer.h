@@ -8,9 +8,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/LayerColor.h"
 
-enum SlideDirection { SlideVertical = 0, SlideHorizontal = 1 };
+enum SlideDirection : int { SlideVertical = 0, SlideHorizontal = 1 };
 
-enum Alignment { AlignCenter = 0, AlignLeft = 1, AlignRight = 2, AlignTop = 3, AlignBottom = 4 };
+// Other values are representable; they leave a child where it is.
+enum Alignment : int { AlignCenter = 0, AlignLeft = 1, AlignRight = 2, AlignTop = 3, AlignBottom = 4 };
 
 class SlidingLayer : public vx::LayerColor {
   public:

@@ -15,7 +15,8 @@ class Array;
 class MenuItemImage;
 }  // namespace vx
 
-enum SlideDirection1 { ScrollVertical = 0, ScrollHorizontal = 1 };
+// A fixed underlying type: other values are representable (they build the scroll without a menu).
+enum SlideDirection1 : int { ScrollVertical = 0, ScrollHorizontal = 1 };
 
 // A menu that fires its item when the touch ends within 15 points (along x) of where it began and
 // ends inside the band H * 230 / 1024 <= y <= H * 900 / 1024. It keeps the general menu's
