@@ -132,7 +132,9 @@ TEST_F(SalonTest, EveryNodeIsBuiltWhereItBelongsOnAnUnevenWindow) {
         } else {
             EXPECT_EQ(parent, s);
         }
-        if (*e.image) EXPECT_TRUE(shows(dynamic_cast<vx::Sprite*>(node), e.image));
+        if (*e.image) {
+            EXPECT_TRUE(shows(dynamic_cast<vx::Sprite*>(node), e.image));
+        }
 
         const bool window = e.scale == Scale::Window;
         EXPECT_FLOAT_EQ(node->getPositionX(), window ? e.x : e.x * sx);
