@@ -56,8 +56,8 @@ void clickSound() {
 // A short pulse of a parked button: up to 1.2 times the mean scale and back.
 vx::FiniteTimeAction* pulse() {
     const float sm = DesignSpace::scaleMean();
-    return TIVSequence::applySequence(TIVScaleTo::applyScale(0.2f, 1.2f * sm), TIVScaleTo::applyScale(0.2f, sm),
-                                      nullptr);
+    return TIVSequence::applySequence(TIVScaleTo::applyScale(0.2f, 1.2f * sm),
+                                      TIVScaleTo::applyScale(0.2f, sm), nullptr);
 }
 
 // Both pictures of a panel item from one file; a file that cannot be loaded keeps the old ones.
@@ -134,10 +134,10 @@ bool HomeScreen::init() {
 
     // A 4 s cycle: squash, settle in four half-second steps (the last three a rest), one turn.
     if (playButton) {
-        playButton->applyAction(TIVRepeatForever::applyRepeatForever(TIVSequence::applySequence(
-            TIVScaleTo::applyScale(0.5f, 0.9f * sx, 0.7f * sy),
-            TIVRepeat::applyRepeat(TIVScaleTo::applyScale(0.5f, sx, 0.8f * sy), 4),
-            TIVRotateTo::applyRotate(1.5f, 360), nullptr)));
+        playButton->applyAction(TIVRepeatForever::applyRepeatForever(
+            TIVSequence::applySequence(TIVScaleTo::applyScale(0.5f, 0.9f * sx, 0.7f * sy),
+                                       TIVRepeat::applyRepeat(TIVScaleTo::applyScale(0.5f, sx, 0.8f * sy), 4),
+                                       TIVRotateTo::applyRotate(1.5f, 360), nullptr)));
     }
 
     const vx::Vec2 stripAt = P(380, 50);
@@ -151,8 +151,8 @@ bool HomeScreen::init() {
     if (mainsound == 1 && tempsound != 1) TIVSound::playMusic(kMusic, true);
 
     const char* soundPicture = tempsound == 0 ? kSoundOn : kSoundOff;
-    soundButton =
-        TIVButtonImage::imageAdd(soundPicture, soundPicture, this, vx_menu_selector(HomeScreen::onsoundclick));
+    soundButton = TIVButtonImage::imageAdd(soundPicture, soundPicture, this,
+                                           vx_menu_selector(HomeScreen::onsoundclick));
     if (soundButton) {
         soundButton->setName("soundButton");
         soundButton->applyScale(sm);
@@ -161,7 +161,8 @@ bool HomeScreen::init() {
     soundMenu->setName("soundMenu");
     soundMenu->applyPosition(100000000.0f, 100000000.0f);  // window units: far out of reach
 
-    moreButton = TIVButtonImage::imageAdd("more.png", "more.png", this, vx_menu_selector(HomeScreen::onimage1click));
+    moreButton =
+        TIVButtonImage::imageAdd("more.png", "more.png", this, vx_menu_selector(HomeScreen::onimage1click));
     if (moreButton) {
         moreButton->setName("moreButton");
         moreButton->applyScale(sm);
@@ -304,7 +305,8 @@ void HomeScreen::unfoldPanel() {
         item->stopAllActions();
         // A row to the right of the gear; the 15-unit gap is not design-scaled.
         const float w = item->boundingBox().size.width;
-        item->runAction(TIVEaseBackOut::applyAction(TIVMoveTo::applyMove(1.0f, gear.x + i * (w + 15), gear.y)));
+        item->runAction(
+            TIVEaseBackOut::applyAction(TIVMoveTo::applyMove(1.0f, gear.x + i * (w + 15), gear.y)));
     }
 }
 
@@ -366,7 +368,8 @@ void HomeScreen::sharePicture() {
         picture->visitNode(getParent() ? getParent() : this);
         picture->end();
         // The outcome is not acted on: the share sheet opens either way.
-        if (!picture->saveToFile("Image_Save.png")) vx::logWarn("HomeScreen: the shared picture was not saved");
+        if (!picture->saveToFile("Image_Save.png"))
+            vx::logWarn("HomeScreen: the shared picture was not saved");
     }
     vx::logDebug("Image Captured Successfully");
     ShowSettingPanel();

@@ -8,7 +8,6 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 
-
 vx::Scene* SplashActivity::scene() {
     vx::Scene* scene = vx::Scene::create();
     if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);

@@ -78,7 +78,8 @@ bool playgame::init() {
         bgImage->applyScaleY(sy);
     }
 
-    backButton = TIVButtonImage::imageAdd("back.png", "back.png", this, vx_menu_selector(playgame::mainscreen));
+    backButton =
+        TIVButtonImage::imageAdd("back.png", "back.png", this, vx_menu_selector(playgame::mainscreen));
     if (backButton) {
         backButton->setName("backButton");
         backButton->applyScaleX(sx);
@@ -113,8 +114,8 @@ bool playgame::init() {
          &annaMenu, P(900, 680), P(600, 680), P(580, 680)},
         {"eliza.png", vx_menu_selector(playgame::onclickgirlthree), kEliza, "elizaButton", "elizaMenu",
          &elizaButton, &elizaMenu, P(-220, 250), P(220, 250), P(250, 250)},
-        {"lucy.png", vx_menu_selector(playgame::onclickgirlfour), kLucy, "lucyButton", "lucyMenu", &lucyButton,
-         &lucyMenu, P(900, 250), P(600, 250), P(580, 250)},
+        {"lucy.png", vx_menu_selector(playgame::onclickgirlfour), kLucy, "lucyButton", "lucyMenu",
+         &lucyButton, &lucyMenu, P(900, 250), P(600, 250), P(580, 250)},
     };
     for (const Girl& g : girls) {
         TIVButtonImage* button = TIVButtonImage::imageAdd(g.picture, g.picture, this, g.handler);

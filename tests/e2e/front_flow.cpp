@@ -71,16 +71,17 @@ TEST(Front, SplashOpensTheHomeScreenOnlyForTouchesEndingOnThePlayPicture) {
 }
 
 TEST(Front, HomeScreenThenSelectionThenBackByButtonAndByKey) {
-    RunResult r = runDriver(kToSelection + "wait 1.5\ntap 55 850\nframes 2\ntap 384 350\nwait 0.6\nback\nframes 2\n",
-                            {"--no-gl"});
+    RunResult r =
+        runDriver(kToSelection + "wait 1.5\ntap 55 850\nframes 2\ntap 384 350\nwait 0.6\nback\nframes 2\n",
+                  {"--no-gl"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "HomeScreen",
                                                     "playgame", "HomeScreen"}));
-    const std::vector<std::string> promo = {"showMore", "hideMore", "showInterstitialAd", "sendScreen",
-                                            "mainScreenTrue", "mainScreenFalse"};
+    const std::vector<std::string> promo = {"showMore",   "hideMore",       "showInterstitialAd",
+                                            "sendScreen", "mainScreenTrue", "mainScreenFalse"};
     const std::vector<std::string> home = {"showMore", "sendScreen:Vexorial_MainScreen", "mainScreenTrue"};
-    const std::vector<std::string> selection = {"showMore", "showInterstitialAd", "sendScreen:Vexorial_LevelScreen",
-                                                "mainScreenFalse"};
+    const std::vector<std::string> selection = {"showMore", "showInterstitialAd",
+                                                "sendScreen:Vexorial_LevelScreen", "mainScreenFalse"};
     std::vector<std::string> expected = {"hideMore"};  // the splash
     for (const auto* part : {&home, &selection, &home, &selection, &home})
         expected.insert(expected.end(), part->begin(), part->end());
@@ -110,11 +111,12 @@ TEST(Front, ChoosingDianaOpensTheSalonWithHerNumber) {
 }
 
 TEST(Front, ChoosingAgainAfterTheSalonOverwritesTheChoice) {
-    RunResult r = runDriver(kToSelection + "wait 1.5\ntap 600 680\nwait 0.7\ndump\nback\nwait 1.5\ntap 600 250\nwait 0.7\ndump\n",
-                            {"--no-gl"});
+    RunResult r = runDriver(
+        kToSelection + "wait 1.5\ntap 600 680\nwait 0.7\ndump\nback\nwait 1.5\ntap 600 250\nwait 0.7\ndump\n",
+        {"--no-gl"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "makeovertheam",
-                                                    "playgame", "makeovertheam"}));
+    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame",
+                                                    "makeovertheam", "playgame", "makeovertheam"}));
     const std::vector<Json> dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["globals"]["checkgirl1"], 2);
@@ -123,8 +125,8 @@ TEST(Front, ChoosingAgainAfterTheSalonOverwritesTheChoice) {
 
 TEST(Front, ShareSavesTheSceneWithoutPlayButtonAndPanelThenOpensTheSheet) {
     vxtest::TempDir data;
-    RunResult r = runDriver(kToHome + "wait 2\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n",
-                            {"--data", data.path()});
+    RunResult r =
+        runDriver(kToHome + "wait 2\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n", {"--data", data.path()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     bool saved = false;
     for (const Json& e : r.events("file")) saved |= e["path"] == "Image_Save.png";
@@ -146,8 +148,8 @@ TEST(Front, ShareSavesTheSceneWithoutPlayButtonAndPanelThenOpensTheSheet) {
     vx::Image bg;
     ASSERT_TRUE(vx::loadImageFile(backgroundFile(), bg));
     ASSERT_EQ(bg.width, 768);
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{384, 350}, {384, 430}, {300, 300}, {90, 970}, {195, 970},
-                                                        {300, 970}}) {
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {384, 350}, {384, 430}, {300, 300}, {90, 970}, {195, 970}, {300, 970}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         EXPECT_LE(vx::test::colorDistance(vx::test::pixelAt(picture, x, y), vx::test::pixelAt(bg, x, y)), 3);
     }
@@ -155,7 +157,8 @@ TEST(Front, ShareSavesTheSceneWithoutPlayButtonAndPanelThenOpensTheSheet) {
     size_t differing = 0;
     for (int y = 0; y < 1024; y += 4)
         for (int x = 0; x < 768; x += 4)
-            differing += vx::test::colorDistance(vx::test::pixelAt(picture, x, y), vx::test::pixelAt(bg, x, y)) > 20;
+            differing +=
+                vx::test::colorDistance(vx::test::pixelAt(picture, x, y), vx::test::pixelAt(bg, x, y)) > 20;
     EXPECT_GT(differing, 2000u);
 }
 

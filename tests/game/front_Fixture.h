@@ -116,7 +116,8 @@ class FrontTest : public vxtest::GameTest {
         for (const vx::HostCall& c : hostCalls()) {
             std::string name = c.method;
             if (name == "sendScreen" && !c.args.empty()) name += ":" + c.args[0].asString();
-            if (only.empty() || std::find(only.begin(), only.end(), c.method) != only.end()) names.push_back(name);
+            if (only.empty() || std::find(only.begin(), only.end(), c.method) != only.end())
+                names.push_back(name);
         }
         return names;
     }
@@ -143,7 +144,8 @@ class FrontTest : public vxtest::GameTest {
     static bool showsPicture(vx::MenuItemSprite* item, const std::string& file) {
         auto* normal = item ? dynamic_cast<vx::Sprite*>(item->getNormalImage()) : nullptr;
         auto* selected = item ? dynamic_cast<vx::Sprite*>(item->getSelectedImage()) : nullptr;
-        return normal && selected && endsWith(normal->imageFile(), file) && endsWith(selected->imageFile(), file);
+        return normal && selected && endsWith(normal->imageFile(), file) &&
+               endsWith(selected->imageFile(), file);
     }
 
     // The particle systems directly under `parent`.

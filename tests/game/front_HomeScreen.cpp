@@ -54,16 +54,25 @@ TEST_F(Home, BuildCallsTheHostInOrderAndSwitchesSoundOn) {
     EXPECT_EQ(mainsound, 1);
 
     HomeScreen* h = home();
-    const std::vector<vx::Node*> order = {h->bgImage,     h->titleMenu, h->playMenu, h->bottomPanel,
-                                          h->soundMenu,   h->moreMenu,  h->panelMenu};
+    const std::vector<vx::Node*> order = {h->bgImage,   h->titleMenu, h->playMenu, h->bottomPanel,
+                                          h->soundMenu, h->moreMenu,  h->panelMenu};
     EXPECT_EQ(h->getChildren(), order);
     EXPECT_EQ(h->panelMenu->getLocalZOrder(), 5);
-    for (auto [node, name] : std::vector<std::pair<vx::Node*, const char*>>{
-             {h->bgImage, "bgImage"},         {h->bottomPanel, "bottomPanel"},   {h->titleButton, "titleButton"},
-             {h->titleMenu, "titleMenu"},     {h->playButton, "playButton"},     {h->playMenu, "playMenu"},
-             {h->soundButton, "soundButton"}, {h->soundMenu, "soundMenu"},       {h->moreButton, "moreButton"},
-             {h->moreMenu, "moreMenu"},       {h->settingItem, "settingItem"},   {h->panelSoundItem, "panelSoundItem"},
-             {h->shareItem, "shareItem"},     {h->panelMenu, "panelMenu"}})
+    for (auto [node, name] :
+         std::vector<std::pair<vx::Node*, const char*>>{{h->bgImage, "bgImage"},
+                                                        {h->bottomPanel, "bottomPanel"},
+                                                        {h->titleButton, "titleButton"},
+                                                        {h->titleMenu, "titleMenu"},
+                                                        {h->playButton, "playButton"},
+                                                        {h->playMenu, "playMenu"},
+                                                        {h->soundButton, "soundButton"},
+                                                        {h->soundMenu, "soundMenu"},
+                                                        {h->moreButton, "moreButton"},
+                                                        {h->moreMenu, "moreMenu"},
+                                                        {h->settingItem, "settingItem"},
+                                                        {h->panelSoundItem, "panelSoundItem"},
+                                                        {h->shareItem, "shareItem"},
+                                                        {h->panelMenu, "panelMenu"}})
         EXPECT_EQ(node->getName(), name);
 }
 
@@ -246,9 +255,9 @@ TEST_F(Home, TitleTurnsDipsAndThenBreathes) {
         float t, rotation, scale;
     };
     const Instant instants[] = {
-        {0.25f, 180, 1},  {0.5f, 360, 1},   {0.75f, 360, 0.75f}, {1.0f, 360, 0.5f}, {1.25f, 360, 0.75f},
-        {1.5f, 360, 1},   {1.8f, 360, 1},   {4.3f, 360, 0.9f},   {6.8f, 360, 0.8f}, {9.3f, 360, 0.9f},
-        {11.8f, 360, 1},  {16.8f, 360, 0.8f},
+        {0.25f, 180, 1},     {0.5f, 360, 1},    {0.75f, 360, 0.75f}, {1.0f, 360, 0.5f},
+        {1.25f, 360, 0.75f}, {1.5f, 360, 1},    {1.8f, 360, 1},      {4.3f, 360, 0.9f},
+        {6.8f, 360, 0.8f},   {9.3f, 360, 0.9f}, {11.8f, 360, 1},     {16.8f, 360, 0.8f},
     };
     float now = 0;
     for (const Instant& i : instants) {
@@ -267,9 +276,9 @@ TEST_F(Home, PlayButtonRepeatsAFourSecondCycle) {
         float t, rotation, sx, sy;
     };
     const Instant instants[] = {
-        {0.25f, 0, 0.95f, 0.75f}, {0.5f, 0, 0.9f, 0.7f},   {0.75f, 0, 0.95f, 0.75f}, {1.0f, 0, 1, 0.8f},
-        {2.5f, 0, 1, 0.8f},       {3.25f, 180, 1, 0.8f},   {4.0f, 360, 1, 0.8f},     {4.25f, 360, 0.95f, 0.75f},
-        {4.5f, 360, 0.9f, 0.7f},  {7.25f, 540, 1, 0.8f},   {8.5f, 720, 0.9f, 0.7f},
+        {0.25f, 0, 0.95f, 0.75f}, {0.5f, 0, 0.9f, 0.7f}, {0.75f, 0, 0.95f, 0.75f}, {1.0f, 0, 1, 0.8f},
+        {2.5f, 0, 1, 0.8f},       {3.25f, 180, 1, 0.8f}, {4.0f, 360, 1, 0.8f},     {4.25f, 360, 0.95f, 0.75f},
+        {4.5f, 360, 0.9f, 0.7f},  {7.25f, 540, 1, 0.8f}, {8.5f, 720, 0.9f, 0.7f},
     };
     float now = 0;
     for (const Instant& i : instants) {
@@ -440,7 +449,8 @@ TEST_F(Home, ShareSavesThePictureThenOpensTheSheetWithEverythingBack) {
                                   seen.width = image.width;
                                   seen.height = image.height;
                                   seen.panelShown = h->settingItem->isVisible() &&
-                                                    h->panelSoundItem->isVisible() && h->shareItem->isVisible();
+                                                    h->panelSoundItem->isVisible() &&
+                                                    h->shareItem->isVisible();
                                   seen.playScale = {h->playButton->getScaleX(), h->playButton->getScaleY()};
                               });
         tap(kGear.x * sx, kGear.y * sy);

@@ -78,7 +78,8 @@ TEST_F(HomeShare, PictureShowsTheSceneWithoutPlayButtonAndPanelWhichAreBackAtOnc
     };
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.what);
-        EXPECT_LE(colorDistance(pixelAt(picture, s.x, s.y), s.expected), 2) << testing::PrintToString(pixelAt(picture, s.x, s.y));
+        EXPECT_LE(colorDistance(pixelAt(picture, s.x, s.y), s.expected), 2)
+            << testing::PrintToString(pixelAt(picture, s.x, s.y));
     }
 
     // The next frame on the window shows both again.
@@ -95,7 +96,8 @@ TEST_F(HomeShare, PictureShowsTheSceneWithoutPlayButtonAndPanelWhichAreBackAtOnc
     };
     for (const Spot& s : back) {
         SCOPED_TRACE(s.what);
-        EXPECT_LE(colorDistance(pixelAt(screen, s.x, s.y), s.expected), 2) << testing::PrintToString(pixelAt(screen, s.x, s.y));
+        EXPECT_LE(colorDistance(pixelAt(screen, s.x, s.y), s.expected), 2)
+            << testing::PrintToString(pixelAt(screen, s.x, s.y));
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(MissingArt, HomeScreenBuildsWithEmptyMenusAndTakesTouches) {
     runScene(HomeScreen::scene());
     HomeScreen* home = layer<HomeScreen>();
     ASSERT_NE(home, nullptr);
-    for (const char* file : {"bg.png", "vexorial-and-dressup.png", "play-button.png", "setting1.png", "share.png"})
+    for (const char* file :
+         {"bg.png", "vexorial-and-dressup.png", "play-button.png", "setting1.png", "share.png"})
         EXPECT_GE(log().count(file), 1u) << file;
     EXPECT_EQ(home->playButton, nullptr);
     EXPECT_EQ(home->settingItem, nullptr);

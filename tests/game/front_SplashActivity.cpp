@@ -27,7 +27,10 @@ TEST_F(Splash, LaysOutBothOrientationsAndNothingOnASquareWindow) {
     const Case cases[] = {
         {768, 1024, "splash_veltrano_portarit.png", {1, 1}, {398, 177}},
         // The play picture's y is taken from the window width too.
-        {600, 1200, "splash_veltrano_portarit.png", {600.f / 768, 1200 * 0.0009765625f},
+        {600,
+         1200,
+         "splash_veltrano_portarit.png",
+         {600.f / 768, 1200 * 0.0009765625f},
          {600.f / 768 * 398, 600 * 0.0009765625f * 236}},
         {1024, 768, "splash_veltrano_landscape.png", {1, 1}, {538, 203}},
         {2048, 960, "splash_veltrano_landscape.png", {2, 960.f / 768}, {2 * 538.f, 960.f / 768 * 203}},

@@ -80,9 +80,10 @@ TEST_F(Selection, EveryBuildRequestsTheAdvertAndReportsItselfInOrder) {
         tap(384, 350);  // play
         seconds(0.6f);
         ASSERT_NE(selection(), nullptr);
-        EXPECT_EQ(hostMethods({"showMore", "showInterstitialAd", "sendScreen", "mainScreenTrue", "mainScreenFalse"}),
-                  (std::vector<std::string>{"showMore", "showInterstitialAd", "sendScreen:Vexorial_LevelScreen",
-                                            "mainScreenFalse"}));
+        EXPECT_EQ(hostMethods(
+                      {"showMore", "showInterstitialAd", "sendScreen", "mainScreenTrue", "mainScreenFalse"}),
+                  (std::vector<std::string>{"showMore", "showInterstitialAd",
+                                            "sendScreen:Vexorial_LevelScreen", "mainScreenFalse"}));
         backKey();
         frames(1);
         ASSERT_NE(layer<HomeScreen>(), nullptr);
@@ -134,13 +135,13 @@ TEST_F(Selection, GirlsWaitThenSlideHopAndSettle) {
         float lift;
     };
     const Instant instants[] = {
-        {0.2f, 0, 0},     // still waiting outside the window
-        {0.55f, 0.5f, 0}, // half-way in
-        {0.7f, 1, 0},     // at her place
-        {0.85f, 1.5f, 1}, // top of the hop, half-way to the hop target
-        {1.0f, 2, 0},     // landed
-        {1.15f, 1.5f, 0}, // half-way back
-        {1.5f, 1, 0},     // settled
+        {0.2f, 0, 0},      // still waiting outside the window
+        {0.55f, 0.5f, 0},  // half-way in
+        {0.7f, 1, 0},      // at her place
+        {0.85f, 1.5f, 1},  // top of the hop, half-way to the hop target
+        {1.0f, 2, 0},      // landed
+        {1.15f, 1.5f, 0},  // half-way back
+        {1.5f, 1, 0},      // settled
     };
     float now = 0;
     for (const Instant& i : instants) {
