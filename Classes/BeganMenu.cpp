@@ -61,7 +61,8 @@ bool BeganMenu::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 void BeganMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -72,7 +73,8 @@ void BeganMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void BeganMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     if (m_pSelectedItem) m_pSelectedItem->unselected();
     m_eState = vx::kMenuStateWaiting;
 }

@@ -42,7 +42,6 @@ class BeganMenu : public vx::Menu {
     float fetchEndedX() const { return endedX_; }
 
   protected:
-
     vx::Vec2 lastPoint_;
     vx::Vec2 endedPoint_;
     float beganX_ = 0;

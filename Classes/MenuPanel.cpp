@@ -38,14 +38,16 @@ void MenuPanel::registerWithTouchDispatcher() {
 // replaces theirs, so they run as if tracking and then leave the state as they would have.
 void MenuPanel::ccTouchMoved(vx::Touch* touch, vx::Event* event) {
     const vx::MenuState state = m_eState;
-    TIVReportInvalidMenuState(state, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(state, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     m_eState = vx::kMenuStateTracking;
     vx::Menu::ccTouchMoved(touch, event);
     m_eState = state;
 }
 
 void MenuPanel::ccTouchEnded(vx::Touch* touch, vx::Event* event) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     m_eState = vx::kMenuStateTracking;
     vx::Menu::ccTouchEnded(touch, event);
 }

@@ -7,7 +7,6 @@
 
 #include "engine/scene/Menu.h"
 
-
 class MenuPanel : public vx::Menu {
   public:
     ~MenuPanel() override;

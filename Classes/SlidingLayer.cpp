@@ -9,7 +9,8 @@
 SlidingLayer::SlidingLayer() = default;
 SlidingLayer::~SlidingLayer() = default;
 
-SlidingLayer* SlidingLayer::create(SlideDirection direction, vx::Size size, vx::Rect frame, vx::Color4B color) {
+SlidingLayer* SlidingLayer::create(SlideDirection direction, vx::Size size, vx::Rect frame,
+                                   vx::Color4B color) {
     auto* layer = new SlidingLayer();
     if (!layer->initSlidingLayer(direction, size, frame, color)) {
         layer->release();
@@ -19,7 +20,8 @@ SlidingLayer* SlidingLayer::create(SlideDirection direction, vx::Size size, vx::
     return layer;
 }
 
-bool SlidingLayer::initSlidingLayer(SlideDirection direction, vx::Size size, vx::Rect frame, vx::Color4B color) {
+bool SlidingLayer::initSlidingLayer(SlideDirection direction, vx::Size size, vx::Rect frame,
+                                    vx::Color4B color) {
     if (!initWithColor(color)) return false;
     direction_ = direction;
     setContentSize(size);
@@ -78,7 +80,8 @@ void SlidingLayer::addChildWithSize(vx::Node* child, vx::Size size, Alignment al
 
     if (height < total) {
         setContentSize(vx::Size(getContentSize().width, total));
-        for (vx::Node* existing : getChildren()) existing->setPositionY(existing->getPositionY() + (total - height));
+        for (vx::Node* existing : getChildren())
+            existing->setPositionY(existing->getPositionY() + (total - height));
     }
 
     const vx::Size content = getContentSize();
@@ -167,8 +170,8 @@ void SlidingLayer::update(float) {
     const bool horizontal = direction_ == SlideHorizontal;
 
     if (touching_) {
-        const bool atBound = horizontal ? (left <= frameX || right >= endBound)
-                                        : (bottom <= lowerBound || top >= upperBound);
+        const bool atBound =
+            horizontal ? (left <= frameX || right >= endBound) : (bottom <= lowerBound || top >= upperBound);
         if (atBound) state_ = 0;
         if (state_ == 0) {
             const float coordinate = horizontal ? at.x : at.y;

@@ -47,8 +47,8 @@ class SlidingLayer : public vx::LayerColor {
     SlideDirection direction_ = SlideVertical;
     vx::Rect frame_;
     bool touching_ = false;
-    int state_ = 0;  // 0 free, 1 returning down, -1 returning up, 2 returning left, 3 returning right
-    float velocity_ = 0;      // points per frame along the direction
+    int state_ = 0;       // 0 free, 1 returning down, -1 returning up, 2 returning left, 3 returning right
+    float velocity_ = 0;  // points per frame along the direction
     float lastPosition_ = 0;  // the coordinate along the direction at the previous frame of a drag
     int childCount_ = 0;      // children added with addChildWithSize; the next child's tag
     float listPadding_ = 0;

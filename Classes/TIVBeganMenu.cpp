@@ -57,7 +57,8 @@ bool TIVBeganMenu::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 }
 
 void TIVBeganMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -66,7 +67,8 @@ void TIVBeganMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 }
 
 void TIVBeganMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     if (m_pSelectedItem) m_pSelectedItem->unselected();
     m_eState = vx::kMenuStateWaiting;
 }

@@ -4,9 +4,9 @@
 #include "TIVArray.h"
 #include "TIVButtonImage.h"
 #include "TIVMenuRules.h"
+#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/director/Director.h"
 
 static const char* const kSource = "jni/../../Classes/TIVBeganMenu2";
 
@@ -64,7 +64,8 @@ bool TIVBeganMenu2::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu2::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -75,7 +76,8 @@ void TIVBeganMenu2::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu2::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     m_eState = vx::kMenuStateWaiting;
     I5_HEIGHT = checkwinsize == 1 ? 44 : 0;
     const float unit = vx::Director::instance().getWinSize().height / 1024.0f;

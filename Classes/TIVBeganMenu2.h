@@ -49,7 +49,6 @@ class TIVBeganMenu2 : public vx::Menu {
     float upperLimit = 0;
 
   protected:
-
     vx::Vec2 lastPoint_;
     vx::Vec2 endedPoint_;
     float beganX_ = 0;

@@ -62,7 +62,8 @@ bool TIVBeganMenu3::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu3::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -73,7 +74,8 @@ void TIVBeganMenu3::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu3::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     if (m_pSelectedItem) {
         m_pSelectedItem->unselected();
         if (TIVIsTap(beganX_, movedX_, endedX_, 10.0f)) scroll_item_tapped = 1;

@@ -60,7 +60,8 @@ bool TIVBeganMenu4::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu4::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -71,7 +72,8 @@ void TIVBeganMenu4::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu4::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     m_eState = vx::kMenuStateWaiting;
     vx::MenuItem* item = m_pSelectedItem;
     if (!item) return;

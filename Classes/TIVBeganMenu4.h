@@ -43,7 +43,6 @@ class TIVBeganMenu4 : public vx::Menu {
     float fetchEndedX() const { return endedX_; }
 
   protected:
-
     vx::Vec2 lastPoint_;
     vx::Vec2 endedPoint_;
     float beganX_ = 0;

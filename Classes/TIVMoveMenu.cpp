@@ -59,7 +59,8 @@ bool TIVMoveMenu::ccTouchBegan(vx::Touch* touch, vx::Event*) {
 }
 
 void TIVMoveMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -68,7 +69,8 @@ void TIVMoveMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 }
 
 void TIVMoveMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     if (m_pSelectedItem) m_pSelectedItem->unselected();
     m_eState = vx::kMenuStateWaiting;
 }

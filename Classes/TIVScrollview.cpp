@@ -89,7 +89,8 @@ void TIVScrollingMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     scroll_check = 1;
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -101,7 +102,8 @@ void TIVScrollingMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
     scroll_check = 1;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     m_eState = vx::kMenuStateWaiting;
     vx::MenuItem* item = m_pSelectedItem;
     if (!item) return;
@@ -140,7 +142,8 @@ TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::create(vx::MenuItemImage
     return menu;
 }
 
-TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithItems(vx::MenuItemImage* item, va_list list) {
+TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithItems(vx::MenuItemImage* item,
+                                                                        va_list list) {
     return TIVMakeMenuFromList<TIVScrollingMenu_MyRequire>(item, list);
 }
 
@@ -166,7 +169,8 @@ void TIVScrollingMenu_MyRequire::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     scroll_check = 1;
     lastPoint_ = touch->getLocation();
     movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__, "[Menu ccTouchMoved] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
+                              "[Menu ccTouchMoved] -- invalid state");
     vx::MenuItem* current = itemForTouch(touch);
     if (current == m_pSelectedItem) return;
     if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -177,7 +181,8 @@ void TIVScrollingMenu_MyRequire::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVScrollingMenu_MyRequire::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     endedPoint_ = touch->getLocation();
     endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__, "[Menu ccTouchEnded] -- invalid state");
+    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
+                              "[Menu ccTouchEnded] -- invalid state");
     m_eState = vx::kMenuStateWaiting;
     vx::MenuItem* item = m_pSelectedItem;
     if (!item) return;
@@ -214,7 +219,8 @@ TIVScroll* TIVScroll::create(vx::Array* items, int spacing, vx::Vec2 origin, Sli
     return scroll;
 }
 
-bool TIVScroll::init(vx::Array* items, int spacing, vx::Vec2 origin, SlideDirection1 direction, bool variant) {
+bool TIVScroll::init(vx::Array* items, int spacing, vx::Vec2 origin, SlideDirection1 direction,
+                     bool variant) {
     if (!vx::Layer::init()) return false;
     spacing_ = float(spacing);
     origin_ = origin;
@@ -373,7 +379,8 @@ void TIVScroll::ccTouchEnded(vx::Touch* touch, vx::Event*) {
                 moveToNextPage();
             } else if (bandLow_ < location.y && location.y < bandHigh_ &&
                        (lastStep_.x > 10 || lastStep_.x < -10)) {
-                moveMenu(vx::EaseBackOut::create(vx::MoveTo::create(0.2f, vx::Vec2(at.x - 3 * lastStep_.x, at.y))));
+                moveMenu(vx::EaseBackOut::create(
+                    vx::MoveTo::create(0.2f, vx::Vec2(at.x - 3 * lastStep_.x, at.y))));
             }
         } else if (direction_ == ScrollVertical) {
             bandLow_ = origin_.x - itemWidth_;
@@ -384,7 +391,8 @@ void TIVScroll::ccTouchEnded(vx::Touch* touch, vx::Event*) {
                 moveToPreviousPage();
             } else if (bandLow_ < location.x && location.x < bandHigh_ && bandBottom() < location.y &&
                        location.y < bandTop() && (lastStep_.y > 10 || lastStep_.y < -10)) {
-                moveMenu(vx::EaseBackOut::create(vx::MoveTo::create(0.2f, vx::Vec2(at.x, at.y - 3 * lastStep_.y))));
+                moveMenu(vx::EaseBackOut::create(
+                    vx::MoveTo::create(0.2f, vx::Vec2(at.x, at.y - 3 * lastStep_.y))));
             }
         }
     }

@@ -21,13 +21,13 @@ class Alert : public MenusTest {
         MenusTest::SetUp();
         makeImage("alertbg.png", 768, 1024);
         makeImage("alert_body.png", 500, 300);
-        for (const char* name : {"alert_button1.png", "alert_button1_down.png", "alert_button2.png",
-                                 "alert_button2_down.png"})
+        for (const char* name :
+             {"alert_button1.png", "alert_button1_down.png", "alert_button2.png", "alert_button2_down.png"})
             makeImage(name, 200, 80);
     }
     AlertView* open() {
-        AlertView* alert = AlertView::create("Hello", "A message long enough to wrap inside the panel", "Yes", "No",
-                                             screen_, vx_callfuncO_selector(Observer::onObject),
+        AlertView* alert = AlertView::create("Hello", "A message long enough to wrap inside the panel", "Yes",
+                                             "No", screen_, vx_callfuncO_selector(Observer::onObject),
                                              vx_callfuncO_selector(Observer::onOtherObject));
         scene_->addChild(alert);
         return alert;
@@ -60,7 +60,8 @@ TEST_F(Alert, LaysOutThePanelTitleMessageAndButtons) {
         EXPECT_EQ(label->getFontName(), "angrybirdsregular");
         EXPECT_EQ(label->getFontSize(), c.fontSize);
     }
-    EXPECT_EQ(named<vx::Label>(panel, "message")->getDimensions(), vx::Size(480, 0)) << "wrapped to the panel";
+    EXPECT_EQ(named<vx::Label>(panel, "message")->getDimensions(), vx::Size(480, 0))
+        << "wrapped to the panel";
 
     vx::Menu* row = alert->fetchButtonMenu();
     ASSERT_NE(row, nullptr);
@@ -134,7 +135,8 @@ TEST_F(Alert, EachButtonCallsBackOnceAndTheAlertIsGoneNextFrame) {
         AlertView* alert = open();
         seconds(0.5f);
         touchDown(c.x, 418);
-        EXPECT_TRUE(screen_->objects.empty() && screen_->others.empty()) << "the call waits for the next frame";
+        EXPECT_TRUE(screen_->objects.empty() && screen_->others.empty())
+            << "the call waits for the next frame";
         touchUp(c.x, 418);
         touchDown(768 - c.x, 418);  // the other button, before the alert is gone: ignored
         touchUp(768 - c.x, 418);

@@ -34,7 +34,8 @@ class Scroll : public MenusTest {
     // Ten 100 x 100 buttons 10 apart along y = 500: half width 550, so the menu rests between
     // x = 218 (the end) and x = 550 (the start).
     TIVScroll* row(bool variant = false) {
-        TIVScroll* s = TIVScroll::create(buttons("square.png", 10), 10, vx::Vec2(0, 500), ScrollHorizontal, variant);
+        TIVScroll* s =
+            TIVScroll::create(buttons("square.png", 10), 10, vx::Vec2(0, 500), ScrollHorizontal, variant);
         screen_->addChild(s);
         frames(1);
         return s;
@@ -43,7 +44,8 @@ class Scroll : public MenusTest {
     // Ten 100 x 190 buttons 10 apart along x = 384: half height 1000, so the menu rests between
     // y = 24 (the start) and y = 1000 (the end).
     TIVScroll* column() {
-        TIVScroll* s = TIVScroll::create(buttons("column.png", 10), 10, vx::Vec2(384, 0), ScrollVertical, false);
+        TIVScroll* s =
+            TIVScroll::create(buttons("column.png", 10), 10, vx::Vec2(384, 0), ScrollVertical, false);
         screen_->addChild(s);
         frames(1);
         return s;
@@ -72,7 +74,8 @@ TEST_F(Scroll, BuildsARowOrAColumnOfTheItemsAtTheirStart) {
     TIVScroll* mine = row(true);
     EXPECT_NE(dynamic_cast<TIVScrollingMenu_MyRequire*>(mine->fetchMenu()), nullptr);
 
-    TIVScroll* none = TIVScroll::create(buttons("square.png", 3), 10, vx::Vec2(0, 500), SlideDirection1(2), false);
+    TIVScroll* none =
+        TIVScroll::create(buttons("square.png", 3), 10, vx::Vec2(0, 500), SlideDirection1(2), false);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->fetchMenu(), nullptr) << "neither row nor column: no menu";
     screen_->addChild(none);
@@ -88,8 +91,8 @@ TEST_F(Scroll, ADragMovesTheRowOnlyInsideItsBand) {
         int winsize;
         float y;
         bool moves;
-    } cases[] = {{0, 549, true}, {0, 550, false}, {0, 451, true}, {0, 450, false},
-                 {1, 592, true}, {1, 594, false}};
+    } cases[] = {{0, 549, true},  {0, 550, false}, {0, 451, true},
+                 {0, 450, false}, {1, 592, true},  {1, 594, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "checkwinsize " << c.winsize << ", y " << c.y);
         checkwinsize = c.winsize;
@@ -139,10 +142,10 @@ TEST_F(Scroll, ReleasedPastAnEndTheMenuSpringsBackInATenthOfASecond) {
         bool isColumn;
         float at, to;
     } cases[] = {
-        {"row past its start", false, 551, 550}, {"row past its end", false, 217, 218},
-        {"row at its start", false, 550, 550},   {"row at its end", false, 218, 218},
+        {"row past its start", false, 551, 550},  {"row past its end", false, 217, 218},
+        {"row at its start", false, 550, 550},    {"row at its end", false, 218, 218},
         {"column below its start", true, 23, 24}, {"column above its end", true, 1001, 1000},
-        {"column at its start", true, 24, 24},   {"column inside", true, 500, 500},
+        {"column at its start", true, 24, 24},    {"column inside", true, 500, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,14 +225,15 @@ TEST_F(Scroll, ScrollingMenusFireOnlyShortTouchesAndPublishTheirEnd) {
         float dx, y;
         bool fires, publishes;
     } cases[] = {
-        {false, 14.9f, 500, true, true}, {false, 15, 500, false, false},  {false, -14.9f, 500, true, true},
-        {false, -15, 500, false, false}, {false, 0, 500, true, false},    {false, 0, 229, false, false},
-        {false, 0, 230, true, false},    {false, 5, 900, true, true},     {false, 5, 901, false, false},
-        {true, 14.9f, 500, true, true},  {true, 15, 500, false, false},   {true, 0, 229, true, false},
+        {false, 14.9f, 500, true, true}, {false, 15, 500, false, false}, {false, -14.9f, 500, true, true},
+        {false, -15, 500, false, false}, {false, 0, 500, true, false},   {false, 0, 229, false, false},
+        {false, 0, 230, true, false},    {false, 5, 900, true, true},    {false, 5, 901, false, false},
+        {true, 14.9f, 500, true, true},  {true, 15, 500, false, false},  {true, 0, 229, true, false},
         {true, 5, 901, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.mine ? "MyRequire" : "ScrollingMenu") << " dx " << c.dx << " y " << c.y);
+        SCOPED_TRACE(testing::Message()
+                     << (c.mine ? "MyRequire" : "ScrollingMenu") << " dx " << c.dx << " y " << c.y);
         screen_->taps.clear();
         getposX = getposY = -1;
         TIVButtonImage* tall = button("tall.png");

@@ -47,8 +47,7 @@ TEST_F(Paging, ASwipeBeyondAThirdOfAPageTurnsIt) {
         int to;
     } cases[] = {
         {1, -234, 2}, {1, -233, 1}, {1, 234, 1},  // nothing before the first page
-        {2, 234, 1},  {2, 233, 2},  {2, -234, 3},
-        {3, -234, 3}, {3, -600, 3},               // nothing after the last page
+        {2, 234, 1},  {2, 233, 2},  {2, -234, 3}, {3, -234, 3}, {3, -600, 3},  // nothing after the last page
         {3, 234, 2},
     };
     for (const Case& c : cases) {

@@ -112,7 +112,7 @@ TEST_F(Sliding, AddChildWithSizeStacksTheListFromTheTop) {
         float x;
         vx::Vec2 anchor;
     } cases[] = {
-        {AlignCenter, 150, {0.5f, 0.5f}}, {AlignLeft, 12, {0, 0.5f}},   {AlignRight, 288, {1, 0.5f}},
+        {AlignCenter, 150, {0.5f, 0.5f}}, {AlignLeft, 12, {0, 0.5f}},    {AlignRight, 288, {1, 0.5f}},
         {AlignTop, 150, {0.5f, 1}},       {AlignBottom, 150, {0.5f, 0}},
     };
     auto child = [](float height) {

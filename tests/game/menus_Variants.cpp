@@ -29,14 +29,15 @@ using menustest::MenusTest;
 using menustest::Observer;
 
 // Builds a menu of the given items, at (x, y) in `parent`, the way each class offers it.
-using Make = std::function<vx::Menu*(vx::Node* parent, float x, float y, TIVButtonImage* a, TIVButtonImage* b)>;
+using Make =
+    std::function<vx::Menu*(vx::Node* parent, float x, float y, TIVButtonImage* a, TIVButtonImage* b)>;
 
 struct Variant {
     const char* name;
     Make make;
     std::function<vx::Menu*()> empty;
-    bool firesOnBegan;    // else on the release of a tap
-    bool isGeneralMenu;   // derives from TIVButton
+    bool firesOnBegan;   // else on the release of a tap
+    bool isGeneralMenu;  // derives from TIVButton
 };
 
 template <class M>
@@ -47,15 +48,20 @@ vx::Menu* placed(M* menu, vx::Node* parent, float x, float y) {
 }
 
 const Variant kVariants[] = {
-    {"TIVBeganMenu", [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu::btnAdd(p, x, y, a, b, nullptr); },
+    {"TIVBeganMenu",
+     [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu::btnAdd(p, x, y, a, b, nullptr); },
      [] { return TIVBeganMenu::create(); }, true, true},
-    {"TIVMoveMenu", [](auto p, float x, float y, auto a, auto b) { return TIVMoveMenu::btnAdd(a, p, x, y, b, nullptr); },
+    {"TIVMoveMenu",
+     [](auto p, float x, float y, auto a, auto b) { return TIVMoveMenu::btnAdd(a, p, x, y, b, nullptr); },
      [] { return TIVMoveMenu::create(); }, true, true},
-    {"BeganMenu", [](auto p, float x, float y, auto a, auto b) { return BeganMenu::btnAdd(p, x, y, a, b, nullptr); },
+    {"BeganMenu",
+     [](auto p, float x, float y, auto a, auto b) { return BeganMenu::btnAdd(p, x, y, a, b, nullptr); },
      [] { return BeganMenu::create(); }, true, false},
-    {"TIVBeganMenu3", [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu3::btnAdd(p, x, y, a, b, nullptr); },
+    {"TIVBeganMenu3",
+     [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu3::btnAdd(p, x, y, a, b, nullptr); },
      [] { return TIVBeganMenu3::create(); }, true, true},
-    {"TIVBeganMenu4", [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu4::btnAdd(p, x, y, a, b, nullptr); },
+    {"TIVBeganMenu4",
+     [](auto p, float x, float y, auto a, auto b) { return TIVBeganMenu4::btnAdd(p, x, y, a, b, nullptr); },
      [] { return TIVBeganMenu4::create(); }, false, false},
     {"TIVBeganMenu2",
      [](auto p, float x, float y, auto a, auto b) {
@@ -65,9 +71,13 @@ const Variant kVariants[] = {
          return m;
      },
      [] { return TIVBeganMenu2::create(); }, false, false},
-    {"TIVMenuPanel", [](auto p, float x, float y, auto a, auto b) { return TIVMenuPanel::btnAdd(p, x, y, a, b, nullptr); },
+    {"TIVMenuPanel",
+     [](auto p, float x, float y, auto a, auto b) { return TIVMenuPanel::btnAdd(p, x, y, a, b, nullptr); },
      [] { return TIVMenuPanel::create(); }, true, true},
-    {"MenuPanel", [](auto p, float x, float y, auto a, auto b) { return placed(MenuPanel::create(a, b, nullptr), p, x, y); },
+    {"MenuPanel",
+     [](auto p, float x, float y, auto a, auto b) {
+         return placed(MenuPanel::create(a, b, nullptr), p, x, y);
+     },
      [] { return MenuPanel::create(); }, true, false},
 };
 
@@ -142,9 +152,9 @@ TEST_F(MenusTest, BeganMenu4FiresOnReleaseOnlyWhenTheTouchWasATap) {
         float movedTo, endedAt;
         bool fires;
     } cases[] = {
-        {107.9f, 107.9f, true}, {108, 108, false},  {92, 92, false},  {92.1f, 92.1f, true},
-        {100, 100, true},       {130, 100, true},   // back to the starting column counts as a tap
-        {70, 140, true},        // the end is compared by the side of the move: 140 is not left of 100
+        {107.9f, 107.9f, true}, {108, 108, false}, {92, 92, false}, {92.1f, 92.1f, true},
+        {100, 100, true},       {130, 100, true},  // back to the starting column counts as a tap
+        {70, 140, true},  // the end is compared by the side of the move: 140 is not left of 100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "moved to " << c.movedTo << ", ended at " << c.endedAt);
@@ -186,8 +196,8 @@ TEST_F(MenusTest, BeganMenu2FiresOnlyInsideItsBand) {
         float y;
         bool fires;
     } cases[] = {
-        {0, 100, false}, {0, 101, true}, {0, 899, true}, {0, 900, false},
-        {1, 101, false}, {1, 144, false}, {1, 145, true}, {1, 943, true}, {1, 944, false},
+        {0, 100, false}, {0, 101, true}, {0, 899, true}, {0, 900, false}, {1, 101, false},
+        {1, 144, false}, {1, 145, true}, {1, 943, true}, {1, 944, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "checkwinsize " << c.winsize << ", y " << c.y);
@@ -274,11 +284,13 @@ TEST_F(MenusTest, FactoriesTakeEveryItemUpToTheNull) {
     } cases[] = {
         {"TIVBeganMenu", [](auto a, auto b) { return viaList<TIVBeganMenu>(a, b, nullptr); },
          [](TIVArray* i) { return TIVBeganMenu::createWithArray(i); }},
-        {"TIVBeganMenu2", [](auto a, auto b) { return viaList<TIVBeganMenu2, vx::MenuItemImage>(a, b, nullptr); },
+        {"TIVBeganMenu2",
+         [](auto a, auto b) { return viaList<TIVBeganMenu2, vx::MenuItemImage>(a, b, nullptr); },
          [](TIVArray* i) { return TIVBeganMenu2::createWithArray(i); }},
         {"TIVBeganMenu3", [](auto a, auto b) { return viaList<TIVBeganMenu3>(a, b, nullptr); },
          [](TIVArray* i) { return TIVBeganMenu3::createWithArray(i); }},
-        {"TIVBeganMenu4", [](auto a, auto b) { return viaList<TIVBeganMenu4, vx::MenuItemImage>(a, b, nullptr); },
+        {"TIVBeganMenu4",
+         [](auto a, auto b) { return viaList<TIVBeganMenu4, vx::MenuItemImage>(a, b, nullptr); },
          [](TIVArray* i) { return TIVBeganMenu4::createWithArray(i); }},
         {"TIVMoveMenu", [](auto a, auto b) { return viaList<TIVMoveMenu>(a, b, nullptr); },
          [](TIVArray* i) { return TIVMoveMenu::createWithArray(i); }},
@@ -288,7 +300,8 @@ TEST_F(MenusTest, FactoriesTakeEveryItemUpToTheNull) {
          [](TIVArray* i) { return TIVMenuPanel::createWithArray(i); }},
         {"MenuPanel", [](auto a, auto b) { return viaList<MenuPanel, vx::MenuItem>(a, b, nullptr); },
          [](TIVArray* i) { return MenuPanel::createWithArray(i); }},
-        {"TIVScrollingMenu", [](auto a, auto b) { return viaList<TIVScrollingMenu, vx::MenuItemImage>(a, b, nullptr); },
+        {"TIVScrollingMenu",
+         [](auto a, auto b) { return viaList<TIVScrollingMenu, vx::MenuItemImage>(a, b, nullptr); },
          [](TIVArray* i) { return TIVScrollingMenu::createWithArray(i); }},
         {"TIVScrollingMenu_MyRequire",
          [](auto a, auto b) { return viaList<TIVScrollingMenu_MyRequire, vx::MenuItemImage>(a, b, nullptr); },
@@ -315,11 +328,16 @@ TEST_F(MenusTest, ATouchInTheWrongStateIsReportedWithTheClassesOwnSource) {
         const char* source;
         vx::Menu* menu;
     } menus[] = {
-        {"TIVBeganMenu", TIVBeganMenu::create()},   {"TIVBeganMenu2", TIVBeganMenu2::create()},
-        {"TIVBeganMenu3", TIVBeganMenu3::create()}, {"TIVBeganMenu4", TIVBeganMenu4::create()},
-        {"TIVMoveMenu", TIVMoveMenu::create()},     {"BeganMenu", BeganMenu::create()},
-        {"TIVMenuPanel", TIVMenuPanel::create()},   {"MenuPanel", MenuPanel::create()},
-        {"TIVScrollview", TIVScrollingMenu::create()}, {"TIVScrollview", TIVScrollingMenu_MyRequire::create()},
+        {"TIVBeganMenu", TIVBeganMenu::create()},
+        {"TIVBeganMenu2", TIVBeganMenu2::create()},
+        {"TIVBeganMenu3", TIVBeganMenu3::create()},
+        {"TIVBeganMenu4", TIVBeganMenu4::create()},
+        {"TIVMoveMenu", TIVMoveMenu::create()},
+        {"BeganMenu", BeganMenu::create()},
+        {"TIVMenuPanel", TIVMenuPanel::create()},
+        {"MenuPanel", MenuPanel::create()},
+        {"TIVScrollview", TIVScrollingMenu::create()},
+        {"TIVScrollview", TIVScrollingMenu_MyRequire::create()},
     };
     struct Handler {
         const char* function;
@@ -336,9 +354,11 @@ TEST_F(MenusTest, ATouchInTheWrongStateIsReportedWithTheClassesOwnSource) {
             (m.menu->*h.call)(&touch, nullptr);
             const auto& records = log().records();
             ASSERT_EQ(records.size(), 2u);
-            EXPECT_EQ(records[0].text, std::string("Assert failed: [Menu ") + h.function + "] -- invalid state");
+            EXPECT_EQ(records[0].text,
+                      std::string("Assert failed: [Menu ") + h.function + "] -- invalid state");
             EXPECT_EQ(records[1].level, vx::LogLevel::Error);
-            const std::string prefix = std::string("jni/../../Classes/") + m.source + " function:" + h.function + " line:";
+            const std::string prefix =
+                std::string("jni/../../Classes/") + m.source + " function:" + h.function + " line:";
             EXPECT_EQ(records[1].text.rfind(prefix, 0), 0u) << records[1].text;
             EXPECT_EQ(m.menu->getState(), vx::MenuState::Waiting) << "the handler carries on";
         }
