@@ -73,15 +73,22 @@ jobject JniHostBackend::javaObject(const HostObject& object) {
 }
 
 jclass JniHostBackend::classFor(JNIEnv* env, const std::string& classPath) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = classes_.find(classPath);
-    if (it != classes_.end()) return it->second;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = classes_.find(classPath);
+        if (it != classes_.end()) return it->second;
+    }
+    // Not under the lock: finding a class runs its static initialiser, which may call into the
+    // game and so back into HostCalls on this thread.
     jclass local = JniSupport::findClass(env, classPath);
     if (!local) return nullptr;
     jclass global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
-    if (global) classes_[classPath] = global;
-    return global;
+    if (!global) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto [it, added] = classes_.emplace(classPath, global);
+    if (!added) env->DeleteGlobalRef(global);  // another thread kept it first
+    return it->second;
 }
 
 std::unique_ptr<HostBackend::Method> JniHostBackend::lookupStatic(const std::string& classPath,

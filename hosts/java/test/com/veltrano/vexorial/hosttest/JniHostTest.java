@@ -296,6 +296,12 @@ public final class JniHostTest {
         check(!GameProbe.callOnReturnedObject(PROBE_TARGET, "none", self, "hello", "(I)V", new Object[] {5}),
                 "a null result has no methods");
 
+        HostCallLog.clear();
+        check(GameProbe.callStatic("com/veltrano/vexorial/hosttest/ReentrantTarget", "touch", "()V", new Object[0]),
+                "a class whose initialiser calls the host while it is looked up is found");
+        checkEqual(List.of("ProbeTarget.take(false, 0, B, 0, 0, 0, \"from a static initialiser\")", "ReentrantTarget.touch()"),
+                HostCallLog.calls(), "the initialiser's call and the call itself both arrive");
+
         String odd = "a\u0000b \uD83D\uDE00 ž";
         checkEqual(odd, GameProbe.echo(odd), "a NUL and a character beyond the BMP survive both conversions");
         checkEqual("x\uFFFDy", GameProbe.echo("x\uD800y"), "an unpaired surrogate becomes U+FFFD");
