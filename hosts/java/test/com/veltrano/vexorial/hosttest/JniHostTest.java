@@ -97,6 +97,7 @@ public final class JniHostTest {
         bridgeCallbacks();
         pauseAndResume();
         backKey();
+        strangeHostInput();
         everyOtherHostMethod();
         backendRules();
 
@@ -205,6 +206,21 @@ public final class JniHostTest {
         checkEqual("HomeScreen", GameProbe.runningScene(), "the back key takes the girl selection back to the home screen");
         expect("Vexorial.showMore()", "GoogleAnalytics.sendScreen(\"Vexorial_MainScreen\")", "Vexorial.mainScreenTrue()");
         checkCalls("the home screen reports itself again");
+    }
+
+    private void strangeHostInput() {
+        takeLog();
+        float scale = GameProbe.runningSceneScaleY();
+        VexorialRenderer.nativeTouchesBegan(null, null, null);
+        VexorialRenderer.nativeTouchesBegan(new int[] {1, 2}, new float[] {10}, new float[] {10, 20});
+        VexorialRenderer.nativeTouchesEnded(new int[] {1}, new float[] {10}, new float[] {10});
+        AndroidJNI.ScaleMyView(null);
+        VexorialRenderer.nativeInit(0, 0);
+        frames(2);
+        checkEqual("HomeScreen", GameProbe.runningScene(), "null touch arrays, a null percentage and an empty surface change nothing");
+        checkEqual(scale, GameProbe.runningSceneScaleY(), "the view keeps its scale");
+        checkEqual(4, problems(takeLog()).size(), "each strange input leaves one warning");
+        checkCalls("and reaches no host method");
     }
 
     // --- The rest of the game's host methods, through the game's own facades ---
