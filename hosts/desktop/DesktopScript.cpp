@@ -130,13 +130,15 @@ void DesktopScript::step() {
         --waitFrames_;
         return;
     }
-    while (next_ < commands_.size() && waitFrames_ == 0 && pending_.empty()) push(commands_[next_++]);
-    if (next_ >= commands_.size() && waitFrames_ == 0 && pending_.empty()) {
+    if (next_ >= commands_.size()) {
+        // One frame after the last command ran (a screenshot at the end still gets its frame).
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
         finished_ = true;
+        return;
     }
+    while (next_ < commands_.size() && waitFrames_ == 0 && pending_.empty()) push(commands_[next_++]);
 }
 
 }  // namespace vx::host
