@@ -8,7 +8,7 @@ namespace vx {
 
 namespace {
 
-// A Java object returned to the game. The global reference goes with the last HostObject copy;
+// A Java object returned to native code. The global reference goes with the last HostObject copy;
 // at process exit, when the thread may no longer reach the VM, it is left to the VM.
 class JniObject : public HostObject::Impl {
 public:
@@ -79,7 +79,7 @@ jclass JniHostBackend::classFor(JNIEnv* env, const std::string& classPath) {
         if (it != classes_.end()) return it->second;
     }
     // Not under the lock: finding a class runs its static initialiser, which may call into the
-    // game and so back into HostCalls on this thread.
+    // native code and so back into HostCalls on this thread.
     jclass local = JniSupport::findClass(env, classPath);
     if (!local) return nullptr;
     jclass global = static_cast<jclass>(env->NewGlobalRef(local));

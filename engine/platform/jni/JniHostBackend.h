@@ -1,11 +1,11 @@
 #pragma once
-// HostCalls through JNI, for a game living inside a Java host. Methods are looked up on the
+// HostCalls through JNI, for native code living inside a Java host. Methods are looked up on the
 // calling thread's VM by exact class path, name and JNI signature; a class or method the VM does
 // not have makes the lookup fail quietly (the call is a no-op, as with the registry backend).
 // Arguments go over as Java booleans, the integer types of the signature and Java strings.
 // Results are dropped, except objects from object-returning calls, which become HostObjects
 // holding a global reference. A Java exception thrown by a host method is cleared with one log
-// line, so a failing host never breaks the game.
+// line, so a failing host never breaks the caller.
 //
 // Classes found once are kept (global references) for the life of the process; a class that was
 // missing is looked for again on the next call.

@@ -89,7 +89,7 @@ JNIEnv* JniSupport::env() {
     const jint got = vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_4);
     if (got == JNI_OK) return e;
     if (got != JNI_EDETACHED) return nullptr;
-    JavaVMAttachArgs args{JNI_VERSION_1_4, const_cast<char*>("vexorial-native"), nullptr};
+    JavaVMAttachArgs args{JNI_VERSION_1_4, const_cast<char*>("engine-native"), nullptr};
 #ifdef __ANDROID__
     if (vm->AttachCurrentThreadAsDaemon(&e, &args) != JNI_OK) return nullptr;
 #else
