@@ -39,12 +39,9 @@ void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share) 
         const char* what;
     };
     const Accessor accessors[] = {
-        {"getInstance", "Host (nothing to open here)"},
-        {"showMore", "Promotion (logged only)"},
-        {"hideMore", "Promotion (logged only)"},
-        {"mainScreenTrue", "Promotion (logged only)"},
-        {"mainScreenFalse", "Promotion (logged only)"},
-        {"getAd", "Advert (none shown)"},
+        {"getInstance", "Host (nothing to open here)"}, {"showMore", "Promotion (logged only)"},
+        {"hideMore", "Promotion (logged only)"},        {"mainScreenTrue", "Promotion (logged only)"},
+        {"mainScreenFalse", "Promotion (logged only)"}, {"getAd", "Advert (none shown)"},
     };
     for (const Accessor& a : accessors) {
         backend.registerStaticObject(activity, a.method, accessor, [a, activity](const Args& args) {
@@ -62,11 +59,13 @@ void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share) 
                            logOnly("Advert (none shown)", "showInterstitialAd"));
     backend.registerStatic(paths::kVeltranoActivityWithoutMoreRate, "showAdColonyVideoAd", "()V",
                            logOnly("Advert (none shown)", "showAdColonyVideoAd"));
-    backend.registerStatic(paths::kEngineActivity, "openMoreApps", "()V", logOnly("Promotion (logged only)", "openMoreApps"));
+    backend.registerStatic(paths::kEngineActivity, "openMoreApps", "()V",
+                           logOnly("Promotion (logged only)", "openMoreApps"));
     backend.registerStatic(paths::kEngineActivity, "call_multilang", "(Ljava/lang/String;)V",
                            logOnly("Host", "call_multilang"));
     for (const char* method : {"multitouchon", "multitouchoff"}) {
-        backend.registerStatic(paths::kEngineGLSurfaceView, method, "(Ljava/lang/String;)V", logOnly("Host", method));
+        backend.registerStatic(paths::kEngineGLSurfaceView, method, "(Ljava/lang/String;)V",
+                               logOnly("Host", method));
     }
 
     // Analytics: reports stay on this machine.
@@ -83,7 +82,8 @@ void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share) 
         {"sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"},
     };
     for (const Report& r : reports)
-        backend.registerStatic(paths::kGoogleAnalytics, r.method, r.signature, logOnly("Analytics (logged only)", r.method));
+        backend.registerStatic(paths::kGoogleAnalytics, r.method, r.signature,
+                               logOnly("Analytics (logged only)", r.method));
 
     backend.registerStatic(paths::kAndroidJNI, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
                            [share](const Args& args) {

@@ -12,7 +12,7 @@ class RegistryHostBackend;
 namespace vx::host {
 
 class HostMethods {
-public:
+  public:
     using ShareHandler = std::function<void(const std::string& fileName)>;
 
     // Registers every host method of the game in `backend`.

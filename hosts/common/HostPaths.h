@@ -6,7 +6,7 @@
 namespace vx::host {
 
 class HostPaths {
-public:
+  public:
     // Asset search paths, first match wins: the player's own folder (if given), the repository's
     // real art, then the generated placeholder pack.
     static std::vector<std::string> assetSearchPaths(const std::string& userAssets);

@@ -6,7 +6,7 @@
 namespace vx::host {
 
 class PictureShare {
-public:
+  public:
     // Copies `<writable dir>/<fileName>` into `picturesDir` as "Vexorial-YYYYMMDD-HHMMSS.png"
     // (with "-2", "-3"... when that name is taken). Returns the new file's path, or "" with one
     // log line. Only a plain file name is accepted: the host text never picks another folder.

@@ -10,7 +10,7 @@
 namespace vx::host {
 
 class SceneWatcher {
-public:
+  public:
     // The game class of the scene's layer when the running scene changed since the last call;
     // empty otherwise. A scene with no game layer is reported as "" (rare: engine-only scenes).
     std::optional<std::string> poll();
@@ -19,7 +19,7 @@ public:
     // Drops the reference to the last scene (before the engine is torn down).
     void reset() { seen_.reset(); }
 
-private:
+  private:
     // Kept alive so a new scene at a recycled address still counts as a change.
     RefPtr<Scene> seen_;
 };

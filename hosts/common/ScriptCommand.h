@@ -6,11 +6,16 @@ namespace vx::host {
 
 struct ScriptCommand {
     enum class Kind {
-        Frames,      // run `frames` frames (wait S and frames N)
-        Down, Move, Up, Cancel,
-        Tap,         // down, one frame, up
-        Drag,        // down at (x, y), a move each frame towards (x2, y2) for `frames` frames, up
-        Back, Background, Foreground,
+        Frames,  // run `frames` frames (wait S and frames N)
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Tap,   // down, one frame, up
+        Drag,  // down at (x, y), a move each frame towards (x2, y2) for `frames` frames, up
+        Back,
+        Background,
+        Foreground,
         Host,        // a native call from the host: `text` is the method, `argument` its text
         Surface,     // the renderer initialisation entry again
         Dump,        // `text` = file, "" for stdout

@@ -55,13 +55,19 @@ struct Shape {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table = {
-        {"wait", {Kind::Frames, 1, 1}},      {"frames", {Kind::Frames, 1, 1}},
-        {"down", {Kind::Down, 2, 3}},        {"move", {Kind::Move, 2, 3}},
-        {"up", {Kind::Up, 2, 3}},            {"cancel", {Kind::Cancel, 2, 3}},
-        {"tap", {Kind::Tap, 2, 2}},          {"drag", {Kind::Drag, 5, 5}},
-        {"back", {Kind::Back, 0, 0}},        {"background", {Kind::Background, 0, 0}},
+        {"wait", {Kind::Frames, 1, 1}},
+        {"frames", {Kind::Frames, 1, 1}},
+        {"down", {Kind::Down, 2, 3}},
+        {"move", {Kind::Move, 2, 3}},
+        {"up", {Kind::Up, 2, 3}},
+        {"cancel", {Kind::Cancel, 2, 3}},
+        {"tap", {Kind::Tap, 2, 2}},
+        {"drag", {Kind::Drag, 5, 5}},
+        {"back", {Kind::Back, 0, 0}},
+        {"background", {Kind::Background, 0, 0}},
         {"foreground", {Kind::Foreground, 0, 0}},
-        {"surface", {Kind::Surface, 0, 0}},  {"stats", {Kind::Stats, 0, 0}},
+        {"surface", {Kind::Surface, 0, 0}},
+        {"stats", {Kind::Stats, 0, 0}},
     };
     return table;
 }
@@ -69,8 +75,8 @@ const std::map<std::string, Shape>& shapes() {
 }  // namespace
 
 const std::vector<std::string>& ScriptReader::hostMethods() {
-    static const std::vector<std::string> methods = {"ScaleMyView", "isAdColonyAdAvailable", "AdColonyVideoShown",
-                                                     "saveShareCallback"};
+    static const std::vector<std::string> methods = {"ScaleMyView", "isAdColonyAdAvailable",
+                                                     "AdColonyVideoShown", "saveShareCallback"};
     return methods;
 }
 
@@ -130,39 +136,40 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
     cmd.kind = shape.kind;
 
     switch (shape.kind) {
-    case Kind::Frames:
-        if (name == "frames") {
-            if (!parseCount(args[0], cmd.frames)) return bad("malformed frame count \"" + args[0] + "\"");
-        } else {
+        case Kind::Frames:
+            if (name == "frames") {
+                if (!parseCount(args[0], cmd.frames)) return bad("malformed frame count \"" + args[0] + "\"");
+            } else {
+                float seconds = 0;
+                if (!number(0, seconds)) return result;
+                if (seconds < 0) return bad("negative time \"" + args[0] + "\"");
+                cmd.frames = std::lround(double(seconds) * 60.0);
+            }
+            break;
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+        case Kind::Tap:
+            if (!number(0, cmd.x) || !number(1, cmd.y)) return result;
+            if (args.size() == 3) {
+                long id = 0;
+                if (!parseCount(args[2], id) || id > 1000000)
+                    return bad("malformed touch id \"" + args[2] + "\"");
+                cmd.id = int(id);
+            }
+            break;
+        case Kind::Drag: {
             float seconds = 0;
-            if (!number(0, seconds)) return result;
-            if (seconds < 0) return bad("negative time \"" + args[0] + "\"");
+            if (!number(0, cmd.x) || !number(1, cmd.y) || !number(2, cmd.x2) || !number(3, cmd.y2) ||
+                !number(4, seconds))
+                return result;
+            if (seconds < 0) return bad("negative time \"" + args[4] + "\"");
             cmd.frames = std::lround(double(seconds) * 60.0);
+            break;
         }
-        break;
-    case Kind::Down:
-    case Kind::Move:
-    case Kind::Up:
-    case Kind::Cancel:
-    case Kind::Tap:
-        if (!number(0, cmd.x) || !number(1, cmd.y)) return result;
-        if (args.size() == 3) {
-            long id = 0;
-            if (!parseCount(args[2], id) || id > 1000000) return bad("malformed touch id \"" + args[2] + "\"");
-            cmd.id = int(id);
-        }
-        break;
-    case Kind::Drag: {
-        float seconds = 0;
-        if (!number(0, cmd.x) || !number(1, cmd.y) || !number(2, cmd.x2) || !number(3, cmd.y2) ||
-            !number(4, seconds))
-            return result;
-        if (seconds < 0) return bad("negative time \"" + args[4] + "\"");
-        cmd.frames = std::lround(double(seconds) * 60.0);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     result.command = cmd;
     return result;

@@ -11,7 +11,7 @@
 namespace vx::host {
 
 class ScriptReader {
-public:
+  public:
     struct Line {
         std::optional<ScriptCommand> command;  // empty for a blank or comment-only line
         std::string error;                     // non-empty when the line is bad

@@ -22,10 +22,13 @@ namespace {
 
 using Json = StateDump::Json;
 
-Json pair(float a, float b) { return Json::array({jsonFloat(a), jsonFloat(b)}); }
+Json pair(float a, float b) {
+    return Json::array({jsonFloat(a), jsonFloat(b)});
+}
 
 Json rect(const Rect& r) {
-    return Json::array({jsonFloat(r.origin.x), jsonFloat(r.origin.y), jsonFloat(r.size.width), jsonFloat(r.size.height)});
+    return Json::array(
+        {jsonFloat(r.origin.x), jsonFloat(r.origin.y), jsonFloat(r.size.width), jsonFloat(r.size.height)});
 }
 
 Json enabledOf(const Node* node) {
@@ -104,8 +107,10 @@ Json StateDump::keyValues() {
         std::visit(
             [&, &k = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, float>) j[k] = jsonFloat(v);
-                else j[k] = v;
+                if constexpr (std::is_same_v<T, float>)
+                    j[k] = jsonFloat(v);
+                else
+                    j[k] = v;
             },
             entry.value);
     }
@@ -115,10 +120,14 @@ Json StateDump::keyValues() {
 Json StateDump::globals() {
     Json j = Json::object();
     for (const GlobalInfo& g : inspectGameGlobals()) {
-        if (g.type == "bool") j[g.name] = g.value != 0;
-        else if (g.type == "float") j[g.name] = jsonFloat(float(g.value));
-        else if (g.type == "int") j[g.name] = static_cast<long long>(g.value);
-        else j[g.name] = g.value;
+        if (g.type == "bool")
+            j[g.name] = g.value != 0;
+        else if (g.type == "float")
+            j[g.name] = jsonFloat(float(g.value));
+        else if (g.type == "int")
+            j[g.name] = static_cast<long long>(g.value);
+        else
+            j[g.name] = g.value;
     }
     return j;
 }

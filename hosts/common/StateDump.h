@@ -13,7 +13,7 @@ class Node;
 namespace vx::host {
 
 class StateDump {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // {"frame":N,"time":T,"scene":NODE,"globals":…,"kv":…,"audio":…}; time = frame / 60 s.

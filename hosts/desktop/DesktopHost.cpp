@@ -27,10 +27,10 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
+#include "hosts/common/PictureShare.h"
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
-#include "hosts/common/PictureShare.h"
 #include "native/NativeEntry.h"
 
 namespace vx::host {
@@ -74,7 +74,9 @@ void pinLoadedLibraries() {
 
 DesktopHost::DesktopHost(DesktopOptions options) : options_(std::move(options)) {}
 
-DesktopHost::~DesktopHost() { shutDown(); }
+DesktopHost::~DesktopHost() {
+    shutDown();
+}
 
 void DesktopHost::chooseWindowSize(int& width, int& height) const {
     if (options_.width > 0 && options_.height > 0) {
@@ -167,19 +169,22 @@ bool DesktopHost::setUpGame() {
     KeyValueStore::instance().setFilePath("");
 
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_, [this](const std::string& fileName) { pendingShares_.push_back(fileName); });
+    HostMethods::registerAll(*backend_,
+                             [this](const std::string& fileName) { pendingShares_.push_back(fileName); });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 
     AudioEngine& audio = AudioEngine::instance();
     if (!options_.mute) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) logWarn("Audio: no SDL audio (%s); the game plays silent", SDL_GetError());
-        else audio.openOutput(AudioOutputKind::Sdl);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            logWarn("Audio: no SDL audio (%s); the game plays silent", SDL_GetError());
+        else
+            audio.openOutput(AudioOutputKind::Sdl);
     }
 
-    context_ = std::make_unique<CallbackGLContext>(
-        [this] { return SDL_GL_MakeCurrent(window_, glContext_) == 0; }, [this] { SDL_GL_SwapWindow(window_); },
-        "SDL window");
+    context_ =
+        std::make_unique<CallbackGLContext>([this] { return SDL_GL_MakeCurrent(window_, glContext_) == 0; },
+                                            [this] { SDL_GL_SwapWindow(window_); }, "SDL window");
     renderer_ = GLRenderer::create(context_.get());
     if (!renderer_) {
         std::cerr << "vexorial: the OpenGL ES 2 renderer could not start (see the log above)" << std::endl;
@@ -200,29 +205,37 @@ bool DesktopHost::setUpGame() {
         }
         DesktopScript::Actions actions;
         actions.hostCall = [](const std::string& method, const std::string& argument) {
-            if (method == "ScaleMyView") AndroidJNI::ScaleMyView(argument);
-            else if (method == "isAdColonyAdAvailable") AndroidJNI::isAdColonyAdAvailable();
-            else if (method == "AdColonyVideoShown") AndroidJNI::AdColonyVideoShown();
-            else if (method == "saveShareCallback") AndroidJNI::saveShareCallback();
+            if (method == "ScaleMyView")
+                AndroidJNI::ScaleMyView(argument);
+            else if (method == "isAdColonyAdAvailable")
+                AndroidJNI::isAdColonyAdAvailable();
+            else if (method == "AdColonyVideoShown")
+                AndroidJNI::AdColonyVideoShown();
+            else if (method == "saveShareCallback")
+                AndroidJNI::saveShareCallback();
         };
         actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
         actions.dump = [](const std::string& file) {
             std::string text = StateDump::state(long(Director::instance().getTotalFrames()))
                                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            if (file.empty()) std::cout << text << std::endl;
-            else std::ofstream(file) << text << '\n';
+            if (file.empty())
+                std::cout << text << std::endl;
+            else
+                std::ofstream(file) << text << '\n';
         };
         actions.stats = [] {
             const FrameStats& s = Renderer::current().lastFrameStats();
-            std::cout << "{\"frame\":" << Director::instance().getTotalFrames() << ",\"drawCalls\":" << s.drawCalls
-                      << ",\"quads\":" << s.quads << ",\"textureBytes\":" << TextureCache::instance().totalBytes()
+            std::cout << "{\"frame\":" << Director::instance().getTotalFrames()
+                      << ",\"drawCalls\":" << s.drawCalls << ",\"quads\":" << s.quads
+                      << ",\"textureBytes\":" << TextureCache::instance().totalBytes()
                       << ",\"nodes\":" << s.nodes << "}" << std::endl;
         };
         script_ = std::make_unique<DesktopScript>(std::move(script.commands), window_, std::move(actions));
     }
 
     logInfo("Window: %dx%d pixels, %s, vsync %s, data in %s", drawableW_, drawableH_,
-            reinterpret_cast<const char*>(SDL_GetCurrentVideoDriver()), vsync_ ? "on" : "off", dataDir.c_str());
+            reinterpret_cast<const char*>(SDL_GetCurrentVideoDriver()), vsync_ ? "on" : "off",
+            dataDir.c_str());
     nativeInit(drawableW_, drawableH_);
     gameStarted_ = true;
     return true;
@@ -267,10 +280,18 @@ void DesktopHost::touch(int phase, int id, float viewX, float viewY) {
     const float xs[1] = {viewX};
     const float ys[1] = {viewY};
     switch (phase) {
-    case 0: view->handleTouchesBegin(1, ids, xs, ys); break;
-    case 1: view->handleTouchesMove(1, ids, xs, ys); break;
-    case 2: view->handleTouchesEnd(1, ids, xs, ys); break;
-    default: view->handleTouchesCancel(1, ids, xs, ys); break;
+        case 0:
+            view->handleTouchesBegin(1, ids, xs, ys);
+            break;
+        case 1:
+            view->handleTouchesMove(1, ids, xs, ys);
+            break;
+        case 2:
+            view->handleTouchesEnd(1, ids, xs, ys);
+            break;
+        default:
+            view->handleTouchesCancel(1, ids, xs, ys);
+            break;
     }
 }
 
@@ -292,77 +313,91 @@ void DesktopHost::enterForeground() {
 void DesktopHost::frameSizeChanged() {
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     if (drawableW_ <= 0 || drawableH_ <= 0) return;
-    if (GLView* view = Director::instance().getOpenGLView()) view->setFrameSize(float(drawableW_), float(drawableH_));
+    if (GLView* view = Director::instance().getOpenGLView())
+        view->setFrameSize(float(drawableW_), float(drawableH_));
 }
 
 void DesktopHost::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: running_ = false; break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: running_ = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: frameSizeChanged(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            minimised_ = true;
-            enterBackground();
+        case SDL_QUIT:
+            running_ = false;
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            minimised_ = false;
-            enterForeground();
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    running_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    frameSizeChanged();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimised_ = true;
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (!minimised_) enterForeground();
+                    break;
+                default:
+                    break;
+            }
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!minimised_) enterForeground();
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
+                break;
+            mouseDown_ = true;
+            {
+                Vec2 p = windowToView(float(e.button.x), float(e.button.y));
+                touch(0, 0, p.x, p.y);
+            }
             break;
-        default: break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            {
+                Vec2 p = windowToView(float(e.motion.x), float(e.motion.y));
+                touch(1, 0, p.x, p.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
+            mouseDown_ = false;
+            {
+                Vec2 p = windowToView(float(e.button.x), float(e.button.y));
+                touch(2, 0, p.x, p.y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (background_) break;
+            const bool down = e.type == SDL_FINGERDOWN;
+            const int id = fingerId(e.tfinger.fingerId, down);
+            if (id < 0) break;
+            const float x = e.tfinger.x * float(drawableW_);
+            const float y = e.tfinger.y * float(drawableH_);
+            touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, x, y);
+            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-        mouseDown_ = true;
-        {
-            Vec2 p = windowToView(float(e.button.x), float(e.button.y));
-            touch(0, 0, p.x, p.y);
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-        {
-            Vec2 p = windowToView(float(e.motion.x), float(e.motion.y));
-            touch(1, 0, p.x, p.y);
-        }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        mouseDown_ = false;
-        {
-            Vec2 p = windowToView(float(e.button.x), float(e.button.y));
-            touch(2, 0, p.x, p.y);
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (background_) break;
-        const bool down = e.type == SDL_FINGERDOWN;
-        const int id = fingerId(e.tfinger.fingerId, down);
-        if (id < 0) break;
-        const float x = e.tfinger.x * float(drawableW_);
-        const float y = e.tfinger.y * float(drawableH_);
-        touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, x, y);
-        if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
-        break;
-    }
-    case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
-            if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
-        }
-        break;
-    default: break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK) {
+                if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -377,7 +412,8 @@ void DesktopHost::afterFrame() {
     std::vector<std::string> shares;
     shares.swap(pendingShares_);
     for (const std::string& name : shares) {
-        if (!PictureShare::copyToPictures(name, HostPaths::picturesDir()).empty()) AndroidJNI::saveShareCallback();
+        if (!PictureShare::copyToPictures(name, HostPaths::picturesDir()).empty())
+            AndroidJNI::saveShareCallback();
     }
 }
 
@@ -405,7 +441,8 @@ void DesktopHost::loop() {
         AudioEngine::instance().advance(float(dt));
         afterFrame();
         if (!pendingScreenshot_.empty()) {
-            if (!Screenshot::saveFrame(Renderer::current(), std::filesystem::absolute(pendingScreenshot_).string()))
+            if (!Screenshot::saveFrame(Renderer::current(),
+                                       std::filesystem::absolute(pendingScreenshot_).string()))
                 logWarn("Screenshot: could not save %s", pendingScreenshot_.c_str());
             pendingScreenshot_.clear();
         }

@@ -3,12 +3,12 @@
 // space (exact fit), an OpenGL ES 2 context, the real frame time (capped) fed to the Director,
 // mouse and fingers as touches, Escape/Backspace as the back key, minimise or focus loss as the
 // background, and the SDL audio output.
+#include <SDL.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/base/Geometry.h"
 #include "hosts/common/SceneWatcher.h"
@@ -25,7 +25,7 @@ namespace vx::host {
 class DesktopScript;
 
 class DesktopHost {
-public:
+  public:
     explicit DesktopHost(DesktopOptions options);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
@@ -34,7 +34,7 @@ public:
     // Plays until the window is closed. 0 on a clean exit; 1 when there is no display or no GL.
     int run();
 
-private:
+  private:
     bool openWindow();
     bool createWindowAndContext(int width, int height);
     void chooseWindowSize(int& width, int& height) const;

@@ -5,13 +5,13 @@
 namespace vx::host {
 
 struct DesktopOptions {
-    std::string assets;      // searched before the repository art and the generated pack
-    std::string data;        // "" = the user's data directory
+    std::string assets;         // searched before the repository art and the generated pack
+    std::string data;           // "" = the user's data directory
     int width = 0, height = 0;  // 0 = 576 x 768, shrunk to fit the screen
-    int scaleBanner = -1;    // >= 0: send ScaleMyView with it once the splash shows
+    int scaleBanner = -1;       // >= 0: send ScaleMyView with it once the splash shows
     bool mute = false;
     bool help = false;
-    std::string script;      // not in --help: a script of synthetic input (smoke tests)
+    std::string script;  // not in --help: a script of synthetic input (smoke tests)
 
     static bool parse(int argc, char** argv, DesktopOptions& out, std::string& error);
     static const char* usage();

@@ -70,51 +70,65 @@ void DesktopScript::window(int windowEvent) {
 
 void DesktopScript::push(const ScriptCommand& c) {
     switch (c.kind) {
-    case Kind::Frames: waitFrames_ = c.frames; break;
-    case Kind::Down:
-    case Kind::Move:
-    case Kind::Up: pointer(c.kind, c.x, c.y, c.id); break;
-    case Kind::Cancel: logWarn("desktop script line %d: a window has no touch cancel; ignored", c.line); break;
-    case Kind::Tap: {
-        pointer(Kind::Down, c.x, c.y, c.id);
-        ScriptCommand up = c;
-        up.kind = Kind::Up;
-        pending_.push_back(up);
-        break;
-    }
-    case Kind::Drag: {
-        pointer(Kind::Down, c.x, c.y, c.id);
-        for (long i = 1; i <= c.frames; ++i) {
-            const float t = float(i) / float(c.frames);
-            ScriptCommand m = c;
-            m.kind = Kind::Move;
-            m.x = c.x + (c.x2 - c.x) * t;
-            m.y = c.y + (c.y2 - c.y) * t;
-            pending_.push_back(m);
+        case Kind::Frames:
+            waitFrames_ = c.frames;
+            break;
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+            pointer(c.kind, c.x, c.y, c.id);
+            break;
+        case Kind::Cancel:
+            logWarn("desktop script line %d: a window has no touch cancel; ignored", c.line);
+            break;
+        case Kind::Tap: {
+            pointer(Kind::Down, c.x, c.y, c.id);
+            ScriptCommand up = c;
+            up.kind = Kind::Up;
+            pending_.push_back(up);
+            break;
         }
-        ScriptCommand up = c;
-        up.kind = Kind::Up;
-        up.x = c.x2;
-        up.y = c.y2;
-        pending_.push_back(up);
-        break;
-    }
-    case Kind::Back: key(SDLK_ESCAPE); break;
-    case Kind::Background: window(SDL_WINDOWEVENT_FOCUS_LOST); break;
-    case Kind::Foreground: window(SDL_WINDOWEVENT_FOCUS_GAINED); break;
-    case Kind::Host:
-        if (actions_.hostCall) actions_.hostCall(c.text, c.argument);
-        break;
-    case Kind::Surface: logWarn("desktop script line %d: the window keeps its GL context; ignored", c.line); break;
-    case Kind::Dump:
-        if (actions_.dump) actions_.dump(c.text);
-        break;
-    case Kind::Screenshot:
-        if (actions_.screenshot) actions_.screenshot(c.text);
-        break;
-    case Kind::Stats:
-        if (actions_.stats) actions_.stats();
-        break;
+        case Kind::Drag: {
+            pointer(Kind::Down, c.x, c.y, c.id);
+            for (long i = 1; i <= c.frames; ++i) {
+                const float t = float(i) / float(c.frames);
+                ScriptCommand m = c;
+                m.kind = Kind::Move;
+                m.x = c.x + (c.x2 - c.x) * t;
+                m.y = c.y + (c.y2 - c.y) * t;
+                pending_.push_back(m);
+            }
+            ScriptCommand up = c;
+            up.kind = Kind::Up;
+            up.x = c.x2;
+            up.y = c.y2;
+            pending_.push_back(up);
+            break;
+        }
+        case Kind::Back:
+            key(SDLK_ESCAPE);
+            break;
+        case Kind::Background:
+            window(SDL_WINDOWEVENT_FOCUS_LOST);
+            break;
+        case Kind::Foreground:
+            window(SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case Kind::Host:
+            if (actions_.hostCall) actions_.hostCall(c.text, c.argument);
+            break;
+        case Kind::Surface:
+            logWarn("desktop script line %d: the window keeps its GL context; ignored", c.line);
+            break;
+        case Kind::Dump:
+            if (actions_.dump) actions_.dump(c.text);
+            break;
+        case Kind::Screenshot:
+            if (actions_.screenshot) actions_.screenshot(c.text);
+            break;
+        case Kind::Stats:
+            if (actions_.stats) actions_.stats();
+            break;
     }
 }
 

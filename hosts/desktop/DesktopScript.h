@@ -13,7 +13,7 @@ struct SDL_Window;
 namespace vx::host {
 
 class DesktopScript {
-public:
+  public:
     struct Actions {
         std::function<void(const std::string& method, const std::string& argument)> hostCall;
         std::function<void(const std::string& file)> screenshot;  // of the frame about to be shown
@@ -27,7 +27,7 @@ public:
     void step();
     bool finished() const { return finished_; }
 
-private:
+  private:
     void push(const ScriptCommand& c);
     void pointer(ScriptCommand::Kind kind, float x, float y, int id);
     void key(int keycode);

@@ -37,9 +37,12 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 nlohmann::ordered_json hostValueJson(const HostValue& v) {
     switch (v.type()) {
-    case HostValue::Type::Bool: return v.asBool();
-    case HostValue::Type::Int: return v.asInt();
-    case HostValue::Type::String: return v.asString();
+        case HostValue::Type::Bool:
+            return v.asBool();
+        case HostValue::Type::Int:
+            return v.asInt();
+        case HostValue::Type::String:
+            return v.asString();
     }
     return nullptr;
 }
@@ -48,7 +51,9 @@ nlohmann::ordered_json hostValueJson(const HostValue& v) {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options) : options_(std::move(options)) {}
 
-HeadlessDriver::~HeadlessDriver() { stop(); }
+HeadlessDriver::~HeadlessDriver() {
+    stop();
+}
 
 void HeadlessDriver::emit(const Json& event) {
     std::lock_guard<std::mutex> lock(outMutex_);
@@ -214,20 +219,33 @@ void HeadlessDriver::touch(ScriptCommand::Kind kind, float x, float y, int id) {
     const float xs[1] = {px};
     const float ys[1] = {py};
     switch (kind) {
-    case ScriptCommand::Kind::Down: view->handleTouchesBegin(1, ids, xs, ys); break;
-    case ScriptCommand::Kind::Move: view->handleTouchesMove(1, ids, xs, ys); break;
-    case ScriptCommand::Kind::Up: view->handleTouchesEnd(1, ids, xs, ys); break;
-    case ScriptCommand::Kind::Cancel: view->handleTouchesCancel(1, ids, xs, ys); break;
-    default: break;
+        case ScriptCommand::Kind::Down:
+            view->handleTouchesBegin(1, ids, xs, ys);
+            break;
+        case ScriptCommand::Kind::Move:
+            view->handleTouchesMove(1, ids, xs, ys);
+            break;
+        case ScriptCommand::Kind::Up:
+            view->handleTouchesEnd(1, ids, xs, ys);
+            break;
+        case ScriptCommand::Kind::Cancel:
+            view->handleTouchesCancel(1, ids, xs, ys);
+            break;
+        default:
+            break;
     }
     watchScene();
 }
 
 void HeadlessDriver::hostCall(const std::string& method, const std::string& argument) {
-    if (method == "ScaleMyView") AndroidJNI::ScaleMyView(argument);
-    else if (method == "isAdColonyAdAvailable") AndroidJNI::isAdColonyAdAvailable();
-    else if (method == "AdColonyVideoShown") AndroidJNI::AdColonyVideoShown();
-    else if (method == "saveShareCallback") AndroidJNI::saveShareCallback();
+    if (method == "ScaleMyView")
+        AndroidJNI::ScaleMyView(argument);
+    else if (method == "isAdColonyAdAvailable")
+        AndroidJNI::isAdColonyAdAvailable();
+    else if (method == "AdColonyVideoShown")
+        AndroidJNI::AdColonyVideoShown();
+    else if (method == "saveShareCallback")
+        AndroidJNI::saveShareCallback();
     watchScene();
 }
 
@@ -287,41 +305,55 @@ void HeadlessDriver::stats() {
 void HeadlessDriver::execute(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
-    case Kind::Frames: runFrames(c.frames); break;
-    case Kind::Down:
-    case Kind::Move:
-    case Kind::Up:
-    case Kind::Cancel: touch(c.kind, c.x, c.y, c.id); break;
-    case Kind::Tap:
-        touch(Kind::Down, c.x, c.y, c.id);
-        frame();
-        touch(Kind::Up, c.x, c.y, c.id);
-        break;
-    case Kind::Drag:
-        touch(Kind::Down, c.x, c.y, c.id);
-        for (long i = 1; i <= c.frames; ++i) {
+        case Kind::Frames:
+            runFrames(c.frames);
+            break;
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+            touch(c.kind, c.x, c.y, c.id);
+            break;
+        case Kind::Tap:
+            touch(Kind::Down, c.x, c.y, c.id);
             frame();
-            const float t = float(i) / float(c.frames);
-            touch(Kind::Move, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t, c.id);
-        }
-        touch(Kind::Up, c.x2, c.y2, c.id);
-        break;
-    case Kind::Back:
-        if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
-        watchScene();
-        break;
-    case Kind::Background:
-        if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
-        if (Application* app = Application::instance()) app->applicationDidEnterBackground();
-        break;
-    case Kind::Foreground:
-        if (Application* app = Application::instance()) app->applicationWillEnterForeground();
-        break;
-    case Kind::Host: hostCall(c.text, c.argument); break;
-    case Kind::Surface: recreateSurface(); break;
-    case Kind::Dump: dump(c.text); break;
-    case Kind::Screenshot: screenshot(c.text); break;
-    case Kind::Stats: stats(); break;
+            touch(Kind::Up, c.x, c.y, c.id);
+            break;
+        case Kind::Drag:
+            touch(Kind::Down, c.x, c.y, c.id);
+            for (long i = 1; i <= c.frames; ++i) {
+                frame();
+                const float t = float(i) / float(c.frames);
+                touch(Kind::Move, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t, c.id);
+            }
+            touch(Kind::Up, c.x2, c.y2, c.id);
+            break;
+        case Kind::Back:
+            if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
+            watchScene();
+            break;
+        case Kind::Background:
+            if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
+            if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+            break;
+        case Kind::Foreground:
+            if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+            break;
+        case Kind::Host:
+            hostCall(c.text, c.argument);
+            break;
+        case Kind::Surface:
+            recreateSurface();
+            break;
+        case Kind::Dump:
+            dump(c.text);
+            break;
+        case Kind::Screenshot:
+            screenshot(c.text);
+            break;
+        case Kind::Stats:
+            stats();
+            break;
     }
     std::lock_guard<std::mutex> lock(outMutex_);
     std::cout.flush();
@@ -333,7 +365,8 @@ int HeadlessDriver::run() {
     if (!fromStdin) {
         std::ifstream in(options_.script);
         if (!in) {
-            fail("cannot read the script " + options_.script + ": " + std::error_code(errno, std::generic_category()).message());
+            fail("cannot read the script " + options_.script + ": " +
+                 std::error_code(errno, std::generic_category()).message());
             return 2;
         }
         script = ScriptReader::readAll(in, options_.script);

@@ -6,9 +6,8 @@
 #include <iosfwd>
 #include <memory>
 #include <mutex>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "hosts/common/SceneWatcher.h"
 #include "hosts/common/ScriptCommand.h"
@@ -23,7 +22,7 @@ class RegistryHostBackend;
 namespace vx::host {
 
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(HeadlessOptions options);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
@@ -33,7 +32,7 @@ public:
     // names the line); 1 when the game could not be set up.
     int run();
 
-private:
+  private:
     using Json = nlohmann::ordered_json;
 
     bool start();

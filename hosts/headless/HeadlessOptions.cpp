@@ -7,7 +7,8 @@
 namespace vx::host {
 
 const char* HeadlessOptions::usage() {
-    return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N] [--no-gl]\n"
+    return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N] "
+           "[--no-gl]\n"
            "Runs the game without a window, driven by a script (standard input by default), printing\n"
            "JSON Lines on standard output. Every frame advances exactly 1/60 s.\n"
            "  --script FILE  the script to run; - reads standard input\n"
@@ -19,7 +20,8 @@ const char* HeadlessOptions::usage() {
            "Script commands, one a line ('#' starts a comment):\n"
            "  wait S | frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | cancel X Y [ID]\n"
            "  tap X Y | drag X1 Y1 X2 Y2 S | back | background | foreground\n"
-           "  host ScaleMyView N | host isAdColonyAdAvailable | host AdColonyVideoShown | host saveShareCallback\n"
+           "  host ScaleMyView N | host isAdColonyAdAvailable | host AdColonyVideoShown | host "
+           "saveShareCallback\n"
            "  surface | dump [FILE] | screenshot FILE | stats\n"
            "Points are design points (768 x 1024, origin bottom-left).\n";
 }

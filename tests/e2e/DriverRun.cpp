@@ -1,7 +1,7 @@
 #include "DriverRun.h"
 
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +14,12 @@ extern char** environ;
 
 namespace vxe2e {
 
-std::string headlessExe() { return VX_HEADLESS_EXE; }
-std::string desktopExe() { return VX_DESKTOP_EXE; }
+std::string headlessExe() {
+    return VX_HEADLESS_EXE;
+}
+std::string desktopExe() {
+    return VX_DESKTOP_EXE;
+}
 
 std::vector<Json> RunResult::events(const std::string& kind) const {
     std::vector<Json> found;
@@ -33,7 +37,8 @@ std::vector<Json> RunResult::dumps() const {
 
 std::vector<std::string> RunResult::scenes() const {
     std::vector<std::string> names;
-    for (const Json& e : events("scene")) names.push_back(e["scene"].is_string() ? e["scene"].get<std::string>() : "");
+    for (const Json& e : events("scene"))
+        names.push_back(e["scene"].is_string() ? e["scene"].get<std::string>() : "");
     return names;
 }
 
@@ -63,7 +68,8 @@ RunResult runProgram(const std::string& exe, const std::vector<std::string>& arg
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, stdinFile.empty() ? "/dev/null" : stdinFile.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinFile.empty() ? "/dev/null" : stdinFile.c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     RunResult r;
@@ -115,7 +121,9 @@ const Json* findNode(const Json& node, const std::string& key, const Json& value
     return nullptr;
 }
 
-const Json* findClass(const Json& node, const std::string& cls) { return findNode(node, "class", cls); }
+const Json* findClass(const Json& node, const std::string& cls) {
+    return findNode(node, "class", cls);
+}
 
 bool glAvailable() {
     static int cached = -1;

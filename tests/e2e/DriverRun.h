@@ -1,10 +1,9 @@
 #pragma once
 // Runs a host executable with a script and collects what it printed: the headless driver's JSON
 // Lines parsed into objects, and its standard error as text.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace vxe2e {
 

@@ -1,7 +1,6 @@
 // The desktop window under a virtual X server: it starts, shows frames, takes clicks from SDL's own
 // event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,21 +34,24 @@ TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
         "wait 0.5\n"
         "tap 398 177\n"
         "wait 1\n"
-        "screenshot " + dir.file("window.png") + "\n";
+        "screenshot " +
+        dir.file("window.png") + "\n";
 #ifdef VX_HAVE_HOME_SCREEN
     // The home screen's settings panel, then its share item: the picture goes to Pictures.
     script += "wait 1\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n";
 #endif
     dir.write("smoke.txt", script + "frames 2\n");
-    RunResult r = runProgram("xvfb-run", {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
-                                          dir.file("smoke.txt"), "--data", dir.file("data"), "--size", "576x768"},
+    RunResult r = runProgram("xvfb-run",
+                             {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
+                              dir.file("smoke.txt"), "--data", dir.file("data"), "--size", "576x768"},
                              {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("Window: first frame shown"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Scene: SplashActivity"), std::string::npos) << r.err;
 #ifdef VX_HAVE_HOME_SCREEN
     EXPECT_NE(r.err.find("Scene: HomeScreen"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Share: picture saved to " + dir.file("Pictures/Vexorial-")), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Share: picture saved to " + dir.file("Pictures/Vexorial-")), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("Sharing Done"), std::string::npos) << r.err;
     std::vector<std::string> shared;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("Pictures")))

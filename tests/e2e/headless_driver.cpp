@@ -81,8 +81,9 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     ASSERT_TRUE(scene.is_object());
     EXPECT_EQ(scene["type"], "Scene");
     EXPECT_TRUE(scene["class"].is_null());
-    for (const char* key : {"type", "class", "name", "tag", "z", "pos", "anchor", "size", "scale", "rotation", "opacity",
-                            "color", "visible", "flipX", "image", "enabled", "actions", "box", "world", "children"})
+    for (const char* key :
+         {"type",    "class", "name",    "tag",   "z",     "pos",     "anchor",  "size", "scale", "rotation",
+          "opacity", "color", "visible", "flipX", "image", "enabled", "actions", "box",  "world", "children"})
         EXPECT_TRUE(scene.contains(key)) << key;
 
     const Json* stats = nullptr;

@@ -41,7 +41,8 @@ TEST(PictureShare, RefusesOtherFoldersAndMissingPictures) {
     std::filesystem::create_directories(data.path() + "inner");
     data.write("Outside.png", "not the game's");
     const std::string pictures = home.file("Pictures");
-    for (const char* name : {"../Outside.png", "sub/Image_Save.png", "/etc/passwd", "..", "", "Missing.png"}) {
+    for (const char* name :
+         {"../Outside.png", "sub/Image_Save.png", "/etc/passwd", "..", "", "Missing.png"}) {
         SCOPED_TRACE(name);
         vxtest::LogCapture log;
         EXPECT_EQ(PictureShare::copyToPictures(name, pictures), "");

@@ -20,7 +20,9 @@ std::vector<std::string> hostMethods(const RunResult& r) {
     return names;
 }
 
-size_t countOf(const std::vector<std::string>& v, const std::string& s) { return size_t(std::count(v.begin(), v.end(), s)); }
+size_t countOf(const std::vector<std::string>& v, const std::string& s) {
+    return size_t(std::count(v.begin(), v.end(), s));
+}
 
 bool boxContains(const Json& box, float x, float y) {
     const float bx = box[0], by = box[1], bw = box[2], bh = box[3];
@@ -30,7 +32,8 @@ bool boxContains(const Json& box, float x, float y) {
 // Distinct colours in a PNG the driver wrote; 0 when it cannot be read.
 size_t distinctColours(const std::string& pngBytes) {
     vx::Image image;
-    if (!vx::decodeImage(reinterpret_cast<const uint8_t*>(pngBytes.data()), pngBytes.size(), image, "screenshot"))
+    if (!vx::decodeImage(reinterpret_cast<const uint8_t*>(pngBytes.data()), pngBytes.size(), image,
+                         "screenshot"))
         return 0;
     std::set<uint32_t> colours;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)  // a sample is plenty
@@ -46,7 +49,8 @@ TEST(Splash, LaunchRunsTheSplashWithTheLaunchSettings) {
     const std::vector<std::string> calls = hostMethods(r);
     EXPECT_EQ(countOf(calls, "setTrackerWithTrackingId"), 1u);
     EXPECT_EQ(countOf(calls, "hideMore"), 1u);
-    for (const Json& e : r.events("host")) EXPECT_TRUE(e["found"].get<bool>()) << e;  // the host answers them all
+    for (const Json& e : r.events("host"))
+        EXPECT_TRUE(e["found"].get<bool>()) << e;  // the host answers them all
 
     const std::vector<Json> dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 1u);
@@ -71,7 +75,8 @@ TEST(Splash, BackKeyCallsTheHostAndStays) {
     RunResult r = runDriver("frames 2\nback\nframes 2\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<Json> calls = r.events("host");
-    auto it = std::find_if(calls.begin(), calls.end(), [](const Json& e) { return e["method"] == "getInstance"; });
+    auto it =
+        std::find_if(calls.begin(), calls.end(), [](const Json& e) { return e["method"] == "getInstance"; });
     ASSERT_NE(it, calls.end());
     EXPECT_EQ((*it)["class"], kActivity);
     EXPECT_EQ((*it)["signature"], "()Lcom/veltrano/vexorial/Vexorial;");
