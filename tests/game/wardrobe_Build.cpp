@@ -246,3 +246,49 @@ TEST_F(WardrobeTest, MissingPicturesAreLoggedAndTheWardrobeStillWorks) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a window twice as wide as the design space, x stretches by 2 and y stays: pictures are
+// design-scaled (2, 1), the arrows take the mean scale, the level button 0.8 of the vertical one.
+TEST_F(WardrobeTest, ScalesToAWiderWindow) {
+    setWindowSize(1536, 1024);
+    Dressup* w = open(1);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const vx::Node* node;
+        vx::Vec2 at;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {w->girlImage, {768, 512}, 2, 1},
+        {w->topImage, {740, 650}, 2, 1},
+        {w->categoryButtons[CategoryTop], {200, 70}, 2, 1},
+        {w->categoryMenus[CategoryTop], {-20, -10}, 1, 1},
+        {w->thumbnail(CategoryTop, 2), {1440, 790}, 2, 1},
+        {w->thumbnailMenus[CategoryTop][2], {-60, -30}, 1, 1},
+        {w->thumbnail(CategoryNecklace, 1), {4000, 2000}, 2, 1},
+        {w->nextArrow, {1400, 160}, 1.5f, 1.5f},
+        {w->pageNextArrow, {1200, 250}, 1.5f, 1.5f},
+        {w->levelButton, {0, 0}, 2, 0.8f},
+        {w->levelMenu, {160, 850}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node ? c.node->getName() : "missing");
+        ASSERT_NE(c.node, nullptr);
+        EXPECT_EQ(c.node->getPosition(), c.at);
+        EXPECT_FLOAT_EQ(c.node->getScaleX(), c.scaleX);
+        EXPECT_FLOAT_EQ(c.node->getScaleY(), c.scaleY);
+    }
+    // Taps land where things show.
+    choose(CategoryTop, 4);
+    EXPECT_EQ(counttop, 4);
+    tapNode(w->nextArrow);
+    EXPECT_EQ(w->shelfPage, 2);
+    EXPECT_EQ(w->prevArrow->getPosition(), vx::Vec2(150, 145));
+    // The pulse is on the mean scale.
+    seconds(0.5f);
+    EXPECT_NEAR(w->thumbnail(CategoryTop, 4)->getScaleX(), 0.9f * 1.5f, 0.02f);
+}
+
+}  // namespace
