@@ -164,10 +164,6 @@ void makeovertheam::cucu(float) {
 }
 
 void makeovertheam::lemondemo(float) {
-    // The slide-down may still be due its last step this frame; it must not carry the slices away
-    // from their places on the eyes.
-    if (faceSlices[0]) faceSlices[0]->stopAllActions();
-    if (faceSlices[1]) faceSlices[1]->stopAllActions();
     setShown(faceSlices[0], false);
     setShown(faceSlices[1], false);
     placeDesign(faceSlices[0], 250, 550);
