@@ -286,19 +286,7 @@ void addFrontScenes(Pack& pack) {
     arrowPath(cr, 98, 50, 22, 0);
     fillStroke(cr, hex(0xFFFFFF), hex(0x1B5E20), 2);
   });
-  pack.pngPixels("home1.png", "a round home button (a little house)", 90, 90, [](cairo_t* cr) {
-    buttonDisc(cr, 45, 46, 42, hex(0xFFA726));
-    cairo_new_path(cr);
-    cairo_move_to(cr, 22, 46);
-    cairo_line_to(cr, 45, 70);
-    cairo_line_to(cr, 68, 46);
-    cairo_close_path(cr);
-    fillStroke(cr, hex(0xFFFFFF), hex(0xE65100), 3);
-    cairo_rectangle(cr, 30, 24, 30, 24);
-    fillStroke(cr, hex(0xFFFFFF), hex(0xE65100), 3);
-    cairo_rectangle(cr, 40, 24, 10, 14);
-    fillStroke(cr, hex(0xE65100), hex(0xE65100), 1);
-  });
+  pack.pngPixels("home1.png", "a round home button (a little house)", 90, 90, homeButton);
 }
 
 }  // namespace gen

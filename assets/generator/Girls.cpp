@@ -1,5 +1,6 @@
 #include "Girls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Shapes.h"
@@ -22,6 +23,12 @@ const Girl& girl(int index) {
 
 namespace face {
 
+double radiusClearOfBadge(double x, double y, double r, double margin) {
+  double dx = std::max({kBadgeBox.x0 - x, 0.0, x - kBadgeBox.x1});
+  double dy = std::max({kBadgeBox.y0 - y, 0.0, y - kBadgeBox.y1});
+  return std::min(r, std::hypot(dx, dy) - margin);
+}
+
 void facePath(cairo_t* cr) {
   cairo_new_sub_path(cr);
   cairo_move_to(cr, 360, 300);
@@ -32,13 +39,19 @@ void facePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// Left bottom, over the top of the head, to the right bottom. The crown is narrow (x 152..632 at
+// y 820) so the salon's home badge at the top right, box 665..755 x 775..865, stays uncovered.
+static void maneEdge(cairo_t* cr) {
+  cairo_move_to(cr, 70, 230);
+  cairo_curve_to(cr, 28, 470, 106, 686, 152, 820);
+  cairo_curve_to(cr, 184, 915, 279, 960, 392, 960);
+  cairo_curve_to(cr, 505, 960, 600, 915, 632, 820);
+  cairo_curve_to(cr, 678, 686, 748, 470, 695, 230);
+}
+
 void maneOuterPath(cairo_t* cr) {
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, 70, 230);
-  cairo_curve_to(cr, 35, 420, 30, 660, 105, 800);
-  cairo_curve_to(cr, 170, 925, 300, 962, 392, 960);
-  cairo_curve_to(cr, 500, 960, 630, 925, 680, 810);
-  cairo_curve_to(cr, 740, 660, 735, 420, 695, 230);
+  maneEdge(cr);
   cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
   cairo_curve_to(cr, 520, 200, 220, 200, 165, 215);
   cairo_curve_to(cr, 130, 190, 90, 200, 70, 230);
@@ -47,11 +60,7 @@ void maneOuterPath(cairo_t* cr) {
 
 void manePath(cairo_t* cr) {
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, 70, 230);
-  cairo_curve_to(cr, 35, 420, 30, 660, 105, 800);
-  cairo_curve_to(cr, 170, 925, 300, 962, 392, 960);
-  cairo_curve_to(cr, 500, 960, 630, 925, 680, 810);
-  cairo_curve_to(cr, 740, 660, 735, 420, 695, 230);
+  maneEdge(cr);
   cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
   // up along the right side of the face, across the hairline, down the left side
   cairo_curve_to(cr, 548, 300, 556, 420, 553, 520);
@@ -171,13 +180,17 @@ void drawPortrait(cairo_t* cr, const Girl& g) {
   face::maneOuterPath(cr);
   fillStroke(cr, darker(g.hair, 0.2), hairDark, 4);
   if (g.style == HairStyle::Curly) {
+    // curls along the mane's edge, in mirrored pairs, smaller where the crown narrows
     Rng rng(7);
-    for (int i = 0; i < 26; ++i) {
-      double t = i / 25.0;
-      double a = M_PI * (1.05 - 1.1 * t);
-      double x = 392 + 330 * std::cos(a), y = 600 + 350 * std::sin(a);
+    for (int i = 0; i < 13; ++i) {
+      double a = M_PI * (1.05 - 1.1 * i / 25.0);
+      double dx = 318 * std::cos(a), y = 600 + 340 * std::sin(a);
       if (y < 240) continue;
-      circle(cr, x, y, rng.uniform(34, 46));
+      double r = rng.uniform(34, 46);
+      r = std::min(face::radiusClearOfBadge(392 + dx, y, r), face::radiusClearOfBadge(392 - dx, y, r));
+      if (r < 14) continue;
+      circle(cr, 392 + dx, y, r);
+      circle(cr, 392 - dx, y, r);
     }
     fillStroke(cr, g.hair, hairDark, 3);
   }
@@ -272,9 +285,9 @@ void drawPortrait(cairo_t* cr, const Girl& g) {
   // a clip for diana, so the long-haired girls are told apart at a glance
   if (g.style == HairStyle::LongStraight) {
     cairo_new_path(cr);
-    flower(cr, 610, 800, 46, 5);
+    flower(cr, 585, 832, 42, 5);
     fillStroke(cr, hex(0xFF8FB8), hex(0xC2466F), 3);
-    circle(cr, 610, 800, 13);
+    circle(cr, 585, 832, 12);
     fillStroke(cr, hex(0xFFE066), hex(0xC9A227), 2);
   } else if (g.style == HairStyle::Pigtails) {
     for (int s : {-1, 1}) {

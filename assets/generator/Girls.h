@@ -22,6 +22,12 @@ const Girl& girl(int index);
 namespace face {
 constexpr double kCenterX = 360, kCenterY = 525;   // face spans x 180..540, y 300..750
 constexpr double kLeftEyeX = 250, kRightEyeX = 460, kEyeY = 560;
+// The salon shows its home badge over the top right of the hair: nothing the girl wears there may
+// cover this box (design space).
+constexpr DRect kBadgeBox{665, 775, 755, 865};
+// Largest radius (at most r) a round hair ornament at (x, y) may have and still stay `margin`
+// away from the badge box.
+double radiusClearOfBadge(double x, double y, double r, double margin = 10);
 void facePath(cairo_t* cr);
 // Hair around the face, leaving the face and the neck clear (even-odd: outer outline + hole).
 void manePath(cairo_t* cr);

@@ -101,6 +101,7 @@ void writePreviews(const Settings& s) {
     Board b(s);
     b.jpgBackground("");
     b.place(girls[g], 384, 512);
+    b.place("home1.png", 710, 820);  // under the face layers and the hair, as in the scene
     b.place("FACE-BLACKAG.png", 360, 540);
     b.place("FACE-DOT.png", 360, 460);
     b.place("LEFT.png", 257, 532);
@@ -157,7 +158,6 @@ void writePreviews(const Settings& s) {
     b.place("next.png", 700, 300);
     b.place("menu1.png", 80, 850, 1, 0.8);
     b.place("next1.png", 80, 720, 1, 0.8);
-    b.place("home1.png", 710, 820);
     b.save(out("salon-" + std::to_string(g + 1) + ".png"));
   }
   const int bodies[4] = {1, 2, 3, 4};

@@ -60,6 +60,13 @@ void salonBackground(cairo_t* cr) {
   // floor behind the tool strip
   cairo_rectangle(cr, 0, 0, 768, 200);
   fillGradientStroke(cr, hex(0xE1BEE7), hex(0xCE93D8), 0, 200, {}, 0);
+  // The salon's home badge, painted where the scene shows "home1.png": the scene covers its own
+  // badge with a snapshot of this background and the girl (the layer the brushes erase), so the
+  // badge is only seen if the background carries it too.
+  cairo_save(cr);
+  cairo_translate(cr, face::kBadgeBox.x0, face::kBadgeBox.y0);
+  homeButton(cr);
+  cairo_restore(cr);
 }
 
 void foamBlob(cairo_t* cr, double x, double y, double r, uint64_t seed, double alpha) {
@@ -147,8 +154,10 @@ void dryHair(cairo_t* cr) {
   Rng s(32);
   for (int i = 0; i < 18; ++i) {
     double a = M_PI * (0.05 + 0.9 * i / 17.0);
-    double x = 392 + 300 * std::cos(a), y = 600 + 330 * std::sin(a);
-    star(cr, x + s.uniform(-20, 20), y + s.uniform(-10, 20), s.uniform(9, 15), 4, 4);
+    double x = 392 + 280 * std::cos(a) + s.uniform(-20, 20), y = 600 + 320 * std::sin(a) + s.uniform(-10, 20);
+    double r = face::radiusClearOfBadge(x, y, s.uniform(9, 15));
+    if (r < 6) continue;
+    star(cr, x, y, r, 4, 4);
   }
   fillStroke(cr, hex(0xFFFFFF, 0.95), hex(0xFFC107), 1.5);
 }
@@ -559,13 +568,15 @@ void addSalon(Pack& pack) {
     circle(cr, 0, 0, 11);
     cairo_fill(cr);
   });
-  pack.pngFit("wash-hair.png", "wet hair: darkening sheen, wet strands and drops over the hair; face clear", 392, 462,
-              washHair);
-  pack.pngFit("dryar-hair.png", "dry, shiny hair: light strands and sparkles over the hair; face clear", 392, 462,
-              dryHair);
-  pack.pngFit("towel-hair.png", "a pink towel wrapped over the top of the head", 392, 462, towelHair);
-  pack.pngFit("cundis.png", "creamy conditioner foam with bubbles over the hair; face clear", 450, 550,
-              conditionerFoam);
+  // Fixed canvases: the salon tests the shower against the hair picture's box, so the box stays put
+  // whatever is drawn inside.
+  pack.png("wash-hair.png", "wet hair: darkening sheen, wet strands and drops over the hair; face clear", 700, 1004,
+           392, 462, washHair);
+  pack.png("dryar-hair.png", "dry, shiny hair: light strands and sparkles over the hair; face clear", 700, 1004, 392,
+           462, dryHair);
+  pack.png("towel-hair.png", "a pink towel wrapped over the top of the head", 524, 1112, 392, 462, towelHair);
+  pack.png("cundis.png", "creamy conditioner foam with bubbles over the hair; face clear", 816, 828, 450, 550,
+           conditionerFoam);
   pack.png("Spa_shampoo_particle.png", "a small cluster of shampoo foam (shown 5x)", 32, 32, 0, 0,
            [](cairo_t* cr) { foamBlob(cr, 0, 0, 14, 5, 1.0); });
   pack.pngFit("Cream1.png", "white face cream over the face, eyes and mouth clear", 354, 580,

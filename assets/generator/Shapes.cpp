@@ -59,6 +59,20 @@ void bow(cairo_t* cr, double x, double y, double s, const Rgb& c) {
   fillStroke(cr, lighter(c, 0.2), line, s * 0.08);
 }
 
+void homeButton(cairo_t* cr) {
+  buttonDisc(cr, 45, 46, 42, hex(0xFFA726));
+  cairo_new_path(cr);
+  cairo_move_to(cr, 22, 46);
+  cairo_line_to(cr, 45, 70);
+  cairo_line_to(cr, 68, 46);
+  cairo_close_path(cr);
+  fillStroke(cr, hex(0xFFFFFF), hex(0xE65100), 3);
+  cairo_rectangle(cr, 30, 24, 30, 24);
+  fillStroke(cr, hex(0xFFFFFF), hex(0xE65100), 3);
+  cairo_rectangle(cr, 40, 24, 10, 14);
+  fillStroke(cr, hex(0xE65100), hex(0xE65100), 1);
+}
+
 void buttonDisc(cairo_t* cr, double x, double y, double r, const Rgb& c) {
   circle(cr, x, y - r * 0.06, r);
   setColor(cr, darker(c, 0.45));

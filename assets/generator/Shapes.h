@@ -15,6 +15,9 @@ body::Pt limbDir(const body::Pt* pts, double t);
 void bow(cairo_t* cr, double x, double y, double size, const Rgb& c);
 // A round button disc with a glossy face.
 void buttonDisc(cairo_t* cr, double x, double y, double r, const Rgb& c);
+// The round home button with a little house, filling the 90 x 90 box whose bottom-left corner is
+// the origin (y up). The salon paints the same badge into its background (see salonBackground).
+void homeButton(cairo_t* cr);
 // An arrow (pointing right at angle 0, degrees counter-clockwise) centred on (x, y).
 void arrowPath(cairo_t* cr, double x, double y, double len, double angleDeg);
 

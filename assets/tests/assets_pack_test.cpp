@@ -307,6 +307,48 @@ TEST(AssetPack, PicturesLineUpAtTheirDesignPoints) {
   }
 }
 
+// The salon's home badge (90 x 90 at (710, 820)) lies under the hair layers in draw order or beside
+// them; none of the girls' close-ups nor the hair overlays may cover any part of it.
+TEST(AssetPack, SalonHairLeavesTheHomeBadgeClear) {
+  struct Layer { const char* file; double cx, cy; };
+  const Layer layers[] = {
+      {"charac-1.png", 384, 512},   {"charac-2.png", 384, 512},    {"charac-3.png", 384, 512},
+      {"charac-4.png", 384, 512},   {"wash-hair.png", 392, 462},   {"dryar-hair.png", 392, 462},
+      {"towel-hair.png", 392, 462}, {"cundis.png", 450, 550},
+  };
+  for (const Layer& l : layers) {
+    Picture p = load(l.file);
+    ASSERT_FALSE(p.rgba.empty()) << l.file;
+    int worst = 0;
+    double wx = 0, wy = 0;
+    for (double y = 775; y <= 865; y += 1) {
+      for (double x = 665; x <= 755; x += 1) {
+        int a = p.alphaAt(l.cx, l.cy, x, y);
+        if (a > worst) worst = a, wx = x, wy = y;
+      }
+    }
+    EXPECT_LT(worst, 8) << l.file << " covers the badge at (" << wx << ", " << wy << ")";
+  }
+  // The scene's snapshot of background and girl lies over its own badge, so the background
+  // carries the same badge at the same place.
+  Picture badge = load("home1.png"), wall = load("makeover-background.jpg");
+  ASSERT_EQ(badge.w, 90);
+  ASSERT_EQ(wall.w, 768);
+  double diff = 0;
+  int n = 0;
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      const unsigned char* b = &badge.rgba[(static_cast<size_t>(y) * 90 + x) * 4];
+      if (b[3] < 255) continue;
+      const unsigned char* w = &wall.rgba[(static_cast<size_t>(1024 - 865 + y) * 768 + 665 + x) * 4];
+      for (int c = 0; c < 3; ++c) diff += std::abs(b[c] - w[c]);
+      n += 3;
+    }
+  }
+  ASSERT_GT(n, 0);
+  EXPECT_LT(diff / n, 12) << "the salon background does not show the home badge at (710, 820)";
+}
+
 TEST(AssetPack, GeneratorWritesTheSameBytesEveryRun) {
   fs::path dir = fs::temp_directory_path() / ("vx_pack_rerun_" + std::to_string(::getpid()));
   fs::remove_all(dir);
