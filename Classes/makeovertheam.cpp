@@ -221,17 +221,18 @@ void makeovertheam::buildFace() {
     hairImage = addPicture(this, "wash-hair.png", design(392, 462), sx_, sy_, 5, "hairImage");
 
     for (int i = 0; i < 9; ++i)
-        pimpleMarks[i] = addPicture(this, "PIMPALS-DOT.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_,
-                                    sy_, 3, indexed("pimpleMarks", i));
+        pimpleMarks[i] = addPicture(this, "PIMPALS-DOT.png", design(kPimplePoints[i].x, kPimplePoints[i].y),
+                                    sx_, sy_, 3, indexed("pimpleMarks", i));
     for (int i = 0; i < 9; ++i)
-        pimples[i] = addPicture(this, "PIMPALS.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_, sy_, 3,
-                                indexed("pimples", i));
+        pimples[i] = addPicture(this, "PIMPALS.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_, sy_,
+                                3, indexed("pimples", i));
 
     productsPanel = addPicture(this, "products-panel.png", design(385, 80), sx_, sy_, 6, "productsPanel");
 
     for (int i = 0; i < 10; ++i) {
-        foamSpots[i] = addPicture(this, "Spa_shampoo_particle.png", design(kFoamPoints[i].x, kFoamPoints[i].y),
-                                  5 * sm_, 5 * sm_, 5, indexed("foamSpots", i));
+        foamSpots[i] =
+            addPicture(this, "Spa_shampoo_particle.png", design(kFoamPoints[i].x, kFoamPoints[i].y), 5 * sm_,
+                       5 * sm_, 5, indexed("foamSpots", i));
         setAlpha(foamSpots[i], 0);
     }
 
@@ -242,21 +243,21 @@ void makeovertheam::buildFace() {
         for (int n = 1; n <= group.count; ++n, ++strand) {
             TIVString* file = TIVString::stringWithFormat(group.pattern, n);
             const Point p = group.points[n - 1];
-            browStrands[strand] =
-                addPicture(this, file->fetchstring(), design(p.x, p.y), sx_, sy_, 4, indexed("browStrands", strand));
+            browStrands[strand] = addPicture(this, file->fetchstring(), design(p.x, p.y), sx_, sy_, 4,
+                                             indexed("browStrands", strand));
         }
     }
 
     const Point slicePoints[2] = {{250, 550}, {460, 550}};
     const Point eyePoints[2] = {{200, 550}, {520, 550}};
     for (int i = 0; i < 2; ++i) {
-        faceSlices[i] = addPicture(this, "character-cucumber.png", design(slicePoints[i].x, slicePoints[i].y), sx_,
-                                   sy_, 5, indexed("faceSlices", i));
+        faceSlices[i] = addPicture(this, "character-cucumber.png", design(slicePoints[i].x, slicePoints[i].y),
+                                   sx_, sy_, 5, indexed("faceSlices", i));
         if (faceSlices[i]) faceSlices[i]->applyHidden(true);
     }
     for (int i = 0; i < 2; ++i)
-        eyeTargets[i] =
-            addMarker(this, design(eyePoints[i].x, eyePoints[i].y), sx_, sy_, 0.8f, 4, indexed("eyeTargets", i));
+        eyeTargets[i] = addMarker(this, design(eyePoints[i].x, eyePoints[i].y), sx_, sy_, 0.8f, 4,
+                                  indexed("eyeTargets", i));
 
     sliceCarrier = addMarker(this, design(350, 100), sx_, sy_, 1, 7, "sliceCarrier");
     sliceCarrierSpare = addMarker(this, design(540, 100), sx_, sy_, 1, 7, "sliceCarrierSpare");
@@ -295,8 +296,8 @@ void makeovertheam::buildStrip() {
     plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
 
     for (const ToolSpec& spec : kToolSpecs) {
-        tools[spec.tool] = addPicture(stripPages[spec.page - 1], spec.image, design(spec.home.x, spec.home.y), sx_,
-                                      sy_, spec.z, spec.name);
+        tools[spec.tool] = addPicture(stripPages[spec.page - 1], spec.image, design(spec.home.x, spec.home.y),
+                                      sx_, sy_, spec.z, spec.name);
     }
     if (TIVImage* remover = tools[ToolPimpleRemover]) remover->applyAnchorPoint(0.5f, 0.5f);
 
@@ -314,7 +315,8 @@ void makeovertheam::buildStrip() {
 }
 
 void makeovertheam::buildButtons() {
-    nextButton = TIVButtonImage::imageAdd("next1.png", "next1.png", this, vx_menu_selector(makeovertheam::onclicknext));
+    nextButton = TIVButtonImage::imageAdd("next1.png", "next1.png", this,
+                                          vx_menu_selector(makeovertheam::onclicknext));
     if (nextButton) {
         nextButton->setName("nextButton");
         nextButton->applyScaleX(sx_);
@@ -329,7 +331,8 @@ void makeovertheam::buildButtons() {
         reorderChild(nextMenu, 6);
     }
 
-    homeBadge = TIVButtonImage::imageAdd("home1.png", "home1.png", this, vx_menu_selector(makeovertheam::onclickhome2));
+    homeBadge = TIVButtonImage::imageAdd("home1.png", "home1.png", this,
+                                         vx_menu_selector(makeovertheam::onclickhome2));
     if (homeBadge) {
         homeBadge->setName("homeBadge");
         homeBadge->applyScale(sm_);
@@ -434,7 +437,8 @@ void makeovertheam::method_zoom_in_zoom_out(float) {
                                        TIVScaleTo::applyScale(0.5f, sx_, sy_), nullptr)));
     }
     const vx::Vec2 at = design(384, 512);
-    if (vx::ParticleSystem* burst = TIVParticle::particleAdd(nullptr, "PhaseCompleteParticle.plist", at.x, at.y)) {
+    if (vx::ParticleSystem* burst =
+            TIVParticle::particleAdd(nullptr, "PhaseCompleteParticle.plist", at.x, at.y)) {
         burst->setName("phaseBurst");
         burst->setScaleX(sx_);
         burst->setScaleY(sy_);

@@ -228,7 +228,7 @@ class makeovertheam : public vx::Layer {
     static int alphaOf(TIVImage* n);  // the opacity, truncated; 0 for a missing node
     static void setAlpha(TIVImage* n, float alpha);
     static bool overlaps(const vx::Node* a, const vx::Node* b);  // bounding boxes intersect
-    static bool holds(const vx::Node* n, const vx::Vec2& p);      // bounding box contains p
+    static bool holds(const vx::Node* n, const vx::Vec2& p);     // bounding box contains p
     static void setShown(vx::Node* n, bool shown);
     static void changeImage(TIVImage* n, const char* file);
     static void reorder(vx::Node* n, int z);  // in its parent

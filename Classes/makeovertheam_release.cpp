@@ -1,8 +1,6 @@
 // The salon on touch ended: the held tool goes straight back to its home point on its page, its
 // looping sound stops and the buttons come back. Also the timed steps: the towel wrapping the
 // hair, and the cucumber slices sliding off the eyes and back onto the plate.
-#include "makeovertheam.h"
-
 #include "GameGlobals.h"
 #include "TIVImage.h"
 #include "TIVJumpTo.h"
@@ -12,6 +10,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ParticleSystem.h"
+#include "makeovertheam.h"
 
 // A cancelled touch is deliberately not handled: a held tool stays where the finger left it until
 // a later touch ends.
@@ -36,11 +35,21 @@ void makeovertheam::releaseShower(SalonTool t, const char* image, float homeX) {
 void makeovertheam::releaseTool(SalonTool t) {
     bool armSound = true;  // the release re-arms the looping sound, except for the silent tools
     switch (t) {
-        case ToolShampooShower: releaseShower(t, "Panel-Shower1.png", 600); break;
-        case ToolConditionerShower: releaseShower(t, "Panel-Shower2.png", 600); break;
-        case ToolMaskShower: releaseShower(t, "Panel-Shower3.png", 600); break;
-        case ToolCreamShower: releaseShower(t, "Panel-Shower4.png", 600); break;
-        case ToolHoneyShower: releaseShower(t, "Panel-Shower4.png", 650); break;
+        case ToolShampooShower:
+            releaseShower(t, "Panel-Shower1.png", 600);
+            break;
+        case ToolConditionerShower:
+            releaseShower(t, "Panel-Shower2.png", 600);
+            break;
+        case ToolMaskShower:
+            releaseShower(t, "Panel-Shower3.png", 600);
+            break;
+        case ToolCreamShower:
+            releaseShower(t, "Panel-Shower4.png", 600);
+            break;
+        case ToolHoneyShower:
+            releaseShower(t, "Panel-Shower4.png", 650);
+            break;
         case ToolShampoo:
             reorder(tool(t), 10);
             placeDesign(tool(t), 150, 140);

@@ -1,7 +1,5 @@
 // The salon on touch began: the stroke start, the strip arrows with the side effects of leaving a
 // page, and picking up the tool under the finger on the page shown.
-#include "makeovertheam.h"
-
 #include "GameGlobals.h"
 #include "TIVImage.h"
 #include "TIVLayer.h"
@@ -9,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "makeovertheam.h"
 
 namespace {
 
@@ -17,16 +16,18 @@ struct PickUp {
     int page;
     SalonTool tool;
 };
+// clang-format off
 constexpr PickUp kPickUpOrder[] = {
-    {1, ToolShampooShower}, {1, ToolShampoo},
-    {2, ToolConditioner},   {2, ToolConditionerShower},
-    {3, ToolDryer},         {3, ToolTowel},
-    {4, ToolMaskBrush},     {4, ToolMaskShower},         {4, ToolMaskBowl},
-    {5, ToolCreamBrush},    {5, ToolCreamShower},        {5, ToolCreamBowl},
-    {6, ToolSteamer},       {6, ToolPimpleRemover},      {6, ToolDotRemover},
-    {7, ToolHoneyShower},   {7, ToolHoneyBrush},         {7, ToolLeftSlice},   {7, ToolRightSlice},
+    {1, ToolShampooShower},  {1, ToolShampoo},
+    {2, ToolConditioner},    {2, ToolConditionerShower},
+    {3, ToolDryer},          {3, ToolTowel},
+    {4, ToolMaskBrush},      {4, ToolMaskShower},    {4, ToolMaskBowl},
+    {5, ToolCreamBrush},     {5, ToolCreamShower},   {5, ToolCreamBowl},
+    {6, ToolSteamer},        {6, ToolPimpleRemover}, {6, ToolDotRemover},
+    {7, ToolHoneyShower},    {7, ToolHoneyBrush},    {7, ToolLeftSlice},   {7, ToolRightSlice},
     {8, ToolEyebrowRemover}, {8, ToolShadeStick},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The salon on touch moved: the held tool follows the finger and acts on the girl. Products arm
 // their step, showers count the product down and complete the step when the count runs out,
 // brushes erase the cover so the mask picture shows, and the face and hair tools act directly.
-#include "makeovertheam.h"
-
 #include "GameGlobals.h"
 #include "TIVImage.h"
 #include "TIVRotateTo.h"
@@ -11,6 +9,7 @@
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ParticleSystem.h"
+#include "makeovertheam.h"
 
 void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
@@ -19,26 +18,55 @@ void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::E
     if (toolHeld != 1) return;
 
     switch (activeTool) {
-        case ToolShampoo: moveShampoo(); break;
-        case ToolShampooShower: moveShampooShower(); break;
-        case ToolConditioner: moveConditioner(); break;
-        case ToolConditionerShower: moveConditionerShower(); break;
+        case ToolShampoo:
+            moveShampoo();
+            break;
+        case ToolShampooShower:
+            moveShampooShower();
+            break;
+        case ToolConditioner:
+            moveConditioner();
+            break;
+        case ToolConditionerShower:
+            moveConditionerShower();
+            break;
         case ToolMaskShower:
         case ToolCreamShower:
-        case ToolHoneyShower: moveMaskRinse(static_cast<SalonTool>(activeTool)); break;
+        case ToolHoneyShower:
+            moveMaskRinse(static_cast<SalonTool>(activeTool));
+            break;
         case ToolMaskBrush:
         case ToolCreamBrush:
-        case ToolHoneyBrush: moveBrush(static_cast<SalonTool>(activeTool)); break;
-        case ToolSteamer: moveSteamer(); break;
-        case ToolPimpleRemover: movePimpleRemover(); break;
-        case ToolDotRemover: moveDotRemover(); break;
-        case ToolEyebrowRemover: moveEyebrowRemover(); break;
-        case ToolShadeStick: moveShadeStick(); break;
-        case ToolDryer: moveDryer(); break;
-        case ToolTowel: moveTowel(); break;
+        case ToolHoneyBrush:
+            moveBrush(static_cast<SalonTool>(activeTool));
+            break;
+        case ToolSteamer:
+            moveSteamer();
+            break;
+        case ToolPimpleRemover:
+            movePimpleRemover();
+            break;
+        case ToolDotRemover:
+            moveDotRemover();
+            break;
+        case ToolEyebrowRemover:
+            moveEyebrowRemover();
+            break;
+        case ToolShadeStick:
+            moveShadeStick();
+            break;
+        case ToolDryer:
+            moveDryer();
+            break;
+        case ToolTowel:
+            moveTowel();
+            break;
         case ToolLeftSlice:
-        case ToolRightSlice: moveSlice(static_cast<SalonTool>(activeTool)); break;
-        default: break;  // the bowls do nothing while moved
+        case ToolRightSlice:
+            moveSlice(static_cast<SalonTool>(activeTool));
+            break;
+        default:
+            break;  // the bowls do nothing while moved
     }
 }
 
@@ -208,7 +236,9 @@ void makeovertheam::moveMaskRinse(SalonTool shower) {
 // --- Brushes
 
 void makeovertheam::moveBrush(SalonTool brush) {
-    TIVImage* tip = brush == ToolMaskBrush ? maskBrushTip : brush == ToolCreamBrush ? creamBrushTip : honeyBrushTip;
+    TIVImage* tip = brush == ToolMaskBrush    ? maskBrushTip
+                    : brush == ToolCreamBrush ? creamBrushTip
+                                              : honeyBrushTip;
     // The tip is where the previous move left it.
     if (overlaps(tip, maskLayer)) {
         loopSound("scrab.mp3");

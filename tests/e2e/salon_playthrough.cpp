@@ -59,7 +59,8 @@ class Finger {
     void glide(float x, float y, float step = 9) {
         const float x0 = x_, y0 = y_;
         const int n = std::max(1, int(std::ceil(std::hypot(x - x0, y - y0) / step)));
-        for (int i = 1; i <= n; ++i) to(x0 + (x - x0) * float(i) / float(n), y0 + (y - y0) * float(i) / float(n));
+        for (int i = 1; i <= n; ++i)
+            to(x0 + (x - x0) * float(i) / float(n), y0 + (y - y0) * float(i) / float(n));
     }
     // Small circles around a point, `moves` of them.
     void scrub(float cx, float cy, float r, int moves) {
@@ -100,9 +101,10 @@ const float kFoam[10][2] = {{150, 300}, {100, 450}, {110, 600}, {130, 780}, {300
                             {480, 780}, {630, 740}, {650, 600}, {600, 420}, {560, 290}};
 const float kPimples[9][2] = {{340, 610}, {260, 680}, {385, 730}, {450, 450}, {480, 490},
                               {280, 380}, {300, 440}, {210, 470}, {380, 320}};
-const float kStrands[19][2] = {{290, 634}, {270, 638}, {250, 642}, {230, 646}, {210, 648}, {190, 644}, {285, 608},
-                               {265, 616}, {240, 622}, {210, 624}, {400, 640}, {420, 652}, {440, 664}, {460, 670},
-                               {480, 672}, {410, 615}, {440, 635}, {470, 647}, {500, 654}};
+const float kStrands[19][2] = {{290, 634}, {270, 638}, {250, 642}, {230, 646}, {210, 648},
+                               {190, 644}, {285, 608}, {265, 616}, {240, 622}, {210, 624},
+                               {400, 640}, {420, 652}, {440, 664}, {460, 670}, {480, 672},
+                               {410, 615}, {440, 635}, {470, 647}, {500, 654}};
 
 std::string playthrough(const std::string& shots) {
     Finger f(shots);
@@ -237,7 +239,9 @@ std::string playthrough(const std::string& shots) {
     return f.text();
 }
 
-const Json* named(const Json& root, const std::string& name) { return findNode(root, "name", name); }
+const Json* named(const Json& root, const std::string& name) {
+    return findNode(root, "name", name);
+}
 
 int opacityOf(const Json& root, const std::string& name) {
     const Json* n = named(root, name);
@@ -254,13 +258,14 @@ TEST(SalonPlaythrough, EveryToolOnItsPageCompletesTheSalonAndNextOpensTheWardrob
     if (keep && *keep) std::ofstream(shots + "salon.script") << script;
 
     const auto started = std::chrono::steady_clock::now();
-    RunResult r = runDriver(script, keep && *keep ? std::vector<std::string>{} : std::vector<std::string>{"--no-gl"});
+    RunResult r =
+        runDriver(script, keep && *keep ? std::vector<std::string>{} : std::vector<std::string>{"--no-gl"});
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("salon playthrough: %.1f s of wall time\n", took);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
-    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "makeovertheam",
-                                                    "Dressup"}));
+    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame",
+                                                    "makeovertheam", "Dressup"}));
     const std::vector<Json> dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0]["globals"]["checkgirl1"], 2);
@@ -303,7 +308,8 @@ TEST(SalonPlaythrough, EveryToolOnItsPageCompletesTheSalonAndNextOpensTheWardrob
             vx::Image image;
             std::ifstream in(shots + name, std::ios::binary);
             const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            EXPECT_TRUE(vx::decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, name))
+            EXPECT_TRUE(
+                vx::decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, name))
                 << name;
             EXPECT_EQ(image.width, 768) << name;
         }

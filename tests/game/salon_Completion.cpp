@@ -1,11 +1,10 @@
 // The eleven steps completing the salon (the next button's pulse and the completion particle), the
 // bursts leaving the layer once played out, and the ways out: level button, back key, next button.
-#include "salon_fixture.h"
-
 #include "Classes/Dressup.h"
 #include "Classes/playgame.h"
 #include "engine/scene/Menu.h"
 #include "engine/transitions/TransitionScene.h"
+#include "salon_fixture.h"
 
 using namespace salontest;
 
@@ -127,7 +126,8 @@ TEST_F(SalonTest, TheBackKeyGoesBackToTheGirlsAtOnceAndSilently) {
     frames(1);
     EXPECT_NE(layerOf<playgame>(runningScene()), nullptr);
     EXPECT_FALSE(dynamic_cast<vx::TransitionScene*>(runningScene()));
-    for (const std::string& call : audioCalls()) EXPECT_EQ(call.find("playEffect"), std::string::npos) << call;
+    for (const std::string& call : audioCalls())
+        EXPECT_EQ(call.find("playEffect"), std::string::npos) << call;
 }
 
 TEST_F(SalonTest, TheNextButtonFlipsToTheWardrobeInHalfASecondBeforeDuringAndAfterThePulse) {

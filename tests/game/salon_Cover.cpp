@@ -1,9 +1,8 @@
 // Painting a mask, in pixels through EGL: the snapshot cover hides the mask picture, a brush
 // stroke erases the cover's alpha along the finger's path, and the screen changes only where the
 // mask lies under that path.
-#include "salon_fixture.h"
-
 #include "engine/base/AutoreleasePool.h"
+#include "salon_fixture.h"
 #include "support/GLTestContext.h"
 
 using namespace salontest;
@@ -64,10 +63,10 @@ TEST_F(SalonCoverTest, AStrokeErasesTheCoverAlongItsPathAndShowsTheMaskOnlyWhere
         bool erased;
         vx::Color4B seen;
     } probes[] = {
-        {onLine(250), true, kGirl},        // on the stroke, below the mask: the girl as before
-        {onLine(400), true, kMask},        // on the stroke, over the mask: the mask shows
+        {onLine(250), true, kGirl},  // on the stroke, below the mask: the girl as before
+        {onLine(400), true, kMask},  // on the stroke, over the mask: the mask shows
         {onLine(560), true, kMask},
-        {{480, 400}, false, kGirl},        // on the mask, off the stroke: still covered
+        {{480, 400}, false, kGirl},  // on the mask, off the stroke: still covered
         {{onLine(400).x + 60, 400}, false, kGirl},
         {{600, 250}, false, kGirl},
     };

@@ -104,9 +104,10 @@ TEST_F(SalonTest, RemovingTheFirstEightMarksCompletesStepEight) {
 }
 
 TEST_F(SalonTest, TheEyebrowRemoverPlucksEachStrandAtFirstTouchAndTurnsOnce) {
-    const float strands[19][2] = {{290, 634}, {270, 638}, {250, 642}, {230, 646}, {210, 648}, {190, 644}, {285, 608},
-                                  {265, 616}, {240, 622}, {210, 624}, {400, 640}, {420, 652}, {440, 664}, {460, 670},
-                                  {480, 672}, {410, 615}, {440, 635}, {470, 647}, {500, 654}};
+    const float strands[19][2] = {{290, 634}, {270, 638}, {250, 642}, {230, 646}, {210, 648},
+                                  {190, 644}, {285, 608}, {265, 616}, {240, 622}, {210, 624},
+                                  {400, 640}, {420, 652}, {440, 664}, {460, 670}, {480, 672},
+                                  {410, 615}, {440, 635}, {470, 647}, {500, 654}};
     makeovertheam* s = open();
     goToPage(8);
     TIVImage* remover = s->tool(ToolEyebrowRemover);

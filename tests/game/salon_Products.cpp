@@ -1,9 +1,8 @@
 // Products, brushes and showers: the shampoo's foam and its rinse, the conditioner's build-up and
 // rinse, the three painted masks and their rinses, the brushes' strokes into the cover, and the
 // looping tool sound.
-#include "salon_fixture.h"
-
 #include "engine/director/Scheduler.h"
+#include "salon_fixture.h"
 
 using namespace salontest;
 
@@ -72,7 +71,8 @@ TEST_F(SalonTest, TheConditionerBuildsUpOver127MovesAndIsFullOnThe128th) {
     land(150, 150);
     const struct {
         int move, opacity, level, growing;
-    } checks[] = {{1, 2, 2, 1}, {2, 4, 4, 1}, {126, 252, 252, 1}, {127, 254, 254, 1}, {128, 255, 0, 0}, {129, 255, 0, 0}};
+    } checks[] = {{1, 2, 2, 1},       {2, 4, 4, 1},     {126, 252, 252, 1},
+                  {127, 254, 254, 1}, {128, 255, 0, 0}, {129, 255, 0, 0}};
     int move = 0;
     for (const auto& c : checks) {
         while (move < c.move) moveTo(384 + float(++move % 2), 600);

@@ -11,8 +11,8 @@ struct Release {
     vx::Vec2 grab;
     SalonTool tool;
     vx::Vec2 home;
-    int z;                   // the tool's z-order afterwards
-    const char* image;       // "" = not checked
+    int z;              // the tool's z-order afterwards
+    const char* image;  // "" = not checked
     bool stopsSounds;
     bool rearmsSound;
 };
@@ -126,7 +126,9 @@ TEST_F(SalonTest, TheTurnedToolsEndUprightEvenWhenLetGoMidTurn) {
         float x;
         SalonTool tool;
         int framesHeld;
-    } holds[] = {{550, ToolEyebrowRemover, 20}, {150, ToolShadeStick, 20}, {550, ToolEyebrowRemover, 2},
+    } holds[] = {{550, ToolEyebrowRemover, 20},
+                 {150, ToolShadeStick, 20},
+                 {550, ToolEyebrowRemover, 2},
                  {150, ToolShadeStick, 2}};
     for (const auto& h : holds) {
         SCOPED_TRACE(testing::Message() << h.tool << " held " << h.framesHeld);

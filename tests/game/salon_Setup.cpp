@@ -1,10 +1,9 @@
 // The salon as it is built: every node where it belongs, the strip sliding in, the four girls,
 // the host calls, the inert home badge and a build with art missing.
-#include "salon_fixture.h"
-
 #include "engine/platform/HostCalls.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/RenderTexture.h"
+#include "salon_fixture.h"
 
 using namespace salontest;
 
@@ -90,12 +89,14 @@ const Expected kNodes[] = {
     {"ToolCreamBrush", "stripPages[4]", "brus2.png", 350, 80, 0, true, 255, Scale::Design},
     {"ToolCreamShower", "stripPages[4]", "Panel-Shower4.png", 600, 140, 10, true, 255, Scale::Design},
     {"ToolSteamer", "stripPages[5]", "Penal-Steam.png", 110, 150, 0, true, 255, Scale::Design},
-    {"ToolPimpleRemover", "stripPages[5]", "pimple-remover-with-Sado.png", 380, 80, 0, true, 255, Scale::Design},
+    {"ToolPimpleRemover", "stripPages[5]", "pimple-remover-with-Sado.png", 380, 80, 0, true, 255,
+     Scale::Design},
     {"ToolDotRemover", "stripPages[5]", "Pimpal-Dot-Remover-Stik With Sado.png", 530, 80, 0, true, 255,
      Scale::Design},
     {"ToolHoneyBrush", "stripPages[6]", "Brush-With-Sado.png", 200, 50, 0, true, 255, Scale::Design},
     {"ToolHoneyShower", "stripPages[6]", "Panel-Shower3.png", 650, 140, 10, true, 255, Scale::Design},
-    {"ToolEyebrowRemover", "stripPages[7]", "eyebrow-remover-animation-1.png", 550, 70, 0, true, 255, Scale::Design},
+    {"ToolEyebrowRemover", "stripPages[7]", "eyebrow-remover-animation-1.png", 550, 70, 0, true, 255,
+     Scale::Design},
     {"ToolShadeStick", "stripPages[7]", "eye-blackag-stick--panel.png", 150, 70, 0, true, 255, Scale::Design},
     {"honeyBowl", "stripPages[6]", "Honey-Lemone.png", 100, 100, 0, true, 255, Scale::Design},
     {"cucumberPlate", "stripPages[6]", "cucumber-pleat.png", 480, 80, 0, true, 255, Scale::Design},
@@ -167,7 +168,8 @@ TEST_F(SalonTest, EveryNodeIsBuiltWhereItBelongsOnAnUnevenWindow) {
     EXPECT_EQ(s->eraser->getPosition(), vx::Vec2(100000, 100000));
     EXPECT_EQ(s->eraser->getBlendFunc(), (vx::BlendFunc{vx::blend::kZero, vx::blend::kOneMinusSrcAlpha}));
     // Nineteen strands and nine pimples with their marks, every one named.
-    for (int i = 0; i < 19; ++i) EXPECT_NE(findNamed(s, "browStrands[" + std::to_string(i) + "]"), nullptr) << i;
+    for (int i = 0; i < 19; ++i)
+        EXPECT_NE(findNamed(s, "browStrands[" + std::to_string(i) + "]"), nullptr) << i;
     for (int i = 0; i < 9; ++i) EXPECT_EQ(s->pimples[i]->getTag(), -1) << i;
 }
 
@@ -195,8 +197,8 @@ TEST_F(SalonTest, OnlyTheBodyPictureDependsOnTheGirl) {
     const struct {
         int girl;
         const char* body;
-    } girls[] = {{1, "charac-4.png"}, {2, "charac-3.png"}, {3, "charac-2.png"}, {4, "charac-1.png"}, {0, nullptr},
-                 {5, nullptr}};
+    } girls[] = {{1, "charac-4.png"}, {2, "charac-3.png"}, {3, "charac-2.png"},
+                 {4, "charac-1.png"}, {0, nullptr},        {5, nullptr}};
     for (const auto& g : girls) {
         SCOPED_TRACE(g.girl);
         makeovertheam* s = open(g.girl);
@@ -218,8 +220,10 @@ TEST_F(SalonTest, TheBuildHidesTheMoreButtonReportsTheScreenAndRefusesThePopupIn
     runScene(makeovertheam::scene());
     std::vector<std::string> calls;
     for (const vx::HostCall& c : hostCalls())
-        calls.push_back(c.method == "sendScreen" && !c.args.empty() ? c.method + " " + c.args[0].asString() : c.method);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hideMore", "sendScreen Vexorial_makeovertheam", "mainScreenFalse"}));
+        calls.push_back(c.method == "sendScreen" && !c.args.empty() ? c.method + " " + c.args[0].asString()
+                                                                    : c.method);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"hideMore", "sendScreen Vexorial_makeovertheam", "mainScreenFalse"}));
     EXPECT_EQ(navigate, 0);
     EXPECT_TRUE(salon()->isTouchEnabled());
     EXPECT_TRUE(salon()->isKeypadEnabled());
@@ -238,12 +242,13 @@ TEST_F(SalonTest, StateStartsAtItsStartValues) {
     EXPECT_EQ(s->conditionerGrowing, 1);
     EXPECT_TRUE(s->conditionerLevelUnread);
     EXPECT_EQ(s->conditionerUnplaced, 1);
-    for (int v : {s->conditionerRinse, s->maskRinse, s->creamRinse, s->honeyRinse, s->spotLevel, s->leftShadeLevel,
-                  s->rightShadeLevel, s->shampooGate, s->conditionerGate, s->maskGate, s->creamGate, s->honeyGate,
-                  s->browToolTurned, s->shadeToolTurned, s->sliceSettled, s->cucumberTimerIdle})
+    for (int v :
+         {s->conditionerRinse, s->maskRinse, s->creamRinse, s->honeyRinse, s->spotLevel, s->leftShadeLevel,
+          s->rightShadeLevel, s->shampooGate, s->conditionerGate, s->maskGate, s->creamGate, s->honeyGate,
+          s->browToolTurned, s->shadeToolTurned, s->sliceSettled, s->cucumberTimerIdle})
         EXPECT_EQ(v, 0);
-    for (int v : {s->leftShadeFading, s->rightShadeFading, s->steamGate, s->pimpleGate, s->dotGate, s->browGate,
-                  s->leftShadeGate, s->rightShadeGate})
+    for (int v : {s->leftShadeFading, s->rightShadeFading, s->steamGate, s->pimpleGate, s->dotGate,
+                  s->browGate, s->leftShadeGate, s->rightShadeGate})
         EXPECT_EQ(v, 1);
     EXPECT_FALSE(s->leftSliceUsed);
     EXPECT_FALSE(s->rightSliceUsed);

@@ -134,7 +134,9 @@ TEST_F(SalonStripTest, ForwardFromEveryPage) {
                 e.hair = "wash-hair.png";
                 e.conditionerGate = e.shampooGate = 2;
                 break;
-            case 3: e.hair = "towel-hair.png"; break;
+            case 3:
+                e.hair = "towel-hair.png";
+                break;
             case 4:
                 e.snapshots = 1;
                 e.maskGate = 2;
@@ -177,7 +179,9 @@ TEST_F(SalonStripTest, BackFromEveryPage) {
                 e.conditionerAlpha = e.conditionerLevel = 0;
                 e.conditionerGate = e.shampooGate = 2;
                 break;
-            case 3: e.hair = "wash-hair.png"; break;
+            case 3:
+                e.hair = "wash-hair.png";
+                break;
             case 4:
                 e.hair = "wash-hair.png";
                 e.snapshots = 1;
@@ -187,7 +191,8 @@ TEST_F(SalonStripTest, BackFromEveryPage) {
                 e.snapshots = 1;
                 e.creamGate = 2;
                 break;
-            case 6: break;
+            case 6:
+                break;
             case 7:
                 e.snapshots = 1;
                 e.faceSlicesShown = false;
@@ -247,13 +252,17 @@ TEST_F(SalonStripTest, EachToolIsTakenFromItsHomePoint) {
         float x, y;
         SalonTool tool;
     } homes[] = {
-        {1, 150, 140, ToolShampoo},      {1, 600, 140, ToolShampooShower},  {2, 150, 150, ToolConditioner},
-        {2, 600, 140, ToolConditionerShower}, {3, 150, 140, ToolDryer},  {3, 600, 70, ToolTowel},
-        {4, 150, 140, ToolMaskBowl},     {4, 300, 70, ToolMaskBrush},       {4, 600, 140, ToolMaskShower},
-        {5, 120, 100, ToolCreamBowl},    {5, 350, 80, ToolCreamBrush},      {5, 600, 140, ToolCreamShower},
-        {6, 110, 150, ToolSteamer},      {6, 380, 80, ToolPimpleRemover},   {6, 530, 80, ToolDotRemover},
-        {7, 200, 50, ToolHoneyBrush},    {7, 425, 100, ToolLeftSlice},      {7, 530, 100, ToolRightSlice},
-        {7, 650, 140, ToolHoneyShower},  {8, 550, 70, ToolEyebrowRemover},  {8, 150, 70, ToolShadeStick},
+        {1, 150, 140, ToolShampoo},     {1, 600, 140, ToolShampooShower},
+        {2, 150, 150, ToolConditioner}, {2, 600, 140, ToolConditionerShower},
+        {3, 150, 140, ToolDryer},       {3, 600, 70, ToolTowel},
+        {4, 150, 140, ToolMaskBowl},    {4, 300, 70, ToolMaskBrush},
+        {4, 600, 140, ToolMaskShower},  {5, 120, 100, ToolCreamBowl},
+        {5, 350, 80, ToolCreamBrush},   {5, 600, 140, ToolCreamShower},
+        {6, 110, 150, ToolSteamer},     {6, 380, 80, ToolPimpleRemover},
+        {6, 530, 80, ToolDotRemover},   {7, 200, 50, ToolHoneyBrush},
+        {7, 425, 100, ToolLeftSlice},   {7, 530, 100, ToolRightSlice},
+        {7, 650, 140, ToolHoneyShower}, {8, 550, 70, ToolEyebrowRemover},
+        {8, 150, 70, ToolShadeStick},
     };
     makeovertheam* s = open();
     for (const auto& h : homes) {
@@ -304,10 +313,10 @@ TEST_F(SalonStripTest, PickingUpHidesTheButtonsRaisesTheToolAndPlaysOnlyForTheFa
         SalonTool tool;
         bool sound;
     } picks[] = {
-        {1, 150, 140, ToolShampoo, false},      {3, 150, 140, ToolDryer, false},
-        {6, 110, 150, ToolSteamer, false},      {6, 380, 80, ToolPimpleRemover, true},
-        {6, 530, 80, ToolDotRemover, true},     {7, 425, 100, ToolLeftSlice, true},
-        {7, 530, 100, ToolRightSlice, true},    {8, 550, 70, ToolEyebrowRemover, true},
+        {1, 150, 140, ToolShampoo, false},   {3, 150, 140, ToolDryer, false},
+        {6, 110, 150, ToolSteamer, false},   {6, 380, 80, ToolPimpleRemover, true},
+        {6, 530, 80, ToolDotRemover, true},  {7, 425, 100, ToolLeftSlice, true},
+        {7, 530, 100, ToolRightSlice, true}, {8, 550, 70, ToolEyebrowRemover, true},
         {8, 150, 70, ToolShadeStick, true},
     };
     for (int muted = 0; muted <= 1; ++muted) {

@@ -21,9 +21,9 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -178,7 +178,8 @@ class RecordingRenderer : public vx::NullRenderer {
         if (targets_.empty()) return;
         const vx::Vec2 c((q.bl.pos.x + q.br.pos.x + q.tl.pos.x + q.tr.pos.x) / 4,
                          (q.bl.pos.y + q.br.pos.y + q.tl.pos.y + q.tr.pos.y) / 4);
-        const float turn = -std::atan2(q.br.pos.y - q.bl.pos.y, q.br.pos.x - q.bl.pos.x) * 180.0f / 3.14159265f;
+        const float turn =
+            -std::atan2(q.br.pos.y - q.bl.pos.y, q.br.pos.x - q.bl.pos.x) * 180.0f / 3.14159265f;
         draws.push_back({targets_.back(), texture, blend, mask_, c, turn < 0 ? turn + 360 : turn});
     }
     // Draws of `texture` into `target`.
@@ -272,7 +273,8 @@ class SalonTest : public vxtest::GameTest {
     void slide(float x0, float y0, float x, float y, float step = 10) {
         const float d = std::hypot(x - x0, y - y0);
         const int n = std::max(1, int(std::ceil(d / step)));
-        for (int i = 1; i <= n; ++i) moveTo(x0 + (x - x0) * float(i) / float(n), y0 + (y - y0) * float(i) / float(n));
+        for (int i = 1; i <= n; ++i)
+            moveTo(x0 + (x - x0) * float(i) / float(n), y0 + (y - y0) * float(i) / float(n));
     }
     // `n` moves that wiggle by one unit around (x, y), all overlapping the same things.
     void wiggle(float x, float y, int n) {
