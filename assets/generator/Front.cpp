@@ -62,27 +62,41 @@ void home(cairo_t* cr) {
     cairo_stroke(cr);
   }
   sparkleField(cr, 768, 1024, 5, 36, hex(0xFFFFFF, 0.6));
-  // rail with little dresses
+  // Rail with little dresses in the band between the title (its lowest ink near y 590) and the
+  // play button (scaled 1 x 0.8 at (384, 350), so its top is at y 446).
+  const double railY = 568, hemY = 484;
   setColor(cr, hex(0xB0BEC5));
-  cairo_set_line_width(cr, 8);
-  cairo_move_to(cr, 170, 520);
-  cairo_line_to(cr, 600, 520);
+  cairo_set_line_width(cr, 7);
+  cairo_move_to(cr, 170, railY);
+  cairo_line_to(cr, 600, railY);
   cairo_stroke(cr);
   const uint32_t cols[6] = {0xFF80AB, 0x80D8FF, 0xFFE57F, 0xB9F6CA, 0xEA80FC, 0xFF9E80};
   for (int i = 0; i < 6; ++i) {
     double x = 205 + i * 72;
-    cairo_move_to(cr, x, 520);
-    cairo_line_to(cr, x, 505);
+    // hook
     setColor(cr, hex(0x78909C));
     cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x, railY + 4);
+    cairo_line_to(cr, x, railY - 10);
     cairo_stroke(cr);
+    // a small dress: bodice, waist, flared skirt with a wavy hem
     cairo_new_path(cr);
-    cairo_move_to(cr, x - 14, 505);
-    cairo_line_to(cr, x + 14, 505);
-    cairo_line_to(cr, x + 32, 410);
-    cairo_line_to(cr, x - 32, 410);
+    cairo_move_to(cr, x - 11, railY - 10);
+    cairo_line_to(cr, x + 11, railY - 10);
+    cairo_curve_to(cr, x + 13, railY - 22, x + 8, railY - 30, x + 8, railY - 36);
+    cairo_curve_to(cr, x + 18, railY - 50, x + 28, railY - 66, x + 31, hemY);
+    for (int k = 0; k < 4; ++k) {
+      double x0 = x + 31 - k * 15.5;
+      cairo_curve_to(cr, x0 - 4, hemY - 6, x0 - 11.5, hemY - 6, x0 - 15.5, hemY);
+    }
+    cairo_curve_to(cr, x - 28, railY - 66, x - 18, railY - 50, x - 8, railY - 36);
+    cairo_curve_to(cr, x - 8, railY - 30, x - 13, railY - 22, x - 11, railY - 10);
     cairo_close_path(cr);
     fillStroke(cr, hex(cols[i]), kInk, 3);
+    // sash at the waist
+    roundRect(cr, x - 10, railY - 40, 20, 6, 3);
+    setColor(cr, hex(0xFFFFFF, 0.75));
+    cairo_fill(cr);
   }
   cairo_rectangle(cr, 0, 0, 768, 200);
   fillGradientStroke(cr, hex(0xF8BBD0), hex(0xF48FB1), 0, 200, {}, 0);

@@ -349,6 +349,22 @@ TEST(AssetPack, SalonHairLeavesTheHomeBadgeClear) {
   EXPECT_LT(diff / n, 12) << "the salon background does not show the home badge at (710, 820)";
 }
 
+// The home screen's play button (240 x 240 scaled 1 x 0.8 at (384, 350)) lies over plain wall:
+// no outlined drawing of the background (dresses, rail) reaches under it.
+TEST(AssetPack, HomeBackgroundLeavesThePlayButtonClear) {
+  Picture bg = load("bg.png");
+  ASSERT_EQ(bg.w, 768);
+  ASSERT_EQ(bg.h, 1024);
+  int dark = 0, lowest = 1024;
+  for (int y = 254; y <= 446; ++y) {
+    for (int x = 264; x <= 504; ++x) {
+      const unsigned char* p = &bg.rgba[(static_cast<size_t>(1024 - y) * 768 + x) * 4];
+      if (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] < 150) ++dark, lowest = std::min(lowest, y);
+    }
+  }
+  EXPECT_EQ(dark, 0) << "outlines under the play button, reaching down to y " << lowest;
+}
+
 TEST(AssetPack, GeneratorWritesTheSameBytesEveryRun) {
   fs::path dir = fs::temp_directory_path() / ("vx_pack_rerun_" + std::to_string(::getpid()));
   fs::remove_all(dir);
