@@ -42,6 +42,25 @@ void sparkleTexture(cairo_t* cr) {  // four-pointed twinkle
   cairo_fill(cr);
 }
 
+void hairSparkleTexture(cairo_t* cr) {  // crisp twinkle: long rays, a diagonal cross, a hot core
+  // a small glow only: many twinkles overlap, and added glows would wash out to white
+  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 10);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.5);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  star(cr, 0, 0, 15.8, 3.2, 4);
+  setColor(cr, hex(0xFFFFFF));
+  cairo_fill(cr);
+  star(cr, 0, 0, 9, 2.4, 4, 45);
+  setColor(cr, hex(0xFFFFFF, 0.85));
+  cairo_fill(cr);
+  circle(cr, 0, 0, 3.5);
+  setColor(cr, hex(0xFFFFFF));
+  cairo_fill(cr);
+}
+
 void softTexture(cairo_t* cr) {  // round soft puff
   cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 16);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
@@ -65,8 +84,10 @@ void dropTexture(cairo_t* cr) {  // water drop, point up
   cairo_fill(cr);
 }
 
-std::vector<unsigned char> texturePng(void (*draw)(cairo_t*)) {
-  Canvas c(32, 32, 0, 0);
+// Textures are drawn for 32 x 32 and scaled to `size`, so big particles stay crisp.
+std::vector<unsigned char> texturePng(void (*draw)(cairo_t*), int size) {
+  Canvas c(size, size, 0, 0);
+  cairo_scale(c.cr(), size / 32.0, size / 32.0);
   draw(c.cr());
   return c.pngBytes();
 }
@@ -133,6 +154,7 @@ struct Effect {
   int blendSrc = 770, blendDst = 771;
   std::string textureFile;            // used when no texture is embedded
   void (*embedded)(cairo_t*) = nullptr;
+  int embeddedSize = 32;
 };
 
 Dict toDict(const Effect& e, const std::string& configName) {
@@ -185,7 +207,7 @@ Dict toDict(const Effect& e, const std::string& configName) {
   d["blendFuncDestination"] = e.blendDst;
   if (e.embedded) {
     d["textureFileName"] = configName + "_texture.png";
-    d["textureImageData"] = base64(gzip(texturePng(e.embedded)));
+    d["textureImageData"] = base64(gzip(texturePng(e.embedded, e.embeddedSize)));
   } else {
     d["textureFileName"] = e.textureFile;
   }
@@ -239,30 +261,40 @@ void addParticles(Pack& pack) {
   pack.png("particle_drop.png", "white water drop (particle texture)", 32, 32, 0, 0, dropTexture);
   pack.png("particle_puff.png", "soft white round puff (particle texture)", 32, 32, 0, 0, softTexture);
 
-  Effect hair;  // a sparkle burst over a chosen girl's hair
-  hair.maxParticles = 60;
+  // A sparkle burst over the play button or a chosen girl's hair. The scene fades out within a
+  // quarter of a second, so the burst is dense from the first frames (about four twinkles a frame)
+  // and spreads as a widening ring, so the twinkles do not pile up into one white blob. Each colour
+  // channel varies on its own around pink, giving pink, gold, red and white twinkles; additive
+  // blending keeps them bright over the pink button and the cards.
+  Effect hair;
+  hair.maxParticles = 180;
   hair.duration = 0.3;
+  hair.emitterType = 1;
   hair.angle = 90;
   hair.angleVar = 180;
-  hair.speed = 170;
-  hair.speedVar = 60;
-  hair.gravityY = -150;
-  hair.life = 0.8;
-  hair.lifeVar = 0.3;
-  hair.startSize = 30;
-  hair.startSizeVar = 10;
-  hair.finishSize = 6;
-  hair.rotEnd = 360;
-  hair.rotEndVar = 90;
-  hair.start = {1, 0.55, 0.8, 1};
-  hair.startVar = {0, 0.3, 0.2, 0};
-  hair.finish = {1, 0.95, 0.5, 0};
-  hair.posVarX = 30;
-  hair.posVarY = 20;
+  hair.maxRadius = 45;
+  hair.maxRadiusVar = 15;
+  hair.minRadius = 260;
+  hair.rotatePerSecond = 90;
+  hair.rotatePerSecondVar = 60;
+  hair.life = 0.7;
+  hair.lifeVar = 0.2;
+  hair.startSize = 46;
+  hair.startSizeVar = 14;
+  hair.finishSize = 20;
+  hair.finishSizeVar = 6;
+  hair.rotStartVar = 45;
+  hair.rotEnd = 200;
+  hair.rotEndVar = 120;
+  hair.start = {1, 0.55, 0.55, 0.95};
+  hair.startVar = {0, 0.4, 0.4, 0.05};
+  hair.finish = {1, 0.8, 0.35, 0.1};
+  hair.finishVar = {0, 0.2, 0.3, 0};
   hair.blendSrc = 770;
   hair.blendDst = 1;
-  hair.embedded = sparkleTexture;
-  addEffect(pack, "abchair.plist", "a pink and gold sparkle burst", hair);
+  hair.embedded = hairSparkleTexture;
+  hair.embeddedSize = 64;
+  addEffect(pack, "abchair.plist", "a dense burst of big pink, gold and white twinkles", hair);
 
   Effect stars;  // a finished salon step
   stars.maxParticles = 80;
