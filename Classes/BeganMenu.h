@@ -1,30 +1,17 @@
 #pragma once
 // An engine menu that shares its touches with every other handler (priority 0, not swallowing) and
-// records where they went. The item fires the moment the finger comes down on it; release only
-// clears the pressed look.
-#include <cstdarg>
-
+// records where they went (TIVRecordingMenu). The item fires the moment the finger comes down on
+// it; release only clears the pressed look.
+// Factories (TIVMenuVariant): create(), create(item, ...), createWithItems, createWithArray and
+// btnAdd(parent, x, y, item, ...), all with engine image items.
+#include "TIVMenuVariant.h"
+#include "TIVRecordingMenu.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 
-class TIVArray;
-namespace vx {
-class MenuItemImage;
-}
-
-class BeganMenu : public vx::Menu {
+class BeganMenu : public TIVMenuVariant<BeganMenu, TIVRecordingMenu<vx::Menu>, vx::MenuItemImage> {
   public:
     ~BeganMenu() override;
-
-    static BeganMenu* create();  // an empty menu
-    // A menu of the items up to a null.
-    static BeganMenu* create(vx::MenuItemImage* item, ...);
-    // The same from an argument list (from va_start, items up to a null); a null first item gives an
-    // empty menu.
-    static BeganMenu* createWithItems(vx::MenuItemImage* item, va_list list);
-    // A menu of the array's items; null when it cannot be initialised.
-    static BeganMenu* createWithArray(TIVArray* items);
-    // A menu of the items up to a null at (x, y), added to `parent` with z-order 0.
-    static BeganMenu* btnAdd(vx::Node* parent, float x, float y, vx::MenuItemImage* item, ...);
 
     bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
     void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;
@@ -32,19 +19,4 @@ class BeganMenu : public vx::Menu {
     void ccTouchCancelled(vx::Touch* touch, vx::Event* event) override;
     // Single touches at priority 0, not swallowing: every other handler sees the same touch.
     void registerWithTouchDispatcher() override;
-
-    // Where the touches went, in window coordinates: the last touch began or moved, the last touch
-    // ended, and the x of the last began, moved and ended. The moved x is kept across touches.
-    vx::Vec2 fetchLastPoint() const { return lastPoint_; }
-    vx::Vec2 fetchEndedPoint() const { return endedPoint_; }
-    float fetchBeganX() const { return beganX_; }
-    float fetchMovedX() const { return movedX_; }
-    float fetchEndedX() const { return endedX_; }
-
-  protected:
-    vx::Vec2 lastPoint_;
-    vx::Vec2 endedPoint_;
-    float beganX_ = 0;
-    float movedX_ = 0;
-    float endedX_ = 0;
 };

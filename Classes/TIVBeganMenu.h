@@ -1,27 +1,15 @@
 #pragma once
 // A general menu that shares its touches with every other handler (priority 0, not swallowing).
 // The item fires the moment the finger comes down on it; release only clears the pressed look.
-#include <cstdarg>
-
+// Factories (TIVMenuVariant): create(), create(item, ...), createWithItems, createWithArray and
+// btnAdd(parent, x, y, item, ...).
 #include "TIVButton.h"
+#include "TIVButtonImage.h"
+#include "TIVMenuVariant.h"
 
-class TIVArray;
-class TIVButtonImage;
-
-class TIVBeganMenu : public TIVButton {
+class TIVBeganMenu : public TIVMenuVariant<TIVBeganMenu, TIVButton, TIVButtonImage> {
   public:
     ~TIVBeganMenu() override;
-
-    static TIVBeganMenu* create();  // an empty menu
-    // A menu of the items up to a null.
-    static TIVBeganMenu* create(TIVButtonImage* item, ...);
-    // The same from an argument list (from va_start, items up to a null); a null first item gives an
-    // empty menu.
-    static TIVBeganMenu* createWithItems(TIVButtonImage* item, va_list list);
-    // A menu of the array's items; null when it cannot be initialised.
-    static TIVBeganMenu* createWithArray(TIVArray* items);
-    // A menu of the items up to a null at (x, y), added to `parent` with z-order 0.
-    static TIVBeganMenu* btnAdd(vx::Node* parent, float x, float y, TIVButtonImage* item, ...);
 
     bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
     void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;

@@ -1,13 +1,10 @@
 #pragma once
-// Pieces the touch-menu variants share: their factories, the tap-versus-drag test, firing an item
-// safely and the invalid-state report. Free functions and templates, so each variant keeps its own
-// base class (some rest on the general menu, some directly on the engine's menu).
+// Pieces the touch menus share: building a menu from items, the tap-versus-drag test and firing an
+// item safely. Free functions and templates, usable whatever a menu rests on (the general menu or
+// the engine's menu); TIVMenuVariant builds the variants' factories and handler steps from them.
 #include <cstdarg>
 
-#include "TIVAssert.h"
 #include "engine/base/Array.h"
-#include "engine/director/Director.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 
@@ -62,16 +59,4 @@ inline void TIVActivateItem(vx::Menu* menu, vx::MenuItem* item) {
     item->activate();
     item->release();
     menu->release();
-}
-
-// The variants' registration: single touches at priority 0, without swallowing, so every other
-// handler sees the same touch.
-inline void TIVRegisterSharingTouches(vx::Menu* menu) {
-    vx::Director::instance().getTouchDispatcher()->addTargetedDelegate(menu, 0, false);
-}
-
-// The toolkit assertion for a touch that reaches a menu outside the tracking state.
-inline void TIVReportInvalidMenuState(vx::MenuState state, const char* source, const char* function, int line,
-                                      const char* message) {
-    TIVAssert(state == vx::kMenuStateTracking, source, function, line, "%s", message);
 }

@@ -2,25 +2,16 @@
 // A general menu that shares its touches with every other handler (priority 0, not swallowing).
 // The item fires the moment the finger comes down on it; moving the finger moves the pressed look
 // to the item under it and fires nothing; release only clears the pressed look.
-#include <cstdarg>
-
+// Factories (TIVMenuVariant): create(), create(item, ...), createWithItems, createWithArray, and
+// its own btnAdd, which takes the first item before the parent.
 #include "TIVButton.h"
+#include "TIVButtonImage.h"
+#include "TIVMenuVariant.h"
 
-class TIVArray;
-class TIVButtonImage;
-
-class TIVMoveMenu : public TIVButton {
+class TIVMoveMenu : public TIVMenuVariant<TIVMoveMenu, TIVButton, TIVButtonImage, TIVArray, void> {
   public:
     ~TIVMoveMenu() override;
 
-    static TIVMoveMenu* create();  // an empty menu
-    // A menu of the items up to a null.
-    static TIVMoveMenu* create(TIVButtonImage* item, ...);
-    // The same from an argument list (from va_start, items up to a null); a null first item gives an
-    // empty menu.
-    static TIVMoveMenu* createWithItems(TIVButtonImage* item, va_list list);
-    // A menu of the array's items; null when it cannot be initialised.
-    static TIVMoveMenu* createWithArray(TIVArray* items);
     // A menu of the items up to a null at (x, y), added to `parent` with z-order 0 (the first item
     // comes before the parent here).
     static TIVMoveMenu* btnAdd(TIVButtonImage* item, vx::Node* parent, float x, float y, ...);

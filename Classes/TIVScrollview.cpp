@@ -35,13 +35,19 @@ float bandTop() {
     return windowHeight() * 900 / 1024;
 }
 
-// The scrolling menus' release rule on began x `b` and ended x `e`: a tap when it ended within 15
-// points of where it began. `publish` tells whether the release point is published.
-bool scrollingTap(float b, float e, bool& publish) {
-    publish = false;
-    if (e > b && e - b < kTapDistance) return publish = true;
-    if (e < b && b - e < kTapDistance) return publish = true;
-    return e == b;
+// The scrolling menus' release rule, on began x `beganX` and the end point: the item fires when
+// the touch ended within 15 points (along x) of where it began and, for a `banded` menu, inside
+// the tap band. A tap that ended away from its start publishes the end point in getposX / getposY.
+bool releaseFires(float beganX, vx::Vec2 ended, bool banded) {
+    const float b = beganX, e = ended.x;
+    const bool strayed = (e > b && e - b < kTapDistance) || (e < b && b - e < kTapDistance);
+    if (!strayed && e != b) return false;
+    if (banded && (ended.y < bandBottom() || ended.y > bandTop())) return false;
+    if (strayed) {
+        getposX = ended.x;
+        getposY = ended.y;
+    }
+    return true;
 }
 
 }  // namespace
@@ -51,78 +57,27 @@ bool scrollingTap(float b, float e, bool& publish) {
 
 TIVScrollingMenu::~TIVScrollingMenu() = default;
 
-TIVScrollingMenu* TIVScrollingMenu::create() {
-    return TIVMakeMenu<TIVScrollingMenu>(nullptr);
-}
-
-TIVScrollingMenu* TIVScrollingMenu::create(vx::MenuItemImage* item, ...) {
-    va_list args;
-    va_start(args, item);
-    TIVScrollingMenu* menu = TIVMakeMenuFromList<TIVScrollingMenu>(item, args);
-    va_end(args);
-    return menu;
-}
-
-TIVScrollingMenu* TIVScrollingMenu::createWithItems(vx::MenuItemImage* item, va_list list) {
-    return TIVMakeMenuFromList<TIVScrollingMenu>(item, list);
-}
-
-TIVScrollingMenu* TIVScrollingMenu::createWithArray(vx::Array* items) {
-    return TIVMakeMenu<TIVScrollingMenu>(items);
-}
-
 bool TIVScrollingMenu::ccTouchBegan(vx::Touch* touch, vx::Event*) {
-    lastPoint_ = touch->getLocation();
-    beganX_ = lastPoint_.x;
+    recordBegan(touch);
     scroll_check = 0;
-    if (m_eState != vx::kMenuStateWaiting || !isVisible() || !isEnabled() || !allAncestorsVisible())
-        return false;
-    vx::MenuItem* item = itemForTouch(touch);
-    if (!item) return false;
-    m_eState = vx::kMenuStateTracking;
-    m_pSelectedItem = item;
-    item->selected();
-    return true;
+    return claimTouch(touch) != nullptr;
 }
 
 void TIVScrollingMenu::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     scroll_check = 1;
-    lastPoint_ = touch->getLocation();
-    movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
-                              "[Menu ccTouchMoved] -- invalid state");
-    vx::MenuItem* current = itemForTouch(touch);
-    if (current == m_pSelectedItem) return;
-    if (m_pSelectedItem) m_pSelectedItem->unselected();
-    m_pSelectedItem = current;
-    if (current) current->selected();
+    recordMoved(touch);
+    trackMove(touch, kSource);
 }
 
 void TIVScrollingMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
-    endedPoint_ = touch->getLocation();
-    endedX_ = endedPoint_.x;
+    recordEnded(touch);
     scroll_check = 1;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
-                              "[Menu ccTouchEnded] -- invalid state");
-    m_eState = vx::kMenuStateWaiting;
-    vx::MenuItem* item = m_pSelectedItem;
-    if (!item) return;
-    item->unselected();
-    bool publish = false;
-    if (!scrollingTap(beganX_, endedX_, publish)) return;
-    if (endedPoint_.y < bandBottom() || endedPoint_.y > bandTop()) return;
-    if (publish) {
-        getposX = endedPoint_.x;
-        getposY = endedPoint_.y;
-    }
-    TIVActivateItem(this, item);
+    vx::MenuItem* item = endTouch(kSource, "ccTouchEnded");
+    if (item && releaseFires(beganX_, endedPoint_, true)) TIVActivateItem(this, item);
 }
 
 void TIVScrollingMenu::ccTouchCancelled(vx::Touch*, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchCancelled", __LINE__,
-                              "[Menu ccTouchCancelled] -- invalid state");
-    if (m_pSelectedItem) m_pSelectedItem->unselected();
-    m_eState = vx::kMenuStateWaiting;
+    endTouch(kSource, "ccTouchCancelled");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -130,77 +85,26 @@ void TIVScrollingMenu::ccTouchCancelled(vx::Touch*, vx::Event*) {
 
 TIVScrollingMenu_MyRequire::~TIVScrollingMenu_MyRequire() = default;
 
-TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::create() {
-    return TIVMakeMenu<TIVScrollingMenu_MyRequire>(nullptr);
-}
-
-TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::create(vx::MenuItemImage* item, ...) {
-    va_list args;
-    va_start(args, item);
-    TIVScrollingMenu_MyRequire* menu = TIVMakeMenuFromList<TIVScrollingMenu_MyRequire>(item, args);
-    va_end(args);
-    return menu;
-}
-
-TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithItems(vx::MenuItemImage* item,
-                                                                        va_list list) {
-    return TIVMakeMenuFromList<TIVScrollingMenu_MyRequire>(item, list);
-}
-
-TIVScrollingMenu_MyRequire* TIVScrollingMenu_MyRequire::createWithArray(vx::Array* items) {
-    return TIVMakeMenu<TIVScrollingMenu_MyRequire>(items);
-}
-
 bool TIVScrollingMenu_MyRequire::ccTouchBegan(vx::Touch* touch, vx::Event*) {
-    lastPoint_ = touch->getLocation();
-    beganX_ = lastPoint_.x;
+    recordBegan(touch);
     scroll_check = 0;
-    if (m_eState != vx::kMenuStateWaiting || !isVisible() || !isEnabled() || !allAncestorsVisible())
-        return false;
-    vx::MenuItem* item = itemForTouch(touch);
-    if (!item) return false;
-    m_eState = vx::kMenuStateTracking;
-    m_pSelectedItem = item;
-    item->selected();
-    return true;
+    return claimTouch(touch) != nullptr;
 }
 
 void TIVScrollingMenu_MyRequire::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     scroll_check = 1;
-    lastPoint_ = touch->getLocation();
-    movedX_ = lastPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchMoved", __LINE__,
-                              "[Menu ccTouchMoved] -- invalid state");
-    vx::MenuItem* current = itemForTouch(touch);
-    if (current == m_pSelectedItem) return;
-    if (m_pSelectedItem) m_pSelectedItem->unselected();
-    m_pSelectedItem = current;
-    if (current) current->selected();
+    recordMoved(touch);
+    trackMove(touch, kSource);
 }
 
 void TIVScrollingMenu_MyRequire::ccTouchEnded(vx::Touch* touch, vx::Event*) {
-    endedPoint_ = touch->getLocation();
-    endedX_ = endedPoint_.x;
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchEnded", __LINE__,
-                              "[Menu ccTouchEnded] -- invalid state");
-    m_eState = vx::kMenuStateWaiting;
-    vx::MenuItem* item = m_pSelectedItem;
-    if (!item) return;
-    item->unselected();
-    bool publish = false;
-    if (!scrollingTap(beganX_, endedX_, publish)) return;
-    if (publish) {
-        getposX = endedPoint_.x;
-        getposY = endedPoint_.y;
-    }
-    TIVActivateItem(this, item);
+    recordEnded(touch);
+    vx::MenuItem* item = endTouch(kSource, "ccTouchEnded");
+    if (item && releaseFires(beganX_, endedPoint_, false)) TIVActivateItem(this, item);
 }
 
 void TIVScrollingMenu_MyRequire::ccTouchCancelled(vx::Touch*, vx::Event*) {
-    TIVReportInvalidMenuState(m_eState, kSource, "ccTouchCancelled", __LINE__,
-                              "[Menu ccTouchCancelled] -- invalid state");
-    if (m_pSelectedItem) m_pSelectedItem->unselected();
-    m_eState = vx::kMenuStateWaiting;
+    endTouch(kSource, "ccTouchCancelled");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,16 +3,16 @@
 // finger, flung on release and sprung back when dragged past either end. Its buttons live in one
 // of two scrolling menus, which fire a button on release and only when the touch was a tap, and
 // publish where that tap was in getposX / getposY.
-#include <cstdarg>
-
+#include "TIVMenuVariant.h"
+#include "TIVRecordingMenu.h"
+#include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
 
 namespace vx {
 class Action;
-class Array;
-class MenuItemImage;
 }  // namespace vx
 
 // A fixed underlying type: other values are representable (they build the scroll without a menu).
@@ -20,64 +20,31 @@ enum SlideDirection1 : int { ScrollVertical = 0, ScrollHorizontal = 1 };
 
 // A menu that fires its item when the touch ends within 15 points (along x) of where it began and
 // ends inside the band H * 230 / 1024 <= y <= H * 900 / 1024. It keeps the general menu's
-// registration (priority -128, swallowing). scroll_check: 0 when a touch begins, 1 once it moves
-// and at its end.
-class TIVScrollingMenu : public vx::Menu {
+// registration (priority -128, swallowing) and records its touches (TIVRecordingMenu).
+// scroll_check: 0 when a touch begins, 1 once it moves and at its end.
+// Factories (TIVMenuVariant): create(), create(item, ...), createWithItems, createWithArray.
+class TIVScrollingMenu : public TIVMenuVariant<TIVScrollingMenu, TIVRecordingMenu<vx::Menu>,
+                                               vx::MenuItemImage, vx::Array, void> {
   public:
     ~TIVScrollingMenu() override;
 
-    static TIVScrollingMenu* create();
-    static TIVScrollingMenu* create(vx::MenuItemImage* item, ...);  // items up to a null
-    // From an argument list (from va_start, items up to a null); a null first item: empty.
-    static TIVScrollingMenu* createWithItems(vx::MenuItemImage* item, va_list list);
-    static TIVScrollingMenu* createWithArray(vx::Array* items);  // null when it cannot be built
-
     bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
     void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;
     void ccTouchEnded(vx::Touch* touch, vx::Event* event) override;
     void ccTouchCancelled(vx::Touch* touch, vx::Event* event) override;
-
-    vx::Vec2 fetchLastPoint() const { return lastPoint_; }
-    vx::Vec2 fetchEndedPoint() const { return endedPoint_; }
-    float fetchBeganX() const { return beganX_; }
-    float fetchMovedX() const { return movedX_; }
-    float fetchEndedX() const { return endedX_; }
-
-  protected:
-    vx::Vec2 lastPoint_;
-    vx::Vec2 endedPoint_;
-    float beganX_ = 0;
-    float movedX_ = 0;
-    float endedX_ = 0;
 };
 
 // The same tap rule without the band; it leaves scroll_check alone at the end of a touch.
-class TIVScrollingMenu_MyRequire : public vx::Menu {
+class TIVScrollingMenu_MyRequire
+    : public TIVMenuVariant<TIVScrollingMenu_MyRequire, TIVRecordingMenu<vx::Menu>, vx::MenuItemImage,
+                            vx::Array, void> {
   public:
     ~TIVScrollingMenu_MyRequire() override;
-
-    static TIVScrollingMenu_MyRequire* create();
-    static TIVScrollingMenu_MyRequire* create(vx::MenuItemImage* item, ...);
-    static TIVScrollingMenu_MyRequire* createWithItems(vx::MenuItemImage* item, va_list list);
-    static TIVScrollingMenu_MyRequire* createWithArray(vx::Array* items);
 
     bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
     void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;
     void ccTouchEnded(vx::Touch* touch, vx::Event* event) override;
     void ccTouchCancelled(vx::Touch* touch, vx::Event* event) override;
-
-    vx::Vec2 fetchLastPoint() const { return lastPoint_; }
-    vx::Vec2 fetchEndedPoint() const { return endedPoint_; }
-    float fetchBeganX() const { return beganX_; }
-    float fetchMovedX() const { return movedX_; }
-    float fetchEndedX() const { return endedX_; }
-
-  protected:
-    vx::Vec2 lastPoint_;
-    vx::Vec2 endedPoint_;
-    float beganX_ = 0;
-    float movedX_ = 0;
-    float endedX_ = 0;
 };
 
 // The scroll layer. It hears every touch first (priority -150, ahead of every menu) and never
