@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Array.h"
-#include "engine/base/Log.h"
+#include "engine/actions/ActionList.h"
 
 namespace vx {
 
@@ -16,29 +15,15 @@ Sequence* Sequence::create(FiniteTimeAction* first, ...) {
 }
 
 Sequence* Sequence::createWithVariableList(FiniteTimeAction* first, va_list args) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
-    return create(list);
+    return create(actionsFromVariableList(first, args));
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    std::vector<FiniteTimeAction*> list;
-    if (one) list.push_back(one);
-    if (two) list.push_back(two);
-    return create(list);
+    return create(actionsOfTwo(one, two));
 }
 
 Sequence* Sequence::create(Array* actions) {
-    std::vector<FiniteTimeAction*> list;
-    if (actions) {
-        for (Ref* r : *actions) {
-            if (auto* a = dynamic_cast<FiniteTimeAction*>(r))
-                list.push_back(a);
-            else
-                logWarn("Sequence: array element is not a finite-time action, skipped");
-        }
-    }
-    return create(list);
+    return create(actionsFromArray(actions, "Sequence"));
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -105,23 +90,15 @@ void Sequence::update(float t) {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : actions_) {
-        FiniteTimeAction* c = a->clone();
-        if (!c) return nullptr;
-        list.push_back(c);
-    }
-    return create(list);
+    const auto list = copyActions(actions_, ActionCopy::Clone);
+    return list ? create(*list) : nullptr;
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> list;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
-        if (!r) return nullptr;
-        list.push_back(r);
-    }
-    return create(list);
+    // The steps run backwards: each one reversed, the last first.
+    const std::vector<FiniteTimeAction*> backwards(actions_.rbegin(), actions_.rend());
+    const auto list = copyActions(backwards, ActionCopy::Reverse);
+    return list ? create(*list) : nullptr;
 }
 
 }  // namespace vx

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Array.h"
-#include "engine/base/Log.h"
+#include "engine/actions/ActionList.h"
 
 namespace vx {
 
@@ -16,29 +15,15 @@ Spawn* Spawn::create(FiniteTimeAction* first, ...) {
 }
 
 Spawn* Spawn::createWithVariableList(FiniteTimeAction* first, va_list args) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
-    return create(list);
+    return create(actionsFromVariableList(first, args));
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    std::vector<FiniteTimeAction*> list;
-    if (one) list.push_back(one);
-    if (two) list.push_back(two);
-    return create(list);
+    return create(actionsOfTwo(one, two));
 }
 
 Spawn* Spawn::create(Array* actions) {
-    std::vector<FiniteTimeAction*> list;
-    if (actions) {
-        for (Ref* r : *actions) {
-            if (auto* a = dynamic_cast<FiniteTimeAction*>(r))
-                list.push_back(a);
-            else
-                logWarn("Spawn: array element is not a finite-time action, skipped");
-        }
-    }
-    return create(list);
+    return create(actionsFromArray(actions, "Spawn"));
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
@@ -99,23 +84,13 @@ void Spawn::update(float t) {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : actions_) {
-        FiniteTimeAction* c = a->clone();
-        if (!c) return nullptr;
-        list.push_back(c);
-    }
-    return create(list);
+    const auto list = copyActions(actions_, ActionCopy::Clone);
+    return list ? create(*list) : nullptr;
 }
 
 Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a : actions_) {
-        FiniteTimeAction* r = a->reverse();
-        if (!r) return nullptr;
-        list.push_back(r);
-    }
-    return create(list);
+    const auto list = copyActions(actions_, ActionCopy::Reverse);
+    return list ? create(*list) : nullptr;
 }
 
 }  // namespace vx
