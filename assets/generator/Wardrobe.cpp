@@ -1,6 +1,7 @@
 // The wardrobe: background and shelves, the four standing girls, her face pictures, every garment
 // (drawn on the standing figure, so each sits where the scene places it) and the thumbnails, which
 // redraw the same garment scaled into a tile.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -976,12 +977,24 @@ void addWardrobe(Pack& pack) {
   for (int ci = 0; ci < 12; ++ci) {
     Category c = kCategories[ci];
     if (!c.draw) c.draw = drawHairBand;
+    // The scene swaps a worn garment's picture and keeps the rectangle of the first one, so every
+    // entry of a category shares one canvas, centred on the category's design point and big enough
+    // for the largest entry.
+    double halfW = 0, halfH = 0;
+    for (int n = 1; n <= c.count; ++n) {
+      DRect b = inkBounds([&](cairo_t* k) { c.draw(k, n); });
+      halfW = std::max({halfW, c.px - b.x0, b.x1 - c.px});
+      halfH = std::max({halfH, c.py - b.y0, b.y1 - c.py});
+    }
+    const int margin = 3;
+    const int w = 2 * static_cast<int>(std::ceil(halfW)) + 2 * margin;
+    const int h = 2 * static_cast<int>(std::ceil(halfH)) + 2 * margin;
     char name[96];
     for (int n = 1; n <= c.count; ++n) {
       std::snprintf(name, sizeof name, c.garmentPat, n);
       std::string what = std::string(c.what) + " " + std::to_string(n) + ", drawn where it sits on the girl";
       auto draw = c.draw;
-      pack.pngFit(name, what, c.px, c.py, [draw, n](cairo_t* cr) { draw(cr, n); });
+      pack.png(name, what, w, h, c.px, c.py, [draw, n](cairo_t* cr) { draw(cr, n); });
       if (n >= c.thumbFirst && n != c.skipThumb) {
         std::snprintf(name, sizeof name, c.thumbPat, n);
         pack.pngPixels(name, std::string("tile showing ") + c.what + " " + std::to_string(n), c.tw, c.th,

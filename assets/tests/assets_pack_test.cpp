@@ -252,6 +252,32 @@ TEST(AssetPack, NumberedSeriesAreComplete) {
   }
 }
 
+// The wardrobe swaps a worn garment's picture and keeps the first picture's rectangle, so all
+// entries of a garment series have one size (otherwise they show cropped or stretched).
+TEST(AssetPack, GarmentSeriesShareOneCanvas) {
+  struct Series { const char* pattern; int last; };
+  const Series series[] = {
+      {"Top (%d).png", 20},         {"dressup (%d).png", 20},  {"Dress_ipad (%d).png", 18},
+      {"hair (%d).png", 20},        {"Hair_Band (%d).png", 20}, {"Soks (%d).png", 10},
+      {"Shoes (%d).png", 20},       {"Nackless (%d).png", 20}, {"Hand_bagg_%d.png", 18},
+      {"hand_glover (%d).png", 10}, {"ear_ring (%d).png", 20}, {"character_bresleat_ (%d).png", 20},
+  };
+  for (const Series& s : series) {
+    char first[128];
+    std::snprintf(first, sizeof first, s.pattern, 1);
+    ASSERT_TRUE(manifest().count(first)) << first;
+    const Entry& one = manifest().at(first);
+    for (int n = 2; n <= s.last; ++n) {
+      char name[128];
+      std::snprintf(name, sizeof name, s.pattern, n);
+      ASSERT_TRUE(manifest().count(name)) << name;
+      const Entry& e = manifest().at(name);
+      EXPECT_TRUE(e.width == one.width && e.height == one.height)
+          << name << " is " << e.width << "x" << e.height << ", " << first << " " << one.width << "x" << one.height;
+    }
+  }
+}
+
 // Pictures lie where the scenes put them: opaque or clear at design points that matter.
 TEST(AssetPack, PicturesLineUpAtTheirDesignPoints) {
   struct Probe { std::string file; double cx, cy, x, y; bool opaque; };
