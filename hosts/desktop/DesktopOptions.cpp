@@ -1,8 +1,6 @@
 #include "hosts/desktop/DesktopOptions.h"
 
-#include <charconv>
-
-#include "hosts/common/HostPaths.h"
+#include "hosts/common/OptionParser.h"
 
 namespace vx::host {
 
@@ -20,48 +18,16 @@ const char* DesktopOptions::usage() {
 }
 
 bool DesktopOptions::parse(int argc, char** argv, DesktopOptions& out, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            into = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--mute") {
-            out.mute = true;
-        } else if (arg == "--assets") {
-            if (!value(out.assets)) return false;
-        } else if (arg == "--data") {
-            if (!value(out.data)) return false;
-        } else if (arg == "--script") {
-            if (!value(out.script)) return false;
-        } else if (arg == "--size") {
-            if (!value(v)) return false;
-            if (!HostPaths::parseSize(v, out.width, out.height)) {
-                error = "--size wants WxH, e.g. 576x768, not \"" + v + "\"";
-                return false;
-            }
-        } else if (arg == "--scale-banner") {
-            if (!value(v)) return false;
-            int n = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 1 || n > 100) {
-                error = "--scale-banner wants a percentage from 1 to 100, not \"" + v + "\"";
-                return false;
-            }
-            out.scaleBanner = n;
-        } else {
-            error = "unknown option \"" + arg + "\"";
-            return false;
-        }
-    }
-    return true;
+    OptionParser options;
+    options.flag("--help", out.help);
+    options.flag("-h", out.help);
+    options.flag("--mute", out.mute);
+    options.text("--assets", out.assets);
+    options.text("--data", out.data);
+    options.text("--script", out.script);
+    options.size("--size", out.width, out.height, "576x768");
+    options.number("--scale-banner", out.scaleBanner, "a percentage from 1 to 100", 1, 100);
+    return options.parse(argc, argv, error);
 }
 
 }  // namespace vx::host

@@ -1,8 +1,6 @@
 #include "hosts/headless/HeadlessOptions.h"
 
-#include <charconv>
-
-#include "hosts/common/HostPaths.h"
+#include "hosts/common/OptionParser.h"
 
 namespace vx::host {
 
@@ -27,46 +25,16 @@ const char* HeadlessOptions::usage() {
 }
 
 bool HeadlessOptions::parse(int argc, char** argv, HeadlessOptions& out, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            into = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--no-gl") {
-            out.noGl = true;
-        } else if (arg == "--script") {
-            if (!value(out.script)) return false;
-        } else if (arg == "--assets") {
-            if (!value(out.assets)) return false;
-        } else if (arg == "--data") {
-            if (!value(out.data)) return false;
-        } else if (arg == "--size") {
-            if (!value(v)) return false;
-            if (!HostPaths::parseSize(v, out.width, out.height)) {
-                error = "--size wants WxH, e.g. 768x1024, not \"" + v + "\"";
-                return false;
-            }
-        } else if (arg == "--seed") {
-            if (!value(v)) return false;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.seed);
-            if (ec != std::errc() || p != v.data() + v.size()) {
-                error = "--seed wants a whole number, not \"" + v + "\"";
-                return false;
-            }
-        } else {
-            error = "unknown option \"" + arg + "\"";
-            return false;
-        }
-    }
-    return true;
+    OptionParser options;
+    options.flag("--help", out.help);
+    options.flag("-h", out.help);
+    options.flag("--no-gl", out.noGl);
+    options.text("--script", out.script);
+    options.text("--assets", out.assets);
+    options.text("--data", out.data);
+    options.size("--size", out.width, out.height, "768x1024");
+    options.number("--seed", out.seed, "a whole number");
+    return options.parse(argc, argv, error);
 }
 
 }  // namespace vx::host

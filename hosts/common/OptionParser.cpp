@@ -1,0 +1,59 @@
+#include "hosts/common/OptionParser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hosts/common/HostPaths.h"
+
+namespace vx::host {
+
+void OptionParser::flag(const char* name, bool& into) {
+    auto set = [&into](const std::string&, std::string&) {
+        into = true;
+        return true;
+    };
+    options_.push_back({name, false, set});
+}
+
+void OptionParser::withValue(const char* name, Apply apply) {
+    options_.push_back({name, true, std::move(apply)});
+}
+
+void OptionParser::text(const char* name, std::string& into) {
+    withValue(name, [&into](const std::string& v, std::string&) {
+        into = v;
+        return true;
+    });
+}
+
+void OptionParser::size(const char* name, int& width, int& height, const char* example) {
+    withValue(name, [name, &width, &height, example](const std::string& v, std::string& error) {
+        if (HostPaths::parseSize(v, width, height)) return true;
+        error = std::string(name) + " wants WxH, e.g. " + example + ", not \"" + v + "\"";
+        return false;
+    });
+}
+
+bool OptionParser::parse(int argc, char** argv, std::string& error) const {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto option =
+            std::find_if(options_.begin(), options_.end(), [&](const Option& o) { return o.name == arg; });
+        if (option == options_.end()) {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+        std::string value;
+        if (option->takesValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!option->apply(value, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace vx::host
