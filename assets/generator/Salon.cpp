@@ -162,45 +162,56 @@ void dryHair(cairo_t* cr) {
   fillStroke(cr, hex(0xFFFFFF, 0.95), hex(0xFFC107), 1.5);
 }
 
+void towelOutline(cairo_t* cr) {
+  // hugs the crown (top y 960, x 152..632 at y 820) from just outside, below the hair picture's
+  // canvas top (y 964) and clear of the home badge's box at the top right
+  cairo_move_to(cr, 144, 690);
+  cairo_curve_to(cr, 129, 730, 124, 770, 139, 815);
+  cairo_curve_to(cr, 172, 918, 272, 961, 392, 961);
+  cairo_curve_to(cr, 512, 961, 612, 918, 645, 815);
+  cairo_curve_to(cr, 660, 770, 655, 730, 640, 690);
+  cairo_curve_to(cr, 600, 740, 520, 790, 392, 790);
+  cairo_curve_to(cr, 264, 790, 184, 740, 144, 690);
+  cairo_close_path(cr);
+}
+
 void towelHair(cairo_t* cr) {
   // a towel wrapped over the head; the side locks stay uncovered
   cairo_new_path(cr);
-  cairo_move_to(cr, 150, 690);
-  cairo_curve_to(cr, 110, 860, 230, 990, 392, 1000);
-  cairo_curve_to(cr, 560, 995, 680, 860, 640, 690);
-  cairo_curve_to(cr, 600, 740, 520, 790, 392, 790);
-  cairo_curve_to(cr, 270, 790, 190, 740, 150, 690);
-  cairo_close_path(cr);
+  towelOutline(cr);
   cairo_save(cr);
-  fillGradientStroke(cr, hex(0xF8BBD0), hex(0xF06292), 690, 1000, hex(0xAD1457), 5);
-  cairo_move_to(cr, 150, 690);
-  cairo_curve_to(cr, 110, 860, 230, 990, 392, 1000);
-  cairo_curve_to(cr, 560, 995, 680, 860, 640, 690);
-  cairo_curve_to(cr, 600, 740, 520, 790, 392, 790);
-  cairo_curve_to(cr, 270, 790, 190, 740, 150, 690);
-  cairo_close_path(cr);
+  fillGradientStroke(cr, hex(0xF8BBD0), hex(0xF06292), 690, 960, hex(0xAD1457), 5);
+  towelOutline(cr);
   cairo_clip(cr);
   setColor(cr, hex(0xFFFFFF, 0.55));
   cairo_set_line_width(cr, 16);
   for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, 120, 820 + i * 50);
-    cairo_curve_to(cr, 300, 860 + i * 50, 500, 860 + i * 50, 670, 820 + i * 50);
+    cairo_move_to(cr, 120, 810 + i * 45);
+    cairo_curve_to(cr, 300, 845 + i * 45, 500, 845 + i * 45, 670, 810 + i * 45);
   }
   cairo_stroke(cr);
   cairo_restore(cr);
-  // the twist on top
+  // the twisted roll at the front of the wrap
   cairo_new_path(cr);
-  cairo_move_to(cr, 330, 960);
-  cairo_curve_to(cr, 350, 1030, 460, 1030, 470, 960);
-  cairo_curve_to(cr, 430, 985, 370, 985, 330, 960);
+  cairo_move_to(cr, 318, 872);
+  cairo_curve_to(cr, 340, 945, 448, 945, 470, 872);
+  cairo_curve_to(cr, 430, 900, 358, 900, 318, 872);
   fillStroke(cr, hex(0xF48FB1), hex(0xAD1457), 4);
+  setColor(cr, hex(0xAD1457, 0.6));
+  cairo_set_line_width(cr, 3);
+  for (int i = 0; i < 3; ++i) {
+    double x = 360 + i * 28;
+    cairo_move_to(cr, x - 10, 890);
+    cairo_curve_to(cr, x - 4, 905, x + 4, 915, x + 10, 922);
+  }
+  cairo_stroke(cr);
   // folds
   setColor(cr, hex(0xAD1457, 0.6));
   cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 230, 800);
-  cairo_curve_to(cr, 300, 900, 420, 930, 520, 880);
+  cairo_move_to(cr, 225, 795);
+  cairo_curve_to(cr, 250, 850, 285, 880, 318, 890);
   cairo_move_to(cr, 560, 790);
-  cairo_curve_to(cr, 540, 860, 480, 900, 420, 915);
+  cairo_curve_to(cr, 545, 850, 500, 880, 470, 900);
   cairo_stroke(cr);
 }
 
@@ -568,13 +579,13 @@ void addSalon(Pack& pack) {
     circle(cr, 0, 0, 11);
     cairo_fill(cr);
   });
-  // Fixed canvases: the salon tests the shower against the hair picture's box, so the box stays put
-  // whatever is drawn inside.
+  // One fixed canvas for the three hair pictures: the scene swaps them on one sprite, which keeps
+  // the first picture's rectangle, and tests the shower against that box.
   pack.png("wash-hair.png", "wet hair: darkening sheen, wet strands and drops over the hair; face clear", 700, 1004,
            392, 462, washHair);
   pack.png("dryar-hair.png", "dry, shiny hair: light strands and sparkles over the hair; face clear", 700, 1004, 392,
            462, dryHair);
-  pack.png("towel-hair.png", "a pink towel wrapped over the top of the head", 524, 1112, 392, 462, towelHair);
+  pack.png("towel-hair.png", "a pink towel wrapped over the top of the head", 700, 1004, 392, 462, towelHair);
   pack.png("cundis.png", "creamy conditioner foam with bubbles over the hair; face clear", 816, 828, 450, 550,
            conditionerFoam);
   pack.png("Spa_shampoo_particle.png", "a small cluster of shampoo foam (shown 5x)", 32, 32, 0, 0,

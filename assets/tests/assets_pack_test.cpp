@@ -252,6 +252,30 @@ TEST(AssetPack, NumberedSeriesAreComplete) {
   }
 }
 
+// The salon swaps these pictures on one sprite each, which keeps the first picture's rectangle:
+// each group must share one size, or the later pictures show cropped or stretched.
+TEST(AssetPack, SalonSwappedPicturesShareOneCanvas) {
+  const std::vector<std::vector<std::string>> groups = {
+      {"wash-hair.png", "dryar-hair.png", "towel-hair.png"},
+      {"Cream1.png", "Bauty-mask1.png", "Honey-Lema1.png"},
+      {"Panel-Shower1.png", "Water-Shower1.png", "Panel-Shower2.png", "Water-Shower2.png", "Panel-Shower3.png",
+       "Water-Shower3.png", "Panel-Shower4.png", "Water-Shower4.png"},
+      {"eyebrow-remover-animation-1.png", "eyebrow-remover-animation-2.png"},
+      {"panel-towel.png", "character-towel.png"},
+      {"cucumber-pleat.png", "cucumber-1.png", "cucumber-2.png"},
+  };
+  for (const auto& g : groups) {
+    ASSERT_TRUE(manifest().count(g[0])) << g[0];
+    const Entry& one = manifest().at(g[0]);
+    for (const std::string& name : g) {
+      ASSERT_TRUE(manifest().count(name)) << name;
+      const Entry& e = manifest().at(name);
+      EXPECT_TRUE(e.width == one.width && e.height == one.height)
+          << name << " is " << e.width << "x" << e.height << ", " << g[0] << " " << one.width << "x" << one.height;
+    }
+  }
+}
+
 // The wardrobe swaps a worn garment's picture and keeps the first picture's rectangle, so all
 // entries of a garment series have one size (otherwise they show cropped or stretched).
 TEST(AssetPack, GarmentSeriesShareOneCanvas) {
