@@ -58,27 +58,13 @@ inline vx::Color4B colorOf(const std::string& file) {
     return {};
 }
 
-inline bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using vxtest::endsWith;
 
 // The pictures, written once per test program (encoding them for every test is slow).
 inline const vxtest::TempDir& sharedPictures() {
     static const vxtest::TempDir dir;
     static const bool written = [] {
-        for (const Picture& p : frontPictures()) {
-            vx::Image image;
-            image.width = p.width;
-            image.height = p.height;
-            image.rgba.resize(size_t(p.width) * size_t(p.height) * 4);
-            for (size_t i = 0; i < image.rgba.size(); i += 4) {
-                image.rgba[i] = p.color.r;
-                image.rgba[i + 1] = p.color.g;
-                image.rgba[i + 2] = p.color.b;
-                image.rgba[i + 3] = p.color.a;
-            }
-            vx::savePng(image, dir.file(p.file));
-        }
+        for (const Picture& p : frontPictures()) vxtest::writeSolidPng(dir.file(p.file), p.width, p.height, p.color);
         return true;
     }();
     (void)written;
@@ -99,15 +85,6 @@ class FrontTest : public vxtest::GameTest {
         registerGameHostMethods();
     }
 
-    // The running scene's game layer of class T (the scene itself when a transition is on).
-    template <class T>
-    T* layer() const {
-        vx::Scene* scene = runningScene();
-        if (!scene) return nullptr;
-        for (vx::Node* child : scene->getChildren())
-            if (auto* l = dynamic_cast<T*>(child)) return l;
-        return nullptr;
-    }
     bool inTransition() const { return dynamic_cast<vx::TransitionScene*>(runningScene()) != nullptr; }
 
     // Host method names in call order, optionally only those in `only`.

@@ -119,19 +119,8 @@ inline const std::string& sharedAssetDir() {
     static vxtest::TempDir dir;
     static const bool written = [] {
         vxtest::TempDir* d = &dir;
-        for (const Picture& pic : salonPictures()) {
-            vx::Image image;
-            image.width = pic.width;
-            image.height = pic.height;
-            image.rgba.resize(size_t(pic.width) * size_t(pic.height) * 4);
-            for (size_t i = 0; i < image.rgba.size(); i += 4) {
-                image.rgba[i] = pic.color.r;
-                image.rgba[i + 1] = pic.color.g;
-                image.rgba[i + 2] = pic.color.b;
-                image.rgba[i + 3] = pic.color.a;
-            }
-            vx::savePng(image, d->file(pic.file));
-        }
+        for (const Picture& pic : salonPictures())
+            vxtest::writeSolidPng(d->file(pic.file), pic.width, pic.height, pic.color);
         d->write("starsExplosion.plist", particleFile(0.2f));
         d->write("PhaseCompleteParticle.plist", particleFile(0.5f));
         for (const char* endless : {"shower_view1_particle.plist", "make_dry_particle.plist", "steam.plist"})
@@ -142,9 +131,7 @@ inline const std::string& sharedAssetDir() {
     return dir.path();
 }
 
-inline bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using vxtest::endsWith;
 
 inline bool shows(const vx::Sprite* sprite, const std::string& file) {
     return sprite && endsWith(sprite->imageFile(), file);
@@ -234,13 +221,7 @@ class SalonTest : public vxtest::GameTest {
         return salon();
     }
 
-    makeovertheam* salon() const {
-        vx::Scene* scene = runningScene();
-        if (!scene) return nullptr;
-        for (vx::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<makeovertheam*>(child)) return layer;
-        return nullptr;
-    }
+    makeovertheam* salon() const { return layer<makeovertheam>(); }
 
     // The arrows, tapped; each slide is let finish.
     void forward() {

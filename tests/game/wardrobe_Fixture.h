@@ -27,9 +27,7 @@ namespace wardrobetest {
 
 inline const std::string kPackDir = VX_BINARY_DIR "/assets/pack/";
 
-inline bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using vxtest::endsWith;
 
 // The file a sprite shows, without the folder.
 inline std::string imageOf(const vx::Sprite* s) {
@@ -66,13 +64,7 @@ class WardrobeTest : public vxtest::GameTest {
     }
 
     // The running scene's wardrobe layer, or null.
-    Dressup* wardrobe() const {
-        vx::Scene* scene = runningScene();
-        if (!scene) return nullptr;
-        for (vx::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<Dressup*>(child)) return layer;
-        return nullptr;
-    }
+    Dressup* wardrobe() const { return layer<Dressup>(); }
 
     // Where a node shows, in window space: the centre of its content.
     static vx::Vec2 centreOf(const vx::Node* n) {

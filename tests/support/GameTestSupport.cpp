@@ -21,6 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "native/NativeEntry.h"
+#include "support/GLTestContext.h"
 
 namespace vxtest {
 
@@ -28,6 +29,10 @@ namespace {
 enum Phase { kBegin, kMove, kEnd, kCancel };
 constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
+
+bool writeSolidPng(const std::string& path, int width, int height, vx::Color4B color) {
+    return vx::savePng(vx::test::solidImage(width, height, color), path);
+}
 
 GameTest::GameTest() = default;
 GameTest::~GameTest() = default;
@@ -170,18 +175,8 @@ void GameTest::backKey() {
 }
 
 void GameTest::makeImage(const std::string& name, int width, int height, vx::Color4B color) {
-    vx::Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(size_t(width) * size_t(height) * 4);
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = color.r;
-        image.rgba[i + 1] = color.g;
-        image.rgba[i + 2] = color.b;
-        image.rgba[i + 3] = color.a;
-    }
     dir_.write("assets/" + name, "");
-    ASSERT_TRUE(vx::savePng(image, assetDir() + name)) << name;
+    ASSERT_TRUE(writeSolidPng(assetDir() + name, width, height, color)) << name;
     vx::TextureCache::instance().removeTextureForKey(name);
 }
 

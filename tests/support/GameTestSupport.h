@@ -14,16 +14,23 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/HostCall.h"
+#include "engine/scene/Scene.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace vx {
 class GLView;
 class RegistryHostBackend;
-class Scene;
 }  // namespace vx
 
 namespace vxtest {
+
+inline bool endsWith(const std::string& s, const std::string& tail) {
+    return s.ends_with(tail);
+}
+
+// Writes a w x h PNG of one colour at `path`; false when it cannot be written.
+bool writeSolidPng(const std::string& path, int width, int height, vx::Color4B color);
 
 class GameTest : public ::testing::Test {
   protected:
@@ -41,6 +48,15 @@ class GameTest : public ::testing::Test {
     // Runs `scene` as the first scene and draws one frame, so it is on stage.
     void runScene(vx::Scene* scene);
     vx::Scene* runningScene() const;
+    // The running scene's game layer of class T, or null.
+    template <class T>
+    T* layer() const {
+        vx::Scene* scene = runningScene();
+        if (!scene) return nullptr;
+        for (vx::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<T*>(child)) return l;
+        return nullptr;
+    }
 
     // --- Time
     void frames(int n = 1);
