@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "GameGlobals.h"
+#include "TIVImage.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,17 @@ float DesignSpace::scaleMean() {
 
 vx::Vec2 DesignSpace::point(float x, float y) {
     return vx::Vec2(scaleX() * x, scaleY() * y);
+}
+
+TIVImage* DesignSpace::addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
+                                  const std::string& name) {
+    TIVImage* image = TIVImage::imageAdd(nullptr, file, at.x, at.y);
+    if (!image) return nullptr;
+    image->setName(name);
+    image->applyScaleX(sx);
+    image->applyScaleY(sy);
+    if (parent) parent->addChild(image, z);
+    return image;
 }
 
 void DesignSpace::scaleLayerAtOnce(vx::Node* layer) {

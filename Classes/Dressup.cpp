@@ -6,6 +6,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "SceneFactory.h"
 #include "TIVImage.h"
 #include "TIVParticle.h"
 #include "TIVRepeatForever.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+constexpr auto addPicture = &DesignSpace::addPicture;
+
 // Body pictures by checkgirl1 (1 diana, 2 anna, 3 eliza, 4 lucy).
 const char* const kBodyImages[4] = {"Body-3.png", "Body-2.png", "Body-4.png", "Body-1.png"};
 
@@ -34,35 +37,14 @@ const char* const kBodyImages[4] = {"Body-3.png", "Body-2.png", "Body-4.png", "B
 // --- Creation
 
 vx::Scene* Dressup::scene() {
-    vx::Scene* scene = vx::Scene::create();
-    if (Dressup* layer = Dressup::create()) scene->addChild(layer);
-    return scene;
+    return SceneFactory<Dressup>::scene();
 }
 
 Dressup* Dressup::create() {
-    auto* layer = new Dressup();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneFactory<Dressup>::create();
 }
 
 Dressup::~Dressup() = default;
-
-// A design-scaled picture added to `parent` at z, named after its field; null (logged by the
-// engine) when the file is missing.
-static TIVImage* addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
-                            const std::string& name) {
-    TIVImage* image = TIVImage::imageAdd(nullptr, file, at.x, at.y);
-    if (!image) return nullptr;
-    image->setName(name);
-    image->applyScaleX(sx);
-    image->applyScaleY(sy);
-    parent->addChild(image, z);
-    return image;
-}
 
 bool Dressup::init() {
     if (!vx::Layer::init()) return false;

@@ -3,6 +3,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "SceneFactory.h"
 #include "TIVButton.h"
 #include "TIVButtonImage.h"
 #include "TIVDelayTime.h"
@@ -70,19 +71,11 @@ void setItemPictures(vx::MenuItemImage* item, const char* file) {
 }  // namespace
 
 vx::Scene* HomeScreen::scene() {
-    vx::Scene* scene = vx::Scene::create();
-    if (HomeScreen* layer = HomeScreen::create()) scene->addChild(layer);
-    return scene;
+    return SceneFactory<HomeScreen>::scene();
 }
 
 HomeScreen* HomeScreen::create() {
-    auto* layer = new HomeScreen();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneFactory<HomeScreen>::create();
 }
 
 bool HomeScreen::init() {
@@ -94,13 +87,7 @@ bool HomeScreen::init() {
     mainsound = 1;
     demoClass::TIVPromotion_ShowMoreButton();
 
-    const vx::Vec2 bgAt = P(384, 512);
-    bgImage = TIVImage::imageAdd(this, "bg.png", bgAt.x, bgAt.y);
-    if (bgImage) {
-        bgImage->setName("bgImage");
-        bgImage->applyScaleX(sx);
-        bgImage->applyScaleY(sy);
-    }
+    bgImage = DesignSpace::addPicture(this, "bg.png", P(384, 512), sx, sy, 0, "bgImage");
 
     titleButton = TIVButtonImage::imageAdd("vexorial-and-dressup.png", "vexorial-and-dressup.png", this,
                                            vx_menu_selector(HomeScreen::ontitalclick));
@@ -140,13 +127,7 @@ bool HomeScreen::init() {
                                        TIVRotateTo::applyRotate(1.5f, 360), nullptr)));
     }
 
-    const vx::Vec2 stripAt = P(380, 50);
-    bottomPanel = TIVImage::imageAdd(this, "penal.png", stripAt.x, stripAt.y);
-    if (bottomPanel) {
-        bottomPanel->setName("bottomPanel");
-        bottomPanel->applyScaleX(sx);
-        bottomPanel->applyScaleY(sy);
-    }
+    bottomPanel = DesignSpace::addPicture(this, "penal.png", P(380, 50), sx, sy, 0, "bottomPanel");
 
     if (mainsound == 1 && tempsound != 1) TIVSound::playMusic(kMusic, true);
 

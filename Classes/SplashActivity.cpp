@@ -2,6 +2,7 @@
 
 #include "DesignSpace.h"
 #include "HomeScreen.h"
+#include "SceneFactory.h"
 #include "TIVImage.h"
 #include "demoClass.h"
 #include "engine/director/Director.h"
@@ -9,19 +10,11 @@
 #include "engine/scene/Scene.h"
 
 vx::Scene* SplashActivity::scene() {
-    vx::Scene* scene = vx::Scene::create();
-    if (SplashActivity* layer = SplashActivity::create()) scene->addChild(layer);
-    return scene;
+    return SceneFactory<SplashActivity>::scene();
 }
 
 SplashActivity* SplashActivity::create() {
-    auto* layer = new SplashActivity();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneFactory<SplashActivity>::create();
 }
 
 bool SplashActivity::init() {
@@ -50,18 +43,10 @@ bool SplashActivity::init() {
         return true;  // a square window shows nothing
     }
 
-    splashImage = TIVImage::imageAdd(this, splashFile, W * 0.5f, H * 0.5f);
-    if (splashImage) {
-        splashImage->setName("splashImage");
-        splashImage->applyScaleX(splashScaleX);
-        splashImage->applyScaleY(splashScaleY);
-    }
-    playImage = TIVImage::imageAdd(this, "play_portrait.png", playAt.x, playAt.y);
-    if (playImage) {
-        playImage->setName("playImage");
-        playImage->applyScaleX(splashScaleX);
-        playImage->applyScaleY(splashScaleY);
-    }
+    splashImage = DesignSpace::addPicture(this, splashFile, vx::Vec2(W * 0.5f, H * 0.5f), splashScaleX,
+                                          splashScaleY, 0, "splashImage");
+    playImage = DesignSpace::addPicture(this, "play_portrait.png", playAt, splashScaleX, splashScaleY, 0,
+                                        "playImage");
     return true;
 }
 

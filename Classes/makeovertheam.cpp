@@ -7,6 +7,7 @@
 #include "Dressup.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "SceneFactory.h"
 #include "TIVButton.h"
 #include "TIVButtonImage.h"
 #include "TIVImage.h"
@@ -33,6 +34,8 @@
 #include "playgame.h"
 
 namespace {
+
+constexpr auto addPicture = &DesignSpace::addPicture;
 
 struct Point {
     float x, y;
@@ -95,19 +98,11 @@ constexpr ToolSpec kToolSpecs[] = {
 // --- Creation
 
 vx::Scene* makeovertheam::scene() {
-    vx::Scene* scene = vx::Scene::create();
-    if (makeovertheam* layer = makeovertheam::create()) scene->addChild(layer);
-    return scene;
+    return SceneFactory<makeovertheam>::scene();
 }
 
 makeovertheam* makeovertheam::create() {
-    auto* layer = new makeovertheam();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneFactory<makeovertheam>::create();
 }
 
 makeovertheam::~makeovertheam() = default;
@@ -163,36 +158,11 @@ bool makeovertheam::init() {
         addChild(levelMenu, 500);
     }
 
-    const vx::Vec2 next = design(700, 300);
-    nextArrow = TIVImage::imageAdd(nullptr, "next.png", next.x, next.y);
-    if (nextArrow) {
-        nextArrow->setName("nextArrow");
-        nextArrow->applyScaleX(sx_);
-        nextArrow->applyScaleY(sy_);
-        addChild(nextArrow, 5);
-    }
-    prevArrow = TIVImage::imageAdd(nullptr, "pre.png", 20000, 20000);
-    if (prevArrow) {
-        prevArrow->setName("prevArrow");
-        prevArrow->applyScaleX(sx_);
-        prevArrow->applyScaleY(sy_);
-        addChild(prevArrow, 5);
-    }
+    nextArrow = addPicture(this, "next.png", design(700, 300), sx_, sy_, 5, "nextArrow");
+    prevArrow = addPicture(this, "pre.png", vx::Vec2(20000, 20000), sx_, sy_, 5, "prevArrow");
 
     TIVTimer::TIVSchedule(this, vx_schedule_selector(makeovertheam::method_zoom_in_zoom_out));
     return true;
-}
-
-// A design-scaled picture added to `parent` at a design point.
-static TIVImage* addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
-                            const std::string& name) {
-    TIVImage* image = TIVImage::imageAdd(nullptr, file, at.x, at.y);
-    if (!image) return nullptr;
-    image->setName(name);
-    image->applyScaleX(sx);
-    image->applyScaleY(sy);
-    if (parent) parent->addChild(image, z);
-    return image;
 }
 
 // A hidden "loc.png" marker: only its bounding box is used.

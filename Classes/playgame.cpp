@@ -4,6 +4,7 @@
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
 #include "HomeScreen.h"
+#include "SceneFactory.h"
 #include "TIVButton.h"
 #include "TIVButtonImage.h"
 #include "TIVDelayTime.h"
@@ -45,19 +46,11 @@ void runEntrance(vx::Node* node, const vx::Vec2& place, const vx::Vec2& hop) {
 }  // namespace
 
 vx::Scene* playgame::scene() {
-    vx::Scene* scene = vx::Scene::create();
-    if (playgame* layer = playgame::create()) scene->addChild(layer);
-    return scene;
+    return SceneFactory<playgame>::scene();
 }
 
 playgame* playgame::create() {
-    auto* layer = new playgame();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return SceneFactory<playgame>::create();
 }
 
 bool playgame::init() {
@@ -70,13 +63,7 @@ bool playgame::init() {
 
     const float sx = DesignSpace::scaleX(), sy = DesignSpace::scaleY();
 
-    const vx::Vec2 bgAt = P(384, 512);
-    bgImage = TIVImage::imageAdd(this, "bg1.jpg", bgAt.x, bgAt.y);
-    if (bgImage) {
-        bgImage->setName("bgImage");
-        bgImage->applyScaleX(sx);
-        bgImage->applyScaleY(sy);
-    }
+    bgImage = DesignSpace::addPicture(this, "bg1.jpg", P(384, 512), sx, sy, 0, "bgImage");
 
     backButton =
         TIVButtonImage::imageAdd("back.png", "back.png", this, vx_menu_selector(playgame::mainscreen));
@@ -89,14 +76,8 @@ bool playgame::init() {
     backMenu->setName("backMenu");
     backMenu->applyPosition(P(55, 850).x, P(55, 850).y);
 
-    const vx::Vec2 dianaStart = P(-220, 680);
-    dianaImage = TIVImage::imageAdd(this, "diana.png", dianaStart.x, dianaStart.y);
-    if (dianaImage) {
-        dianaImage->setName("dianaImage");
-        dianaImage->applyTag(kDiana);
-        dianaImage->applyScaleX(sx);
-        dianaImage->applyScaleY(sy);
-    }
+    dianaImage = DesignSpace::addPicture(this, "diana.png", P(-220, 680), sx, sy, 0, "dianaImage");
+    if (dianaImage) dianaImage->applyTag(kDiana);
     runEntrance(dianaImage, P(220, 680), P(250, 680));
 
     struct Girl {
