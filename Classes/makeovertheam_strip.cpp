@@ -188,7 +188,9 @@ void makeovertheam::pickUp(SalonTool t) {
     toolHeld = 1;
 
     switch (t) {
+        // A brush still hopping home from its bowl stays in the finger from now on.
         case ToolMaskBrush:
+            if (TIVImage* brush = tool(t)) brush->stopAllActions();
             setAlpha(maskLayer, 255);
             changeImage(maskLayer, "Bauty-mask1.png");
             reset();
@@ -198,6 +200,7 @@ void makeovertheam::pickUp(SalonTool t) {
             if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
             break;
         case ToolCreamBrush:
+            if (TIVImage* brush = tool(t)) brush->stopAllActions();
             setAlpha(maskLayer, 255);
             changeImage(maskLayer, "Cream1.png");
             reset();
