@@ -394,6 +394,8 @@ void makeovertheam::onclicknext(vx::Ref*) {
 void makeovertheam::onclickhome2(vx::Ref*) {}
 
 void makeovertheam::keyBackClicked() {
+    // The key also works while a tool is held, whose looping sound only its release would stop.
+    vx::AudioEngine::instance().stopAllEffects();
     vx::Director::instance().replaceScene(playgame::scene());
 }
 
