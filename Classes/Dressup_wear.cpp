@@ -154,8 +154,11 @@ void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
             }
             return;
         case CategoryDress:
-            dressWorn = true;
+            // Only a dress put on is worn. The counter outlives a top or bottom that replaced the
+            // dress, so a take-off may find it hidden; marking it worn then would make the next top
+            // or bottom throw away the other garment the girl has on.
             if (!takeOff) {
+                dressWorn = true;
                 setShown(dressImage, true);
                 setShown(topImage, false);
                 setShown(bottomImage, false);
