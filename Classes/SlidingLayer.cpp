@@ -124,7 +124,16 @@ bool SlidingLayer::ccTouchBegan(vx::Touch* touch, vx::Event*) {
     SlideposY = location.y;
     if (!frame_.containsPoint(location)) return false;
     lastDragPoint_ = location;
+    // The drag's speed is measured from here, not from where an earlier drag (or the start) left
+    // the layer: otherwise a drag that lasts one frame would fling the list far the other way.
+    lastPosition_ = direction_ == SlideHorizontal ? getPositionX() : getPositionY();
     return true;
+}
+
+void SlidingLayer::ccTouchCancelled(vx::Touch*, vx::Event*) {
+    // A cancelled drag ends like a released one, so the list coasts or returns into its frame;
+    // it is no tap.
+    touching_ = false;
 }
 
 void SlidingLayer::ccTouchMoved(vx::Touch* touch, vx::Event*) {

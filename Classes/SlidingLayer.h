@@ -28,6 +28,8 @@ class SlidingLayer : public vx::LayerColor {
     bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
     void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;
     void ccTouchEnded(vx::Touch* touch, vx::Event* event) override;
+    // Ends the drag as a release does (no tap).
+    void ccTouchCancelled(vx::Touch* touch, vx::Event* event) override;
     // Single touches at priority 0, not swallowing.
     void registerWithTouchDispatcher() override;
 
