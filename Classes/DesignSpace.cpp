@@ -5,14 +5,27 @@
 
 #include "GameGlobals.h"
 #include "TIVImage.h"
+#include "TIVParticle.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace {
 
 float storedLayerScale() {
     return static_cast<float>(std::abs(static_cast<int>(ScalePixels))) / 100.0f;
+}
+
+// A new node named and scaled, then added to `parent` (when given) at z; null stays null.
+template <class NodeClass>
+NodeClass* finish(NodeClass* node, vx::Node* parent, float sx, float sy, int z, const std::string& name) {
+    if (!node) return nullptr;
+    node->setName(name);
+    node->setScaleX(sx);
+    node->setScaleY(sy);
+    if (parent) parent->addChild(node, z);
+    return node;
 }
 
 }  // namespace
@@ -35,13 +48,12 @@ vx::Vec2 DesignSpace::point(float x, float y) {
 
 TIVImage* DesignSpace::addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
                                   const std::string& name) {
-    TIVImage* image = TIVImage::imageAdd(nullptr, file, at.x, at.y);
-    if (!image) return nullptr;
-    image->setName(name);
-    image->applyScaleX(sx);
-    image->applyScaleY(sy);
-    if (parent) parent->addChild(image, z);
-    return image;
+    return finish(TIVImage::imageAdd(nullptr, file, at.x, at.y), parent, sx, sy, z, name);
+}
+
+vx::ParticleSystem* DesignSpace::addParticle(vx::Node* parent, const char* file, vx::Vec2 at, float sx,
+                                             float sy, int z, const std::string& name) {
+    return finish(TIVParticle::particleAdd(nullptr, file, at.x, at.y), parent, sx, sy, z, name);
 }
 
 void DesignSpace::scaleLayerAtOnce(vx::Node* layer) {

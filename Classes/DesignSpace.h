@@ -1,6 +1,7 @@
 #pragma once
-// The fixed 768 x 1024 portrait design space the scenes are laid out in, and the host-driven
-// view scale of a single scene layer.
+// The fixed 768 x 1024 portrait design space the scenes are laid out in, the scaled and named
+// pictures and particles the scenes place in it, and the host-driven view scale of a single scene
+// layer.
 //
 // A design point (X, Y) lands at window position ((W / 768) * X, (H * 0.0009765625) * Y), W x H
 // being the size the Director reports (exactly 768 x 1024 under the launch configuration, where
@@ -11,7 +12,8 @@
 
 namespace vx {
 class Node;
-}
+class ParticleSystem;
+}  // namespace vx
 class TIVImage;
 
 class DesignSpace {
@@ -26,6 +28,9 @@ class DesignSpace {
     // logs it).
     static TIVImage* addPicture(vx::Node* parent, const char* file, vx::Vec2 at, float sx, float sy, int z,
                                 const std::string& name);
+    // The same for a particle system from a particle file.
+    static vx::ParticleSystem* addParticle(vx::Node* parent, const char* file, vx::Vec2 at, float sx,
+                                           float sy, int z, const std::string& name);
 
     // The scene layers' own pair (ScaleMyView_Init / ScaleMyView), which no flow calls: the layer
     // goes to vertical scale |trunc(ScalePixels)| / 100, the stored percentage minus one.

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr auto addPicture = &DesignSpace::addPicture;
+constexpr auto addParticle = &DesignSpace::addParticle;
 
 // Body pictures by checkgirl1 (1 diana, 2 anna, 3 eliza, 4 lucy).
 const char* const kBodyImages[4] = {"Body-3.png", "Body-2.png", "Body-4.png", "Body-1.png"};
@@ -65,12 +66,7 @@ bool Dressup::init() {
     bottomShelf = addPicture(this, "Bottom_Shelf.png", design(385, 80), sx_, sy_, 0, "bottomShelf");
     buildThumbnails();
 
-    const vx::Vec2 sparkleAt = design(1200, 1200);
-    sparkle = TIVParticle::particleAdd(nullptr, "puzzleStar1.plist", sparkleAt.x, sparkleAt.y);
-    if (sparkle) {
-        sparkle->setName("sparkle");
-        addChild(sparkle, 100);
-    }
+    sparkle = addParticle(this, "puzzleStar1.plist", design(1200, 1200), 1, 1, 100, "sparkle");  // not scaled
 
     hide_all_buttons();
     showPage(CategoryTop, 1);
@@ -195,13 +191,9 @@ void Dressup::method_zoom_in_zoom_out(float) {
         levelButton->runAction(TIVRepeatForever::applyRepeatForever(TIVSequence::applySequence(
             TIVScaleTo::applyScale(0.5f, 0.9f * sm_), TIVScaleTo::applyScale(0.5f, sm_), nullptr)));
     }
-    const vx::Vec2 at = design(384, 512);
-    if (vx::ParticleSystem* burst = TIVParticle::particleAdd(nullptr, "PhaseCompleteParticle.plist", at.x, at.y)) {
-        burst->setName("phaseBurst");
-        burst->setScaleX(sx_);
-        burst->setScaleY(sy_);
+    if (vx::ParticleSystem* burst =
+            addParticle(this, "PhaseCompleteParticle.plist", design(384, 512), sx_, sy_, 5000, "phaseBurst")) {
         burst->setAutoRemoveOnFinish(true);
-        addChild(burst, 5000);
         phaseBurst = burst;
     }
     // Once per set of completions.

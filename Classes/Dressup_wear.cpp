@@ -3,6 +3,7 @@
 // none: a tap on the entry the counter holds takes the item off, any other tap puts it on.
 #include <string>
 
+#include "DesignSpace.h"
 #include "Dressup.h"
 #include "GameGlobals.h"
 #include "TIVDelayTime.h"
@@ -241,13 +242,10 @@ void Dressup::burst(WardrobeCategory category) {
     const Wear& wear = kWear[category];
     for (int i = 0; i < wear.burstCount; ++i) {
         const vx::Vec2 at = design(wear.bursts[i].x, wear.bursts[i].y);
-        vx::ParticleSystem* stars = TIVParticle::particleAdd(nullptr, "Stars Explosion.plist", at.x, at.y);
+        vx::ParticleSystem* stars =
+            DesignSpace::addParticle(this, "Stars Explosion.plist", at, sx_, sy_, 15, "starBurst");
         if (!stars) continue;
-        stars->setName("starBurst");
-        stars->setScaleX(sx_);
-        stars->setScaleY(sy_);
         stars->setAutoRemoveOnFinish(true);
-        addChild(stars, 15);
         starBurst = stars;
     }
 }

@@ -36,6 +36,7 @@
 namespace {
 
 constexpr auto addPicture = &DesignSpace::addPicture;
+constexpr auto addParticle = &DesignSpace::addParticle;
 
 struct Point {
     float x, y;
@@ -121,21 +122,10 @@ bool makeovertheam::init() {
     buildFace();
     buildStrip();
 
-    dryerBlow = TIVParticle::particleAdd(nullptr, "make_dry_particle.plist", 14000, 14000);
-    if (dryerBlow) {
-        dryerBlow->setName("dryerBlow");
-        dryerBlow->setRotation(-90);
-        dryerBlow->setScaleX(sx_);
-        dryerBlow->setScaleY(sy_);
-        addChild(dryerBlow, 5);
-    }
-    steamPuff = TIVParticle::particleAdd(nullptr, "steam.plist", 13000, 13000);
-    if (steamPuff) {
-        steamPuff->setName("steamPuff");
-        steamPuff->setScaleX(sx_);
-        steamPuff->setScaleY(sy_);
-        addChild(steamPuff, 5);
-    }
+    dryerBlow =
+        addParticle(this, "make_dry_particle.plist", vx::Vec2(14000, 14000), sx_, sy_, 5, "dryerBlow");
+    if (dryerBlow) dryerBlow->setRotation(-90);
+    steamPuff = addParticle(this, "steam.plist", vx::Vec2(13000, 13000), sx_, sy_, 5, "steamPuff");
 
     buildButtons();
     buildCover();
@@ -236,13 +226,8 @@ void makeovertheam::buildFace() {
     conditionerFoam = addPicture(this, "cundis.png", design(4000, 5500), sx_, sy_, 5, "conditionerFoam");
     setAlpha(conditionerFoam, 0);
 
-    showerSpray = TIVParticle::particleAdd(nullptr, "shower_view1_particle.plist", 20000, 20000);
-    if (showerSpray) {
-        showerSpray->setName("showerSpray");
-        showerSpray->setScaleX(sx_);
-        showerSpray->setScaleY(sy_);
-        addChild(showerSpray, 7);
-    }
+    showerSpray =
+        addParticle(this, "shower_view1_particle.plist", vx::Vec2(20000, 20000), sx_, sy_, 7, "showerSpray");
 }
 
 void makeovertheam::buildStrip() {
@@ -408,28 +393,19 @@ void makeovertheam::method_zoom_in_zoom_out(float) {
             TIVSequence::applySequence(TIVScaleTo::applyScale(0.5f, 0.9f * sx_, 0.9f * sy_),
                                        TIVScaleTo::applyScale(0.5f, sx_, sy_), nullptr)));
     }
-    const vx::Vec2 at = design(384, 512);
-    if (vx::ParticleSystem* burst =
-            TIVParticle::particleAdd(nullptr, "PhaseCompleteParticle.plist", at.x, at.y)) {
-        burst->setName("phaseBurst");
-        burst->setScaleX(sx_);
-        burst->setScaleY(sy_);
+    if (vx::ParticleSystem* burst = addParticle(this, "PhaseCompleteParticle.plist", design(384, 512), sx_,
+                                                sy_, 5000, "phaseBurst")) {
         burst->setAutoRemoveOnFinish(true);
-        addChild(burst, 5000);
         phaseBurst = burst;
     }
     for (bool& done : stepDone) done = false;
 }
 
 void makeovertheam::playStarBurst() {
-    const vx::Vec2 at = design(384, 512);
-    vx::ParticleSystem* burst = TIVParticle::particleAdd(nullptr, "starsExplosion.plist", at.x, at.y);
+    vx::ParticleSystem* burst =
+        addParticle(this, "starsExplosion.plist", design(384, 512), sx_, sy_, 6, "starBurst");
     if (!burst) return;
-    burst->setName("starBurst");
-    burst->setScaleX(sx_);
-    burst->setScaleY(sy_);
     burst->setAutoRemoveOnFinish(true);
-    addChild(burst, 6);
     starBurst = burst;
 }
 
