@@ -64,7 +64,7 @@ const char* const kGirlImages[4] = {"charac-4.png", "charac-3.png", "charac-2.pn
 
 // The strip's tools: number, page (1-8), image, home point, z-order on the page. The slices have
 // no picture of their own: their grab zones stand in for them (built with the page markers).
-struct ToolSpec {
+struct ToolEntry {
     SalonTool tool;
     const char* name;
     int page;
@@ -72,7 +72,7 @@ struct ToolSpec {
     Point home;
     int z;
 };
-constexpr ToolSpec kToolSpecs[] = {
+constexpr ToolEntry kToolEntries[] = {
     {ToolShampoo, "ToolShampoo", 1, "panel-shampoo.png", {150, 140}, 500},
     {ToolShampooShower, "ToolShampooShower", 1, "Panel-Shower1.png", {600, 140}, 500},
     {ToolConditioner, "ToolConditioner", 2, "panel-conditioner.png", {150, 150}, 5},
@@ -250,9 +250,9 @@ void makeovertheam::buildStrip() {
     plateSlices[0] = addPicture(page7, "cucumber-1.png", design(480, 80), sx_, sy_, 4, "plateSlices[0]");
     plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
 
-    for (const ToolSpec& spec : kToolSpecs) {
-        tools[spec.tool] = addPicture(stripPages[spec.page - 1], spec.image, design(spec.home.x, spec.home.y),
-                                      sx_, sy_, spec.z, spec.name);
+    for (const ToolEntry& entry : kToolEntries) {
+        tools[entry.tool] = addPicture(stripPages[entry.page - 1], entry.image, design(entry.home.x, entry.home.y),
+                                       sx_, sy_, entry.z, entry.name);
     }
     if (TIVImage* remover = tools[ToolPimpleRemover]) remover->applyAnchorPoint(0.5f, 0.5f);
 
