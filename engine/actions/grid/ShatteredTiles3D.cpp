@@ -1,10 +1,5 @@
 #include "engine/actions/grid/ShatteredTiles3D.h"
 
-#include <cmath>
-
-#include "engine/base/Geometry.h"
-#include "engine/base/Random.h"
-
 namespace vx {
 
 ShatteredTiles3D* ShatteredTiles3D::create(float d, GridSize gridSize, int range, bool shakeZ) {
@@ -22,22 +17,7 @@ void ShatteredTiles3D::update(float t) {
     if (!getGrid()) return;
     if (shattered_) return;
     shattered_ = true;
-    Random& rnd = Random::instance();
-    auto jolt = [&](Vec3& c) {
-        c.x += float(rnd.intRange(-range_, range_));
-        c.y += float(rnd.intRange(-range_, range_));
-        if (shakeZ_) c.z += float(rnd.intRange(-range_, range_));
-    };
-    for (int y = 0; y < gridSize_.rows; ++y) {
-        for (int x = 0; x < gridSize_.cols; ++x) {
-            Quad3 q = originalTile(x, y);
-            jolt(q.bl);
-            jolt(q.br);
-            jolt(q.tl);
-            jolt(q.tr);
-            setTile(x, y, q);
-        }
-    }
+    joltTilesFromOriginal(range_, shakeZ_);
 }
 
 ShatteredTiles3D* ShatteredTiles3D::clone() const {

@@ -19,6 +19,9 @@ class TiledGrid3DAction : public GridAction {
     TiledGrid3DAction(float d, GridSize gridSize) : GridAction(d, gridSize) {}
     GridBase* makeGrid(const Size& area) const override;
     bool fits(GridBase* grid) const override;
+    // Every tile back at its original place, each corner then moved by a whole random offset within
+    // ±range (z too when shakeZ), from the engine's seeded generator. The shaky and shattered tiles share it.
+    void joltTilesFromOriginal(int range, bool shakeZ);
 };
 
 }  // namespace vx
