@@ -285,7 +285,13 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void GLRenderer::setBatch(BatchKey key) {
+void GLRenderer::setBatch(Texture2D* texture, BlendFunc blend) {
+    BatchKey key;
+    key.blend = blend;
+    if (texture) {
+        key.texture = textureName(texture);
+        key.textured = key.texture != 0;
+    }
     key.mask = mask_;
     if (batchOpen_ && key == batchKey_) return;
     closeBatch();
@@ -300,13 +306,7 @@ void GLRenderer::closeBatch() {
 }
 
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
-    BatchKey key;
-    key.blend = blend;
-    if (texture) {
-        key.texture = textureName(texture);
-        key.textured = key.texture != 0;
-    }
-    setBatch(key);
+    setBatch(texture, blend);
     auto put = [&](const Vertex& v) { batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color}); };
     put(q.bl); put(q.br); put(q.tl);
     put(q.br); put(q.tr); put(q.tl);
@@ -316,13 +316,7 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
 void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    BatchKey key;
-    key.blend = blend;
-    if (texture) {
-        key.texture = textureName(texture);
-        key.textured = key.texture != 0;
-    }
-    setBatch(key);
+    setBatch(texture, blend);
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color});
@@ -333,13 +327,7 @@ void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
 void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    BatchKey key;
-    key.blend = blend;
-    if (texture) {
-        key.texture = textureName(texture);
-        key.textured = key.texture != 0;
-    }
-    setBatch(key);
+    setBatch(texture, blend);
     for (size_t i = 0; i < count; ++i) {
         const Vertex3& v = vertices[i];
         batch_.push_back({v.x, v.y, v.z, v.uv.x, v.uv.y, v.color});

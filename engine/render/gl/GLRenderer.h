@@ -80,7 +80,8 @@ private:
     GLuint textureName(Texture2D* texture);
     GLuint framebufferFor(Texture2D* texture);
     void bindTarget(const Target& target);
-    void setBatch(BatchKey key);
+    // Continues the open batch when texture, blend and colour mask match; else starts a new one.
+    void setBatch(Texture2D* texture, BlendFunc blend);
     void closeBatch();
     // Sends every recorded batch to GL: one vertex upload, then one draw call per batch.
     void flush();
