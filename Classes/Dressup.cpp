@@ -74,7 +74,8 @@ bool Dressup::init() {
     GoogleAnalytics::sendScreen("Vexorial_Dressup");
     demoClass::TIVPromotion_ShowHomeScreenPopup(false);
 
-    levelButton = vx::MenuItemImage::create("menu1.png", "menu1.png", this, vx_menu_selector(Dressup::method_level));
+    levelButton =
+        vx::MenuItemImage::create("menu1.png", "menu1.png", this, vx_menu_selector(Dressup::method_level));
     if (levelButton) {
         levelButton->setName("levelButton");
         levelButton->setScaleX(sx_);
@@ -120,7 +121,8 @@ void Dressup::buildGirl() {
     faceLayers[3] = addPicture(this, "l1.png", design(355, 800), sx_, sy_, 0, "faceLayers[3]");
     necklaceImage = addPicture(this, "Nackless (1).png", design(360, 720), sx_, sy_, 0, "necklaceImage");
     setShown(necklaceImage, false);
-    braceletImage = addPicture(this, "character_bresleat_ (1).png", design(496, 555), sx_, sy_, 5, "braceletImage");
+    braceletImage =
+        addPicture(this, "character_bresleat_ (1).png", design(496, 555), sx_, sy_, 5, "braceletImage");
     setShown(braceletImage, false);
     hairImage = addPicture(this, "hair (1).png", design(345, 785), sx_, sy_, 5, "hairImage");
     hairBandImage = addPicture(this, "Hair_Band (8).png", design(356, 865), sx_, sy_, 6, "hairBandImage");
@@ -191,8 +193,8 @@ void Dressup::method_zoom_in_zoom_out(float) {
         levelButton->runAction(TIVRepeatForever::applyRepeatForever(TIVSequence::applySequence(
             TIVScaleTo::applyScale(0.5f, 0.9f * sm_), TIVScaleTo::applyScale(0.5f, sm_), nullptr)));
     }
-    if (vx::ParticleSystem* burst =
-            addParticle(this, "PhaseCompleteParticle.plist", design(384, 512), sx_, sy_, 5000, "phaseBurst")) {
+    if (vx::ParticleSystem* burst = addParticle(this, "PhaseCompleteParticle.plist", design(384, 512), sx_,
+                                                sy_, 5000, "phaseBurst")) {
         burst->setAutoRemoveOnFinish(true);
         phaseBurst = burst;
     }

@@ -62,8 +62,8 @@ const vx::SEL_MenuHandler kHandlers[kWardrobeCategoryCount + 1] = {
 
 // The order in which the shelf buttons are made (and so drawn and hit-tested).
 constexpr WardrobeCategory kButtonOrder[kWardrobeCategoryCount] = {
-    CategoryBracelet, CategoryDress, CategoryEarrings, CategoryGloves, CategoryHairBand, CategoryBottom,
-    CategoryTop,      CategoryHandbag, CategoryHair, CategoryNecklace, CategoryShoes,   CategorySocks,
+    CategoryBracelet, CategoryDress,   CategoryEarrings, CategoryGloves,   CategoryHairBand, CategoryBottom,
+    CategoryTop,      CategoryHandbag, CategoryHair,     CategoryNecklace, CategoryShoes,    CategorySocks,
 };
 
 // The order in which the thumbnails are made.
@@ -83,7 +83,8 @@ std::string entryName(const char* field, const char* category, int entry) {
 void Dressup::buildCategoryButtons() {
     for (WardrobeCategory c : kButtonOrder) {
         const Catalogue::Category& cat = Catalogue::of(c);
-        TIVButtonImage* button = TIVButtonImage::imageAdd(cat.buttonImage, cat.buttonImage, this, kOpeners[c]);
+        TIVButtonImage* button =
+            TIVButtonImage::imageAdd(cat.buttonImage, cat.buttonImage, this, kOpeners[c]);
         if (!button) continue;
         button->setName(std::string("categoryButtons.") + cat.name);
         button->applyScaleX(sx_);
@@ -172,14 +173,15 @@ void Dressup::stop_all_button_action() {
 
 void Dressup::wiggle(vx::Node* button) {
     if (!button) return;
-    button->runAction(TIVRepeatForever::applyRepeatForever(
-        TIVSequence::applySequence(TIVRotateBy::applyRotate(0.5f, -5), TIVRotateBy::applyRotate(0.5f, 5), nullptr)));
+    button->runAction(TIVRepeatForever::applyRepeatForever(TIVSequence::applySequence(
+        TIVRotateBy::applyRotate(0.5f, -5), TIVRotateBy::applyRotate(0.5f, 5), nullptr)));
 }
 
 void Dressup::showPage(WardrobeCategory category, int page) {
     const Catalogue::Category* cat = Catalogue::find(category);
     if (!cat) return;
-    for (const Catalogue::Slot& slot : cat->page(page)) placeDesign(thumbnail(category, slot.entry), slot.at.x, slot.at.y);
+    for (const Catalogue::Slot& slot : cat->page(page))
+        placeDesign(thumbnail(category, slot.entry), slot.at.x, slot.at.y);
 }
 
 void Dressup::openCategory(WardrobeCategory category) {
@@ -196,18 +198,42 @@ void Dressup::openCategory(WardrobeCategory category) {
     placeDesign(pageNextArrow, 600, 250);
 }
 
-void Dressup::paneltop(vx::Ref*) { openCategory(CategoryTop); }
-void Dressup::panelbuttom(vx::Ref*) { openCategory(CategoryBottom); }
-void Dressup::paneldress(vx::Ref*) { openCategory(CategoryDress); }
-void Dressup::panelsoks(vx::Ref*) { openCategory(CategorySocks); }
-void Dressup::panelshoes(vx::Ref*) { openCategory(CategoryShoes); }
-void Dressup::panelnackleas(vx::Ref*) { openCategory(CategoryNecklace); }
-void Dressup::panelobjecty(vx::Ref*) { openCategory(CategoryHandbag); }
-void Dressup::panelhairband(vx::Ref*) { openCategory(CategoryHairBand); }
-void Dressup::panelgloves(vx::Ref*) { openCategory(CategoryGloves); }
-void Dressup::panelearring(vx::Ref*) { openCategory(CategoryEarrings); }
-void Dressup::panelbreslet(vx::Ref*) { openCategory(CategoryBracelet); }
-void Dressup::panelmissband(vx::Ref*) { openCategory(CategoryHair); }
+void Dressup::paneltop(vx::Ref*) {
+    openCategory(CategoryTop);
+}
+void Dressup::panelbuttom(vx::Ref*) {
+    openCategory(CategoryBottom);
+}
+void Dressup::paneldress(vx::Ref*) {
+    openCategory(CategoryDress);
+}
+void Dressup::panelsoks(vx::Ref*) {
+    openCategory(CategorySocks);
+}
+void Dressup::panelshoes(vx::Ref*) {
+    openCategory(CategoryShoes);
+}
+void Dressup::panelnackleas(vx::Ref*) {
+    openCategory(CategoryNecklace);
+}
+void Dressup::panelobjecty(vx::Ref*) {
+    openCategory(CategoryHandbag);
+}
+void Dressup::panelhairband(vx::Ref*) {
+    openCategory(CategoryHairBand);
+}
+void Dressup::panelgloves(vx::Ref*) {
+    openCategory(CategoryGloves);
+}
+void Dressup::panelearring(vx::Ref*) {
+    openCategory(CategoryEarrings);
+}
+void Dressup::panelbreslet(vx::Ref*) {
+    openCategory(CategoryBracelet);
+}
+void Dressup::panelmissband(vx::Ref*) {
+    openCategory(CategoryHair);
+}
 
 void Dressup::pageForward() {
     const Catalogue::Category* cat = Catalogue::find(currentCategory);
@@ -230,7 +256,8 @@ void Dressup::pageBack() {
 }
 
 vx::MenuItemImage* Dressup::thumbnail(WardrobeCategory category, int entry) const {
-    if (category < 1 || category > kWardrobeCategoryCount || entry < 0 || entry > kWardrobeMaxEntry) return nullptr;
+    if (category < 1 || category > kWardrobeCategoryCount || entry < 0 || entry > kWardrobeMaxEntry)
+        return nullptr;
     return thumbnails[category][entry];
 }
 

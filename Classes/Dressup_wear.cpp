@@ -42,9 +42,24 @@ struct Wear {
 const Wear kWear[kWardrobeCategoryCount + 1] = {
     {},
     {"dressup (%d).png", {370, 450}, vx_schedule_selector(Dressup::timerbottom), true, 1, {{370, 450}}},
-    {"character_bresleat_ (%d).png", {496, 555}, vx_schedule_selector(Dressup::partibreslet), false, 1, {{469, 555}}},
-    {"ear_ring (%d).png", {390, 805}, vx_schedule_selector(Dressup::partiearring), false, 2, {{390, 805}, {315, 805}}},
-    {"hand_glover (%d).png", {520, 530}, vx_schedule_selector(Dressup::partigloves), false, 2, {{520, 530}, {250, 530}}},
+    {"character_bresleat_ (%d).png",
+     {496, 555},
+     vx_schedule_selector(Dressup::partibreslet),
+     false,
+     1,
+     {{469, 555}}},
+    {"ear_ring (%d).png",
+     {390, 805},
+     vx_schedule_selector(Dressup::partiearring),
+     false,
+     2,
+     {{390, 805}, {315, 805}}},
+    {"hand_glover (%d).png",
+     {520, 530},
+     vx_schedule_selector(Dressup::partigloves),
+     false,
+     2,
+     {{520, 530}, {250, 530}}},
     {"Hair_Band (%d).png", {385, 900}, vx_schedule_selector(Dressup::timerhairband), false, 1, {{370, 900}}},
     {"Top (%d).png", {370, 650}, vx_schedule_selector(Dressup::timerpartitop), true, 1, {{370, 650}}},
     {"hair (%d).png", {385, 900}, vx_schedule_selector(Dressup::partihair), false, 1, {{350, 900}}},
@@ -65,18 +80,30 @@ const char* entryFile(const char* pattern, int entry) {
 
 int& Dressup::counter(WardrobeCategory category) const {
     switch (category) {
-        case CategoryBottom: return countbottom;
-        case CategoryBracelet: return countbreslet;
-        case CategoryEarrings: return countearring;
-        case CategoryGloves: return countgloves;
-        case CategoryHairBand: return counthairband;
-        case CategoryTop: return counttop;
-        case CategoryHair: return counthair;
-        case CategoryNecklace: return countneckleas;
-        case CategoryHandbag: return counthandbag;
-        case CategoryShoes: return countshoes;
-        case CategorySocks: return countsoka;
-        case CategoryDress: return countdress;
+        case CategoryBottom:
+            return countbottom;
+        case CategoryBracelet:
+            return countbreslet;
+        case CategoryEarrings:
+            return countearring;
+        case CategoryGloves:
+            return countgloves;
+        case CategoryHairBand:
+            return counthairband;
+        case CategoryTop:
+            return counttop;
+        case CategoryHair:
+            return counthair;
+        case CategoryNecklace:
+            return countneckleas;
+        case CategoryHandbag:
+            return counthandbag;
+        case CategoryShoes:
+            return countshoes;
+        case CategorySocks:
+            return countsoka;
+        case CategoryDress:
+            return countdress;
     }
     static int none = 0;
     return none;
@@ -84,18 +111,30 @@ int& Dressup::counter(WardrobeCategory category) const {
 
 TIVImage* Dressup::garmentImage(WardrobeCategory category) const {
     switch (category) {
-        case CategoryBottom: return bottomImage;
-        case CategoryBracelet: return braceletImage;
-        case CategoryEarrings: return earringsImage;
-        case CategoryGloves: return glovesImage;
-        case CategoryHairBand: return hairBandImage;
-        case CategoryTop: return topImage;
-        case CategoryHair: return hairImage;
-        case CategoryNecklace: return necklaceImage;
-        case CategoryHandbag: return handbagImage;
-        case CategoryShoes: return shoesImage;
-        case CategorySocks: return socksImage;
-        case CategoryDress: return dressImage;
+        case CategoryBottom:
+            return bottomImage;
+        case CategoryBracelet:
+            return braceletImage;
+        case CategoryEarrings:
+            return earringsImage;
+        case CategoryGloves:
+            return glovesImage;
+        case CategoryHairBand:
+            return hairBandImage;
+        case CategoryTop:
+            return topImage;
+        case CategoryHair:
+            return hairImage;
+        case CategoryNecklace:
+            return necklaceImage;
+        case CategoryHandbag:
+            return handbagImage;
+        case CategoryShoes:
+            return shoesImage;
+        case CategorySocks:
+            return socksImage;
+        case CategoryDress:
+            return dressImage;
     }
     return nullptr;
 }
@@ -223,8 +262,8 @@ void Dressup::flySparkle(WardrobeCategory category) {
 
 void Dressup::blink(vx::Node* picture) {
     if (!picture) return;
-    picture->runAction(
-        TIVSequence::applySequence(TIVHide::create(), TIVDelayTime::applyDelayTime(0.2f), TIVShow::create(), nullptr));
+    picture->runAction(TIVSequence::applySequence(TIVHide::create(), TIVDelayTime::applyDelayTime(0.2f),
+                                                  TIVShow::create(), nullptr));
 }
 
 // A request for a step that is still pending only updates its interval, so quick taps in one
@@ -252,18 +291,42 @@ void Dressup::burst(WardrobeCategory category) {
 
 // --- Handlers
 
-void Dressup::pnaeltopclick(vx::Ref* sender) { chooseItem(CategoryTop, sender); }
-void Dressup::pnaelbottomclick(vx::Ref* sender) { chooseItem(CategoryBottom, sender); }
-void Dressup::pnaeldressclick(vx::Ref* sender) { chooseItem(CategoryDress, sender); }
-void Dressup::pnaelhairclick(vx::Ref* sender) { chooseItem(CategoryHair, sender); }
-void Dressup::pnaelsoksclick(vx::Ref* sender) { chooseItem(CategorySocks, sender); }
-void Dressup::pnaelshoesclick(vx::Ref* sender) { chooseItem(CategoryShoes, sender); }
-void Dressup::pnaelneckleasclick(vx::Ref* sender) { chooseItem(CategoryNecklace, sender); }
-void Dressup::pnaelhandobjectclick(vx::Ref* sender) { chooseItem(CategoryHandbag, sender); }
-void Dressup::pnaelhairbandclick(vx::Ref* sender) { chooseItem(CategoryHairBand, sender); }
-void Dressup::pnaelglovesclick(vx::Ref* sender) { chooseItem(CategoryGloves, sender); }
-void Dressup::pnaelearringclick(vx::Ref* sender) { chooseItem(CategoryEarrings, sender); }
-void Dressup::pnaelbresleatclick(vx::Ref* sender) { chooseItem(CategoryBracelet, sender); }
+void Dressup::pnaeltopclick(vx::Ref* sender) {
+    chooseItem(CategoryTop, sender);
+}
+void Dressup::pnaelbottomclick(vx::Ref* sender) {
+    chooseItem(CategoryBottom, sender);
+}
+void Dressup::pnaeldressclick(vx::Ref* sender) {
+    chooseItem(CategoryDress, sender);
+}
+void Dressup::pnaelhairclick(vx::Ref* sender) {
+    chooseItem(CategoryHair, sender);
+}
+void Dressup::pnaelsoksclick(vx::Ref* sender) {
+    chooseItem(CategorySocks, sender);
+}
+void Dressup::pnaelshoesclick(vx::Ref* sender) {
+    chooseItem(CategoryShoes, sender);
+}
+void Dressup::pnaelneckleasclick(vx::Ref* sender) {
+    chooseItem(CategoryNecklace, sender);
+}
+void Dressup::pnaelhandobjectclick(vx::Ref* sender) {
+    chooseItem(CategoryHandbag, sender);
+}
+void Dressup::pnaelhairbandclick(vx::Ref* sender) {
+    chooseItem(CategoryHairBand, sender);
+}
+void Dressup::pnaelglovesclick(vx::Ref* sender) {
+    chooseItem(CategoryGloves, sender);
+}
+void Dressup::pnaelearringclick(vx::Ref* sender) {
+    chooseItem(CategoryEarrings, sender);
+}
+void Dressup::pnaelbresleatclick(vx::Ref* sender) {
+    chooseItem(CategoryBracelet, sender);
+}
 
 // --- Delayed steps
 
@@ -291,20 +354,36 @@ void Dressup::timerbottom(float) {
     changeImage(bottomImage, entryFile("dressup (%d).png", chosenBottom));
 }
 
-void Dressup::partidress(float) { burst(CategoryDress); }
+void Dressup::partidress(float) {
+    burst(CategoryDress);
+}
 
 void Dressup::partihair(float) {
     burst(CategoryHair);
     changeImage(hairImage, entryFile("hair (%d).png", chosenHair));
 }
 
-void Dressup::partisoks(float) { burst(CategorySocks); }
-void Dressup::partishoes(float) { burst(CategoryShoes); }
-void Dressup::partineckleas(float) { burst(CategoryNecklace); }
-void Dressup::partihandbag(float) { burst(CategoryHandbag); }
-void Dressup::timerhairband(float) { burst(CategoryHairBand); }
-void Dressup::partiearring(float) { burst(CategoryEarrings); }
-void Dressup::partibreslet(float) { burst(CategoryBracelet); }
+void Dressup::partisoks(float) {
+    burst(CategorySocks);
+}
+void Dressup::partishoes(float) {
+    burst(CategoryShoes);
+}
+void Dressup::partineckleas(float) {
+    burst(CategoryNecklace);
+}
+void Dressup::partihandbag(float) {
+    burst(CategoryHandbag);
+}
+void Dressup::timerhairband(float) {
+    burst(CategoryHairBand);
+}
+void Dressup::partiearring(float) {
+    burst(CategoryEarrings);
+}
+void Dressup::partibreslet(float) {
+    burst(CategoryBracelet);
+}
 
 void Dressup::partigloves(float) {
     burst(CategoryGloves);

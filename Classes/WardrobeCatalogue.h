@@ -26,12 +26,12 @@ class WardrobeCatalogue {
         Point shelfSlot;          // the button's point inside its menu on that page
         const char* thumbnailPattern;
         int firstEntry, lastEntry;
-        int missingEntry;      // an entry inside the range without a thumbnail, 0 when none
-        int tagBase;           // a thumbnail's tag is tagBase + entry
-        bool ownMenus;         // toolkit buttons each alone in a menu, or items in one engine menu
-        Point menuPoint;       // where the thumbnail menus stand
+        int missingEntry;  // an entry inside the range without a thumbnail, 0 when none
+        int tagBase;       // a thumbnail's tag is tagBase + entry
+        bool ownMenus;     // toolkit buttons each alone in a menu, or items in one engine menu
+        Point menuPoint;   // where the thumbnail menus stand
         int menuZ;
-        int usedIndex;         // the category's flag in categoryUsed
+        int usedIndex;            // the category's flag in categoryUsed
         std::vector<Page> pages;  // page 1 first; the last one is the category's last page
 
         bool hasThumbnail(int entry) const {

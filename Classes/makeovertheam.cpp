@@ -251,8 +251,8 @@ void makeovertheam::buildStrip() {
     plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
 
     for (const ToolEntry& entry : kToolEntries) {
-        tools[entry.tool] = addPicture(stripPages[entry.page - 1], entry.image, design(entry.home.x, entry.home.y),
-                                       sx_, sy_, entry.z, entry.name);
+        tools[entry.tool] = addPicture(stripPages[entry.page - 1], entry.image,
+                                       design(entry.home.x, entry.home.y), sx_, sy_, entry.z, entry.name);
     }
     if (TIVImage* remover = tools[ToolPimpleRemover]) remover->applyAnchorPoint(0.5f, 0.5f);
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string fixture(const char* name) { return std::string(VX_SOURCE_DIR) + "/tests/fixtures/audio/" + name; }
+std::string fixture(const char* name) {
+    return std::string(VX_SOURCE_DIR) + "/tests/fixtures/audio/" + name;
+}
 
 std::string writeWav() {
     const std::string path = (std::filesystem::temp_directory_path() / "vx-bench-tone440.wav").string();
@@ -35,7 +37,8 @@ std::string writeWav() {
     out.write("data", 4);
     u32(frames * 2);
     for (int i = 0; i < frames; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(16383 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+        u16(static_cast<uint16_t>(
+            static_cast<int16_t>(16383 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
     return path;
 }
 
@@ -56,10 +59,12 @@ void decodeOneSecond(benchmark::State& state, const std::string& path) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("decode_1s/wav_mono_44k", decodeOneSecond, writeWav())->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("decode_1s/wav_mono_44k", decodeOneSecond, writeWav())
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("decode_1s/mp3_mono_44k", decodeOneSecond, fixture("tone440_mono_44k.mp3"))
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("decode_1s/m4a_aac_mono_44k", decodeOneSecond, fixture("tone440_mono_44k.m4a"))
+    benchmark::RegisterBenchmark("decode_1s/m4a_aac_mono_44k", decodeOneSecond,
+                                 fixture("tone440_mono_44k.m4a"))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("decode_1s/ogg_vorbis_stereo_48k", decodeOneSecond,
                                  fixture("tone440_stereo_48k.ogg"))

@@ -26,7 +26,7 @@ std::shared_ptr<vx::PcmBuffer> tone(double hz, size_t frames) {
 
 // Endless generated music, so the figure holds the ring and mixing, not a codec.
 class SineDecoder final : public vx::AudioDecoder {
-public:
+  public:
     size_t read(float* out, size_t frames) override {
         for (size_t i = 0; i < frames; ++i, ++pos_)
             out[2 * i] = out[2 * i + 1] = float(0.2 * std::sin(0.0627 * double(pos_ % 100000)));
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-private:
+  private:
     size_t pos_ = 0;
 };
 

@@ -27,7 +27,7 @@ namespace {
 using namespace vx;
 
 class Ticker : public Node {
-public:
+  public:
     static Ticker* make() {
         auto* t = new Ticker();
         t->autorelease();
@@ -40,9 +40,10 @@ public:
 ActionInterval* loopFor(int i) {
     switch (i % 4) {
         case 0:
-            return RepeatForever::create(
-                Sequence::create(MoveBy::create(0.5f, Vec2(40, 0)), MoveBy::create(0.5f, Vec2(-40, 0)), nullptr));
-        case 1: return RepeatForever::create(RotateBy::create(1.0f, 90));
+            return RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(40, 0)),
+                                                          MoveBy::create(0.5f, Vec2(-40, 0)), nullptr));
+        case 1:
+            return RepeatForever::create(RotateBy::create(1.0f, 90));
         case 2:
             return RepeatForever::create(
                 Sequence::create(ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.3f, 1.0f), nullptr));

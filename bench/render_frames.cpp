@@ -82,8 +82,12 @@ void spriteFrames(benchmark::State& state, int textures) {
     report(state, *gl().renderer);
 }
 
-void BM_500SpritesOneTexture(benchmark::State& state) { spriteFrames(state, 1); }
-void BM_500SpritesFiftyTextures(benchmark::State& state) { spriteFrames(state, 50); }
+void BM_500SpritesOneTexture(benchmark::State& state) {
+    spriteFrames(state, 1);
+}
+void BM_500SpritesFiftyTextures(benchmark::State& state) {
+    spriteFrames(state, 50);
+}
 
 void BM_20ParticleSystemsOf200(benchmark::State& state) {
     if (!gl().ok()) {

@@ -8,422 +8,432 @@
 namespace gen {
 
 const Girl& girl(int index) {
-  static const Girl girls[4] = {
-      {"diana", "Diana", hex(0xF8D3BC), hex(0x5B3824), hex(0x3D7BD6), hex(0xE0566F), hex(0xF48FB1),
-       HairStyle::LongStraight},
-      {"anna", "Anna", hex(0xFCE4D6), hex(0xF1C75B), hex(0x43A55A), hex(0xF06A8A), hex(0xB39DDB),
-       HairStyle::Pigtails},
-      {"eliza", "Eliza", hex(0xDDA57E), hex(0xB8462A), hex(0x8A6A3A), hex(0xC94F4F), hex(0x7FCBC2),
-       HairStyle::Curly},
-      {"lucy", "Lucy", hex(0x8E5B3D), hex(0x2A1A16), hex(0x5A3818), hex(0xB44A5E), hex(0xFFD45A),
-       HairStyle::Bun},
-  };
-  return girls[index & 3];
+    static const Girl girls[4] = {
+        {"diana", "Diana", hex(0xF8D3BC), hex(0x5B3824), hex(0x3D7BD6), hex(0xE0566F), hex(0xF48FB1),
+         HairStyle::LongStraight},
+        {"anna", "Anna", hex(0xFCE4D6), hex(0xF1C75B), hex(0x43A55A), hex(0xF06A8A), hex(0xB39DDB),
+         HairStyle::Pigtails},
+        {"eliza", "Eliza", hex(0xDDA57E), hex(0xB8462A), hex(0x8A6A3A), hex(0xC94F4F), hex(0x7FCBC2),
+         HairStyle::Curly},
+        {"lucy", "Lucy", hex(0x8E5B3D), hex(0x2A1A16), hex(0x5A3818), hex(0xB44A5E), hex(0xFFD45A),
+         HairStyle::Bun},
+    };
+    return girls[index & 3];
 }
 
 namespace face {
 
 double radiusClearOfBadge(double x, double y, double r, double margin) {
-  double dx = std::max({kBadgeBox.x0 - x, 0.0, x - kBadgeBox.x1});
-  double dy = std::max({kBadgeBox.y0 - y, 0.0, y - kBadgeBox.y1});
-  return std::min(r, std::hypot(dx, dy) - margin);
+    double dx = std::max({kBadgeBox.x0 - x, 0.0, x - kBadgeBox.x1});
+    double dy = std::max({kBadgeBox.y0 - y, 0.0, y - kBadgeBox.y1});
+    return std::min(r, std::hypot(dx, dy) - margin);
 }
 
 void facePath(cairo_t* cr) {
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, 360, 300);
-  cairo_curve_to(cr, 440, 300, 530, 380, 540, 520);
-  cairo_curve_to(cr, 548, 640, 470, 752, 360, 752);
-  cairo_curve_to(cr, 250, 752, 172, 640, 180, 520);
-  cairo_curve_to(cr, 190, 380, 280, 300, 360, 300);
-  cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 360, 300);
+    cairo_curve_to(cr, 440, 300, 530, 380, 540, 520);
+    cairo_curve_to(cr, 548, 640, 470, 752, 360, 752);
+    cairo_curve_to(cr, 250, 752, 172, 640, 180, 520);
+    cairo_curve_to(cr, 190, 380, 280, 300, 360, 300);
+    cairo_close_path(cr);
 }
 
 // Left bottom, over the top of the head, to the right bottom. The crown is narrow (x 152..632 at
 // y 820) so the salon's home badge at the top right, box 665..755 x 775..865, stays uncovered.
 static void maneEdge(cairo_t* cr) {
-  cairo_move_to(cr, 70, 230);
-  cairo_curve_to(cr, 28, 470, 106, 686, 152, 820);
-  cairo_curve_to(cr, 184, 915, 279, 960, 392, 960);
-  cairo_curve_to(cr, 505, 960, 600, 915, 632, 820);
-  cairo_curve_to(cr, 678, 686, 748, 470, 695, 230);
+    cairo_move_to(cr, 70, 230);
+    cairo_curve_to(cr, 28, 470, 106, 686, 152, 820);
+    cairo_curve_to(cr, 184, 915, 279, 960, 392, 960);
+    cairo_curve_to(cr, 505, 960, 600, 915, 632, 820);
+    cairo_curve_to(cr, 678, 686, 748, 470, 695, 230);
 }
 
 void maneOuterPath(cairo_t* cr) {
-  cairo_new_sub_path(cr);
-  maneEdge(cr);
-  cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
-  cairo_curve_to(cr, 520, 200, 220, 200, 165, 215);
-  cairo_curve_to(cr, 130, 190, 90, 200, 70, 230);
-  cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    maneEdge(cr);
+    cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
+    cairo_curve_to(cr, 520, 200, 220, 200, 165, 215);
+    cairo_curve_to(cr, 130, 190, 90, 200, 70, 230);
+    cairo_close_path(cr);
 }
 
 void manePath(cairo_t* cr) {
-  cairo_new_sub_path(cr);
-  maneEdge(cr);
-  cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
-  // up along the right side of the face, across the hairline, down the left side
-  cairo_curve_to(cr, 548, 300, 556, 420, 553, 520);
-  cairo_curve_to(cr, 549, 610, 532, 690, 482, 748);
-  cairo_curve_to(cr, 440, 792, 300, 795, 248, 755);
-  cairo_curve_to(cr, 198, 718, 174, 620, 171, 520);
-  cairo_curve_to(cr, 169, 420, 176, 300, 165, 215);
-  cairo_curve_to(cr, 130, 190, 90, 200, 70, 230);
-  cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    maneEdge(cr);
+    cairo_curve_to(cr, 660, 195, 600, 195, 560, 215);
+    // up along the right side of the face, across the hairline, down the left side
+    cairo_curve_to(cr, 548, 300, 556, 420, 553, 520);
+    cairo_curve_to(cr, 549, 610, 532, 690, 482, 748);
+    cairo_curve_to(cr, 440, 792, 300, 795, 248, 755);
+    cairo_curve_to(cr, 198, 718, 174, 620, 171, 520);
+    cairo_curve_to(cr, 169, 420, 176, 300, 165, 215);
+    cairo_curve_to(cr, 130, 190, 90, 200, 70, 230);
+    cairo_close_path(cr);
 }
 
 void maskRegion(cairo_t* cr) {
-  // The mask covers the forehead to the chin; eyes and mouth are cut out by the caller.
-  facePath(cr);
+    // The mask covers the forehead to the chin; eyes and mouth are cut out by the caller.
+    facePath(cr);
 }
 
 }  // namespace face
 
 static void drawEye(cairo_t* cr, double x, double y, double rx, double ry, const Rgb& iris, bool leftSide,
                     double line) {
-  // white
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - rx, y);
-  cairo_curve_to(cr, x - rx * 0.6, y + ry * 1.35, x + rx * 0.6, y + ry * 1.35, x + rx, y);
-  cairo_curve_to(cr, x + rx * 0.6, y - ry * 1.05, x - rx * 0.6, y - ry * 1.05, x - rx, y);
-  cairo_close_path(cr);
-  cairo_save(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_fill_preserve(cr);
-  cairo_clip(cr);
-  double ir = ry * 0.95;
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y + ir * 0.2, ir * 0.2, x, y, ir);
-  Rgb a = lighter(iris, 0.35), b = darker(iris, 0.3);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  circle(cr, x, y, ir);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  setColor(cr, hex(0x1B1010));
-  circle(cr, x, y, ir * 0.45);
-  cairo_fill(cr);
-  setColor(cr, hex(0xFFFFFF));
-  circle(cr, x + ir * 0.35, y + ir * 0.35, ir * 0.25);
-  circle(cr, x - ir * 0.3, y - ir * 0.3, ir * 0.12);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  // upper lid and lashes
-  setColor(cr, hex(0x2A1715));
-  cairo_set_line_width(cr, line * 2.2);
-  cairo_move_to(cr, x - rx * 1.05, y - ry * 0.05);
-  cairo_curve_to(cr, x - rx * 0.6, y + ry * 1.4, x + rx * 0.6, y + ry * 1.4, x + rx * 1.05, y - ry * 0.05);
-  cairo_stroke(cr);
-  double s = leftSide ? -1 : 1;
-  cairo_set_line_width(cr, line * 1.4);
-  for (int i = 0; i < 3; ++i) {
-    double bx = x + s * rx * (0.55 + 0.22 * i), by = y + ry * (0.95 - 0.3 * i);
-    cairo_move_to(cr, bx, by);
-    cairo_line_to(cr, bx + s * rx * 0.22, by + ry * 0.32);
-  }
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, line * 0.8);
-  setColor(cr, hex(0x2A1715, 0.5));
-  cairo_move_to(cr, x - rx * 0.8, y - ry * 0.55);
-  cairo_curve_to(cr, x - rx * 0.4, y - ry * 1.05, x + rx * 0.4, y - ry * 1.05, x + rx * 0.8, y - ry * 0.55);
-  cairo_stroke(cr);
+    // white
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - rx, y);
+    cairo_curve_to(cr, x - rx * 0.6, y + ry * 1.35, x + rx * 0.6, y + ry * 1.35, x + rx, y);
+    cairo_curve_to(cr, x + rx * 0.6, y - ry * 1.05, x - rx * 0.6, y - ry * 1.05, x - rx, y);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    setColor(cr, hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    double ir = ry * 0.95;
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y + ir * 0.2, ir * 0.2, x, y, ir);
+    Rgb a = lighter(iris, 0.35), b = darker(iris, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    circle(cr, x, y, ir);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, hex(0x1B1010));
+    circle(cr, x, y, ir * 0.45);
+    cairo_fill(cr);
+    setColor(cr, hex(0xFFFFFF));
+    circle(cr, x + ir * 0.35, y + ir * 0.35, ir * 0.25);
+    circle(cr, x - ir * 0.3, y - ir * 0.3, ir * 0.12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // upper lid and lashes
+    setColor(cr, hex(0x2A1715));
+    cairo_set_line_width(cr, line * 2.2);
+    cairo_move_to(cr, x - rx * 1.05, y - ry * 0.05);
+    cairo_curve_to(cr, x - rx * 0.6, y + ry * 1.4, x + rx * 0.6, y + ry * 1.4, x + rx * 1.05, y - ry * 0.05);
+    cairo_stroke(cr);
+    double s = leftSide ? -1 : 1;
+    cairo_set_line_width(cr, line * 1.4);
+    for (int i = 0; i < 3; ++i) {
+        double bx = x + s * rx * (0.55 + 0.22 * i), by = y + ry * (0.95 - 0.3 * i);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, bx + s * rx * 0.22, by + ry * 0.32);
+    }
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, line * 0.8);
+    setColor(cr, hex(0x2A1715, 0.5));
+    cairo_move_to(cr, x - rx * 0.8, y - ry * 0.55);
+    cairo_curve_to(cr, x - rx * 0.4, y - ry * 1.05, x + rx * 0.4, y - ry * 1.05, x + rx * 0.8, y - ry * 0.55);
+    cairo_stroke(cr);
 }
 
 static void drawLips(cairo_t* cr, double x, double y, double w, const Rgb& lips) {
-  double h = w * 0.22;
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - w / 2, y + h * 0.1);
-  cairo_curve_to(cr, x - w * 0.25, y + h * 0.9, x - w * 0.1, y + h * 0.9, x, y + h * 0.55);
-  cairo_curve_to(cr, x + w * 0.1, y + h * 0.9, x + w * 0.25, y + h * 0.9, x + w / 2, y + h * 0.1);
-  cairo_curve_to(cr, x + w * 0.3, y - h * 1.3, x - w * 0.3, y - h * 1.3, x - w / 2, y + h * 0.1);
-  cairo_close_path(cr);
-  fillStroke(cr, lips, darker(lips, 0.35), w * 0.03);
-  setColor(cr, darker(lips, 0.4));
-  cairo_set_line_width(cr, w * 0.035);
-  cairo_move_to(cr, x - w / 2, y + h * 0.1);
-  cairo_curve_to(cr, x - w * 0.2, y - h * 0.2, x + w * 0.2, y - h * 0.2, x + w / 2, y + h * 0.1);
-  cairo_stroke(cr);
-  gloss(cr, x + w * 0.08, y - h * 0.5, w * 0.16, h * 0.28, 0.55);
+    double h = w * 0.22;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w / 2, y + h * 0.1);
+    cairo_curve_to(cr, x - w * 0.25, y + h * 0.9, x - w * 0.1, y + h * 0.9, x, y + h * 0.55);
+    cairo_curve_to(cr, x + w * 0.1, y + h * 0.9, x + w * 0.25, y + h * 0.9, x + w / 2, y + h * 0.1);
+    cairo_curve_to(cr, x + w * 0.3, y - h * 1.3, x - w * 0.3, y - h * 1.3, x - w / 2, y + h * 0.1);
+    cairo_close_path(cr);
+    fillStroke(cr, lips, darker(lips, 0.35), w * 0.03);
+    setColor(cr, darker(lips, 0.4));
+    cairo_set_line_width(cr, w * 0.035);
+    cairo_move_to(cr, x - w / 2, y + h * 0.1);
+    cairo_curve_to(cr, x - w * 0.2, y - h * 0.2, x + w * 0.2, y - h * 0.2, x + w / 2, y + h * 0.1);
+    cairo_stroke(cr);
+    gloss(cr, x + w * 0.08, y - h * 0.5, w * 0.16, h * 0.28, 0.55);
 }
 
 static void strands(cairo_t* cr, const Rgb& c, double alpha, uint64_t seed, int count, double width) {
-  // Fine hair lines inside the current clip.
-  Rng rng(seed);
-  setColor(cr, withAlpha(c, alpha));
-  cairo_set_line_width(cr, width);
-  for (int i = 0; i < count; ++i) {
-    double x = rng.uniform(40, 730), y = rng.uniform(230, 960);
-    double len = rng.uniform(60, 180);
-    double dx = (x < 392 ? -1 : 1) * rng.uniform(5, 30);
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + dx, y - len * 0.3, x + dx * 1.5, y - len * 0.7, x + dx * 0.8, y - len);
-  }
-  cairo_stroke(cr);
+    // Fine hair lines inside the current clip.
+    Rng rng(seed);
+    setColor(cr, withAlpha(c, alpha));
+    cairo_set_line_width(cr, width);
+    for (int i = 0; i < count; ++i) {
+        double x = rng.uniform(40, 730), y = rng.uniform(230, 960);
+        double len = rng.uniform(60, 180);
+        double dx = (x < 392 ? -1 : 1) * rng.uniform(5, 30);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + dx, y - len * 0.3, x + dx * 1.5, y - len * 0.7, x + dx * 0.8, y - len);
+    }
+    cairo_stroke(cr);
 }
 
 void drawPortrait(cairo_t* cr, const Girl& g) {
-  Rgb skinLine = darker(g.skin, 0.35);
-  Rgb hairDark = darker(g.hair, 0.35);
-  // style extras behind the hair
-  if (g.style == HairStyle::Pigtails) {
-    for (int s : {-1, 1}) {
-      double x = 392 + s * 330;
-      cairo_new_path(cr);
-      ellipse(cr, x, 430, 70, 150);
-      fillStroke(cr, g.hair, hairDark, 4);
+    Rgb skinLine = darker(g.skin, 0.35);
+    Rgb hairDark = darker(g.hair, 0.35);
+    // style extras behind the hair
+    if (g.style == HairStyle::Pigtails) {
+        for (int s : {-1, 1}) {
+            double x = 392 + s * 330;
+            cairo_new_path(cr);
+            ellipse(cr, x, 430, 70, 150);
+            fillStroke(cr, g.hair, hairDark, 4);
+        }
+    } else if (g.style == HairStyle::Bun) {
+        circle(cr, 392, 985, 36);
+        fillStroke(cr, g.hair, hairDark, 4);
     }
-  } else if (g.style == HairStyle::Bun) {
-    circle(cr, 392, 985, 36);
-    fillStroke(cr, g.hair, hairDark, 4);
-  }
-  // back hair
-  face::maneOuterPath(cr);
-  fillStroke(cr, darker(g.hair, 0.2), hairDark, 4);
-  if (g.style == HairStyle::Curly) {
-    // curls along the mane's edge, in mirrored pairs, smaller where the crown narrows
-    Rng rng(7);
-    for (int i = 0; i < 13; ++i) {
-      double a = M_PI * (1.05 - 1.1 * i / 25.0);
-      double dx = 318 * std::cos(a), y = 600 + 340 * std::sin(a);
-      if (y < 240) continue;
-      double r = rng.uniform(34, 46);
-      r = std::min(face::radiusClearOfBadge(392 + dx, y, r), face::radiusClearOfBadge(392 - dx, y, r));
-      if (r < 14) continue;
-      circle(cr, 392 + dx, y, r);
-      circle(cr, 392 - dx, y, r);
+    // back hair
+    face::maneOuterPath(cr);
+    fillStroke(cr, darker(g.hair, 0.2), hairDark, 4);
+    if (g.style == HairStyle::Curly) {
+        // curls along the mane's edge, in mirrored pairs, smaller where the crown narrows
+        Rng rng(7);
+        for (int i = 0; i < 13; ++i) {
+            double a = M_PI * (1.05 - 1.1 * i / 25.0);
+            double dx = 318 * std::cos(a), y = 600 + 340 * std::sin(a);
+            if (y < 240) continue;
+            double r = rng.uniform(34, 46);
+            r = std::min(face::radiusClearOfBadge(392 + dx, y, r), face::radiusClearOfBadge(392 - dx, y, r));
+            if (r < 14) continue;
+            circle(cr, 392 + dx, y, r);
+            circle(cr, 392 - dx, y, r);
+        }
+        fillStroke(cr, g.hair, hairDark, 3);
     }
-    fillStroke(cr, g.hair, hairDark, 3);
-  }
-  // neck
-  roundRect(cr, 298, 140, 124, 200, 40);
-  fillStroke(cr, darker(g.skin, 0.08), skinLine, 3);
-  // salon cape
-  cairo_new_path(cr);
-  cairo_move_to(cr, 10, 0);
-  cairo_line_to(cr, 10, 110);
-  cairo_curve_to(cr, 60, 190, 200, 215, 300, 215);
-  cairo_curve_to(cr, 330, 175, 390, 175, 420, 215);
-  cairo_curve_to(cr, 520, 215, 660, 190, 710, 110);
-  cairo_line_to(cr, 710, 0);
-  cairo_close_path(cr);
-  fillGradientStroke(cr, lighter(g.outfit, 0.2), darker(g.outfit, 0.15), 0, 215, darker(g.outfit, 0.4), 4);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 280, 222);
-  cairo_curve_to(cr, 320, 150, 400, 150, 440, 222);
-  cairo_curve_to(cr, 420, 190, 300, 190, 280, 222);
-  fillStroke(cr, hex(0xFFFFFF), hex(0xCFCFCF), 3);
-  // front hair with the face left clear
-  cairo_save(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  face::manePath(cr);
-  cairo_pattern_t* hp = cairo_pattern_create_linear(0, 960, 0, 220);
-  Rgb h1 = lighter(g.hair, 0.18), h2 = darker(g.hair, 0.12);
-  cairo_pattern_add_color_stop_rgb(hp, 0, h1.r, h1.g, h1.b);
-  cairo_pattern_add_color_stop_rgb(hp, 1, h2.r, h2.g, h2.b);
-  cairo_set_source(cr, hp);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(hp);
-  cairo_clip_preserve(cr);
-  strands(cr, hairDark, 0.45, 11, 70, 3);
-  strands(cr, lighter(g.hair, 0.5), 0.35, 12, 40, 2.5);
-  cairo_reset_clip(cr);
-  setColor(cr, hairDark);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  // face
-  face::facePath(cr);
-  cairo_pattern_t* fp = cairo_pattern_create_radial(330, 580, 40, 360, 525, 330);
-  Rgb f1 = lighter(g.skin, 0.12), f2 = darker(g.skin, 0.08);
-  cairo_pattern_add_color_stop_rgb(fp, 0, f1.r, f1.g, f1.b);
-  cairo_pattern_add_color_stop_rgb(fp, 1, f2.r, f2.g, f2.b);
-  cairo_set_source(cr, fp);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fp);
-  setColor(cr, skinLine);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  // blush
-  for (double bx : {238.0, 482.0}) {
-    cairo_save(cr);
-    cairo_translate(cr, bx, 468);
-    cairo_scale(cr, 55, 32);
-    cairo_pattern_t* b = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.45, 0.5, 0.35);
-    cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.45, 0.5, 0);
-    cairo_set_source(cr, b);
-    circle(cr, 0, 0, 1);
-    cairo_fill(cr);
-    cairo_pattern_destroy(b);
-    cairo_restore(cr);
-  }
-  // eyes
-  drawEye(cr, face::kLeftEyeX, face::kEyeY, 50, 30, g.eyes, true, 2.5);
-  drawEye(cr, face::kRightEyeX, face::kEyeY, 50, 30, g.eyes, false, 2.5);
-  // brows along the lines the stray strands sit on
-  Rgb brow = darker(g.hair, 0.45);
-  setColor(cr, brow);
-  cairo_set_line_width(cr, 11);
-  cairo_move_to(cr, 296, 621);
-  cairo_curve_to(cr, 260, 636, 225, 640, 188, 634);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 404, 628);
-  cairo_curve_to(cr, 440, 648, 470, 660, 506, 660);
-  cairo_stroke(cr);
-  // nose
-  setColor(cr, withAlpha(skinLine, 0.8));
-  cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 362, 520);
-  cairo_curve_to(cr, 372, 490, 378, 470, 362, 462);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, 338, 468);
-  cairo_curve_to(cr, 345, 458, 352, 458, 356, 464);
-  cairo_stroke(cr);
-  // mouth
-  drawLips(cr, 360, 392, 100, g.lips);
-  // a clip for diana, so the long-haired girls are told apart at a glance
-  if (g.style == HairStyle::LongStraight) {
+    // neck
+    roundRect(cr, 298, 140, 124, 200, 40);
+    fillStroke(cr, darker(g.skin, 0.08), skinLine, 3);
+    // salon cape
     cairo_new_path(cr);
-    flower(cr, 585, 832, 42, 5);
-    fillStroke(cr, hex(0xFF8FB8), hex(0xC2466F), 3);
-    circle(cr, 585, 832, 12);
-    fillStroke(cr, hex(0xFFE066), hex(0xC9A227), 2);
-  } else if (g.style == HairStyle::Pigtails) {
-    for (int s : {-1, 1}) {
-      double x = 392 + s * 300;
-      bow(cr, x, 560, 42, hex(0x6EC6FF));
+    cairo_move_to(cr, 10, 0);
+    cairo_line_to(cr, 10, 110);
+    cairo_curve_to(cr, 60, 190, 200, 215, 300, 215);
+    cairo_curve_to(cr, 330, 175, 390, 175, 420, 215);
+    cairo_curve_to(cr, 520, 215, 660, 190, 710, 110);
+    cairo_line_to(cr, 710, 0);
+    cairo_close_path(cr);
+    fillGradientStroke(cr, lighter(g.outfit, 0.2), darker(g.outfit, 0.15), 0, 215, darker(g.outfit, 0.4), 4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 280, 222);
+    cairo_curve_to(cr, 320, 150, 400, 150, 440, 222);
+    cairo_curve_to(cr, 420, 190, 300, 190, 280, 222);
+    fillStroke(cr, hex(0xFFFFFF), hex(0xCFCFCF), 3);
+    // front hair with the face left clear
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    face::manePath(cr);
+    cairo_pattern_t* hp = cairo_pattern_create_linear(0, 960, 0, 220);
+    Rgb h1 = lighter(g.hair, 0.18), h2 = darker(g.hair, 0.12);
+    cairo_pattern_add_color_stop_rgb(hp, 0, h1.r, h1.g, h1.b);
+    cairo_pattern_add_color_stop_rgb(hp, 1, h2.r, h2.g, h2.b);
+    cairo_set_source(cr, hp);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(hp);
+    cairo_clip_preserve(cr);
+    strands(cr, hairDark, 0.45, 11, 70, 3);
+    strands(cr, lighter(g.hair, 0.5), 0.35, 12, 40, 2.5);
+    cairo_reset_clip(cr);
+    setColor(cr, hairDark);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // face
+    face::facePath(cr);
+    cairo_pattern_t* fp = cairo_pattern_create_radial(330, 580, 40, 360, 525, 330);
+    Rgb f1 = lighter(g.skin, 0.12), f2 = darker(g.skin, 0.08);
+    cairo_pattern_add_color_stop_rgb(fp, 0, f1.r, f1.g, f1.b);
+    cairo_pattern_add_color_stop_rgb(fp, 1, f2.r, f2.g, f2.b);
+    cairo_set_source(cr, fp);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fp);
+    setColor(cr, skinLine);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // blush
+    for (double bx : {238.0, 482.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, bx, 468);
+        cairo_scale(cr, 55, 32);
+        cairo_pattern_t* b = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.45, 0.5, 0.35);
+        cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.45, 0.5, 0);
+        cairo_set_source(cr, b);
+        circle(cr, 0, 0, 1);
+        cairo_fill(cr);
+        cairo_pattern_destroy(b);
+        cairo_restore(cr);
     }
-  }
+    // eyes
+    drawEye(cr, face::kLeftEyeX, face::kEyeY, 50, 30, g.eyes, true, 2.5);
+    drawEye(cr, face::kRightEyeX, face::kEyeY, 50, 30, g.eyes, false, 2.5);
+    // brows along the lines the stray strands sit on
+    Rgb brow = darker(g.hair, 0.45);
+    setColor(cr, brow);
+    cairo_set_line_width(cr, 11);
+    cairo_move_to(cr, 296, 621);
+    cairo_curve_to(cr, 260, 636, 225, 640, 188, 634);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 404, 628);
+    cairo_curve_to(cr, 440, 648, 470, 660, 506, 660);
+    cairo_stroke(cr);
+    // nose
+    setColor(cr, withAlpha(skinLine, 0.8));
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 362, 520);
+    cairo_curve_to(cr, 372, 490, 378, 470, 362, 462);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 338, 468);
+    cairo_curve_to(cr, 345, 458, 352, 458, 356, 464);
+    cairo_stroke(cr);
+    // mouth
+    drawLips(cr, 360, 392, 100, g.lips);
+    // a clip for diana, so the long-haired girls are told apart at a glance
+    if (g.style == HairStyle::LongStraight) {
+        cairo_new_path(cr);
+        flower(cr, 585, 832, 42, 5);
+        fillStroke(cr, hex(0xFF8FB8), hex(0xC2466F), 3);
+        circle(cr, 585, 832, 12);
+        fillStroke(cr, hex(0xFFE066), hex(0xC9A227), 2);
+    } else if (g.style == HairStyle::Pigtails) {
+        for (int s : {-1, 1}) {
+            double x = 392 + s * 300;
+            bow(cr, x, 560, 42, hex(0x6EC6FF));
+        }
+    }
 }
 
 namespace body {
 
 static double halfWidth(double y) {
-  struct K { double y, w; };
-  static const K k[] = {{505, 44}, {535, 49}, {585, 35}, {650, 40}, {700, 47}, {742, 55}, {760, 30}};
-  if (y <= k[0].y) return k[0].w;
-  for (size_t i = 1; i < sizeof(k) / sizeof(k[0]); ++i) {
-    if (y <= k[i].y) {
-      double t = (y - k[i - 1].y) / (k[i].y - k[i - 1].y);
-      return k[i - 1].w + (k[i].w - k[i - 1].w) * t;
+    struct K {
+        double y, w;
+    };
+    static const K k[] = {{505, 44}, {535, 49}, {585, 35}, {650, 40}, {700, 47}, {742, 55}, {760, 30}};
+    if (y <= k[0].y) return k[0].w;
+    for (size_t i = 1; i < sizeof(k) / sizeof(k[0]); ++i) {
+        if (y <= k[i].y) {
+            double t = (y - k[i - 1].y) / (k[i].y - k[i - 1].y);
+            return k[i - 1].w + (k[i].w - k[i - 1].w) * t;
+        }
     }
-  }
-  return k[6].w;
+    return k[6].w;
 }
 
 void torsoPath(cairo_t* cr, double topY, double bottomY, double flare) {
-  const double cx = 352.5;
-  const int n = 24;
-  cairo_new_sub_path(cr);
-  for (int i = 0; i <= n; ++i) {
-    double y = topY + (bottomY - topY) * i / n;
-    double f = flare * (double(i) / n) * (double(i) / n);
-    double x = cx - halfWidth(y) - f - 2;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
-  }
-  for (int i = n; i >= 0; --i) {
-    double y = topY + (bottomY - topY) * i / n;
-    double f = flare * (double(i) / n) * (double(i) / n);
-    cairo_line_to(cr, cx + halfWidth(y) + f + 2, y);
-  }
-  cairo_close_path(cr);
+    const double cx = 352.5;
+    const int n = 24;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i <= n; ++i) {
+        double y = topY + (bottomY - topY) * i / n;
+        double f = flare * (double(i) / n) * (double(i) / n);
+        double x = cx - halfWidth(y) - f - 2;
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    for (int i = n; i >= 0; --i) {
+        double y = topY + (bottomY - topY) * i / n;
+        double f = flare * (double(i) / n) * (double(i) / n);
+        cairo_line_to(cr, cx + halfWidth(y) + f + 2, y);
+    }
+    cairo_close_path(cr);
 }
 
 }  // namespace body
 
 void drawBody(cairo_t* cr, const Girl& g) {
-  using namespace body;
-  Rgb line = darker(g.skin, 0.4);
-  Rgb skin = g.skin;
-  // legs and feet
-  for (const Pt* leg : {kLeftLeg, kRightLeg}) {
-    limbPath(cr, leg, 40, 28, 18);
+    using namespace body;
+    Rgb line = darker(g.skin, 0.4);
+    Rgb skin = g.skin;
+    // legs and feet
+    for (const Pt* leg : {kLeftLeg, kRightLeg}) {
+        limbPath(cr, leg, 40, 28, 18);
+        fillStroke(cr, skin, line, 2.5);
+    }
+    ellipse(cr, kLeftFootX - 4, kFootY, 20, 11);
     fillStroke(cr, skin, line, 2.5);
-  }
-  ellipse(cr, kLeftFootX - 4, kFootY, 20, 11);
-  fillStroke(cr, skin, line, 2.5);
-  ellipse(cr, kRightFootX + 4, kFootY, 20, 11);
-  fillStroke(cr, skin, line, 2.5);
-  // arms behind the torso
-  for (const Pt* arm : {kLeftArm, kRightArm}) {
-    limbPath(cr, arm, 22, 18, 14);
+    ellipse(cr, kRightFootX + 4, kFootY, 20, 11);
     fillStroke(cr, skin, line, 2.5);
-  }
-  circle(cr, kLeftHandX, kLeftHandY, 12);
-  fillStroke(cr, skin, line, 2.5);
-  circle(cr, kRightHandX, kRightHandY, 12);
-  fillStroke(cr, skin, line, 2.5);
-  // torso
-  torsoPath(cr, kCrotchY - 6, kShoulderY + 4);
-  fillStroke(cr, skin, line, 2.5);
-  // neck
-  roundRect(cr, 340, kShoulderY - 10, 25, kNeckTop - kShoulderY + 20, 8);
-  fillStroke(cr, darker(skin, 0.06), line, 2.5);
-  // a simple leotard, so the girl is dressed whatever the wardrobe hides
-  torsoPath(cr, kCrotchY - 8, 720, 0);
-  Rgb suit = g.outfit;
-  fillStroke(cr, suit, darker(suit, 0.4), 2.5);
-  setColor(cr, darker(suit, 0.4));
-  cairo_set_line_width(cr, 5);
-  cairo_move_to(cr, 318, 716);
-  cairo_line_to(cr, 312, 742);
-  cairo_move_to(cr, 387, 716);
-  cairo_line_to(cr, 393, 742);
-  cairo_stroke(cr);
-  // ears and head
-  ellipse(cr, kLeftEarX, kEarY, 8, 13);
-  fillStroke(cr, skin, line, 2.5);
-  ellipse(cr, kRightEarX, kEarY, 8, 13);
-  fillStroke(cr, skin, line, 2.5);
-  cairo_new_path(cr);
-  cairo_move_to(cr, kHeadX, kHeadY - kHeadRy);
-  cairo_curve_to(cr, kHeadX + 30, kHeadY - kHeadRy, kHeadX + kHeadRx, kHeadY - 20, kHeadX + kHeadRx, kHeadY + 5);
-  cairo_curve_to(cr, kHeadX + kHeadRx, kHeadY + 35, kHeadX + 22, kHeadY + kHeadRy, kHeadX, kHeadY + kHeadRy);
-  cairo_curve_to(cr, kHeadX - 22, kHeadY + kHeadRy, kHeadX - kHeadRx, kHeadY + 35, kHeadX - kHeadRx, kHeadY + 5);
-  cairo_curve_to(cr, kHeadX - kHeadRx, kHeadY - 20, kHeadX - 30, kHeadY - kHeadRy, kHeadX, kHeadY - kHeadRy);
-  cairo_close_path(cr);
-  fillStroke(cr, skin, line, 2.5);
-  // nose and blush (eyes, brows and lips are pictures of their own)
-  setColor(cr, withAlpha(line, 0.8));
-  cairo_set_line_width(cr, 1.8);
-  cairo_move_to(cr, 353, 826);
-  cairo_curve_to(cr, 357, 818, 356, 815, 350, 815);
-  cairo_stroke(cr);
-  for (double bx : {329.0, 375.0}) {
-    ellipse(cr, bx, 815, 9, 5);
-    setColor(cr, hex(0xFF7A8A, 0.35));
-    cairo_fill(cr);
-  }
+    // arms behind the torso
+    for (const Pt* arm : {kLeftArm, kRightArm}) {
+        limbPath(cr, arm, 22, 18, 14);
+        fillStroke(cr, skin, line, 2.5);
+    }
+    circle(cr, kLeftHandX, kLeftHandY, 12);
+    fillStroke(cr, skin, line, 2.5);
+    circle(cr, kRightHandX, kRightHandY, 12);
+    fillStroke(cr, skin, line, 2.5);
+    // torso
+    torsoPath(cr, kCrotchY - 6, kShoulderY + 4);
+    fillStroke(cr, skin, line, 2.5);
+    // neck
+    roundRect(cr, 340, kShoulderY - 10, 25, kNeckTop - kShoulderY + 20, 8);
+    fillStroke(cr, darker(skin, 0.06), line, 2.5);
+    // a simple leotard, so the girl is dressed whatever the wardrobe hides
+    torsoPath(cr, kCrotchY - 8, 720, 0);
+    Rgb suit = g.outfit;
+    fillStroke(cr, suit, darker(suit, 0.4), 2.5);
+    setColor(cr, darker(suit, 0.4));
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, 318, 716);
+    cairo_line_to(cr, 312, 742);
+    cairo_move_to(cr, 387, 716);
+    cairo_line_to(cr, 393, 742);
+    cairo_stroke(cr);
+    // ears and head
+    ellipse(cr, kLeftEarX, kEarY, 8, 13);
+    fillStroke(cr, skin, line, 2.5);
+    ellipse(cr, kRightEarX, kEarY, 8, 13);
+    fillStroke(cr, skin, line, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHeadX, kHeadY - kHeadRy);
+    cairo_curve_to(cr, kHeadX + 30, kHeadY - kHeadRy, kHeadX + kHeadRx, kHeadY - 20, kHeadX + kHeadRx,
+                   kHeadY + 5);
+    cairo_curve_to(cr, kHeadX + kHeadRx, kHeadY + 35, kHeadX + 22, kHeadY + kHeadRy, kHeadX,
+                   kHeadY + kHeadRy);
+    cairo_curve_to(cr, kHeadX - 22, kHeadY + kHeadRy, kHeadX - kHeadRx, kHeadY + 35, kHeadX - kHeadRx,
+                   kHeadY + 5);
+    cairo_curve_to(cr, kHeadX - kHeadRx, kHeadY - 20, kHeadX - 30, kHeadY - kHeadRy, kHeadX,
+                   kHeadY - kHeadRy);
+    cairo_close_path(cr);
+    fillStroke(cr, skin, line, 2.5);
+    // nose and blush (eyes, brows and lips are pictures of their own)
+    setColor(cr, withAlpha(line, 0.8));
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, 353, 826);
+    cairo_curve_to(cr, 357, 818, 356, 815, 350, 815);
+    cairo_stroke(cr);
+    for (double bx : {329.0, 375.0}) {
+        ellipse(cr, bx, 815, 9, 5);
+        setColor(cr, hex(0xFF7A8A, 0.35));
+        cairo_fill(cr);
+    }
 }
 
 void drawCard(cairo_t* cr, const Girl& g, int w, int h) {
-  // pixel space, y up
-  roundRect(cr, 4, 4, w - 8, h - 8, 28);
-  fillGradientStroke(cr, lighter(g.outfit, 0.55), lighter(g.outfit, 0.15), 4, h - 4, darker(g.outfit, 0.35), 6);
-  cairo_save(cr);
-  roundRect(cr, 10, 10, w - 20, h - 20, 24);
-  cairo_clip(cr);
-  // sparkles on the card
-  Rng rng(std::hash<std::string>{}(g.name) & 0xffff);
-  for (int i = 0; i < 10; ++i) {
-    star(cr, rng.uniform(15, w - 15), rng.uniform(60, h - 15), rng.uniform(5, 9), 2.5, 4);
-  }
-  setColor(cr, hex(0xFFFFFF, 0.7));
-  cairo_fill(cr);
-  // her close-up, scaled into the card
-  cairo_save(cr);
-  double s = (w - 30) / 760.0;
-  cairo_translate(cr, w / 2.0, 62);
-  cairo_scale(cr, s, s);
-  cairo_translate(cr, -380, -150);
-  drawPortrait(cr, g);
-  cairo_restore(cr);
-  cairo_restore(cr);
-  // name ribbon
-  roundRect(cr, 22, 12, w - 44, 50, 22);
-  fillStroke(cr, hex(0xFFFFFF), darker(g.outfit, 0.35), 4);
-  text(cr, g.label, w / 2.0, 37, 32, darker(g.outfit, 0.55), hex(0xFFFFFF), 0);
+    // pixel space, y up
+    roundRect(cr, 4, 4, w - 8, h - 8, 28);
+    fillGradientStroke(cr, lighter(g.outfit, 0.55), lighter(g.outfit, 0.15), 4, h - 4, darker(g.outfit, 0.35),
+                       6);
+    cairo_save(cr);
+    roundRect(cr, 10, 10, w - 20, h - 20, 24);
+    cairo_clip(cr);
+    // sparkles on the card
+    Rng rng(std::hash<std::string>{}(g.name) & 0xffff);
+    for (int i = 0; i < 10; ++i) {
+        star(cr, rng.uniform(15, w - 15), rng.uniform(60, h - 15), rng.uniform(5, 9), 2.5, 4);
+    }
+    setColor(cr, hex(0xFFFFFF, 0.7));
+    cairo_fill(cr);
+    // her close-up, scaled into the card
+    cairo_save(cr);
+    double s = (w - 30) / 760.0;
+    cairo_translate(cr, w / 2.0, 62);
+    cairo_scale(cr, s, s);
+    cairo_translate(cr, -380, -150);
+    drawPortrait(cr, g);
+    cairo_restore(cr);
+    cairo_restore(cr);
+    // name ribbon
+    roundRect(cr, 22, 12, w - 44, 50, 22);
+    fillStroke(cr, hex(0xFFFFFF), darker(g.outfit, 0.35), 4);
+    text(cr, g.label, w / 2.0, 37, 32, darker(g.outfit, 0.55), hex(0xFFFFFF), 0);
 }
 
 }  // namespace gen

@@ -9,10 +9,10 @@ namespace gen {
 enum class HairStyle { LongStraight, Pigtails, Curly, Bun };
 
 struct Girl {
-  const char* name;   // diana, anna, eliza, lucy
-  const char* label;  // name shown on her card
-  Rgb skin, hair, eyes, lips, outfit;
-  HairStyle style;
+    const char* name;   // diana, anna, eliza, lucy
+    const char* label;  // name shown on her card
+    Rgb skin, hair, eyes, lips, outfit;
+    HairStyle style;
 };
 
 // 0 diana, 1 anna, 2 eliza, 3 lucy (the selection's order).
@@ -20,7 +20,7 @@ const Girl& girl(int index);
 
 // ---- salon close-up (design space) ----
 namespace face {
-constexpr double kCenterX = 360, kCenterY = 525;   // face spans x 180..540, y 300..750
+constexpr double kCenterX = 360, kCenterY = 525;  // face spans x 180..540, y 300..750
 constexpr double kLeftEyeX = 250, kRightEyeX = 460, kEyeY = 560;
 // The salon shows its home badge over the top right of the hair: nothing the girl wears there may
 // cover this box (design space).
@@ -43,14 +43,16 @@ void drawPortrait(cairo_t* cr, const Girl& g);
 namespace body {
 constexpr double kHeadX = 352, kHeadY = 832, kHeadRx = 40, kHeadRy = 48;  // head y 784..880
 constexpr double kLeftHandX = 250, kLeftHandY = 534, kRightHandX = 512, kRightHandY = 538;
-constexpr double kLeftEarX = 314, kRightEarX = 390, kEarY = 814;          // lobes near y 805
+constexpr double kLeftEarX = 314, kRightEarX = 390, kEarY = 814;  // lobes near y 805
 constexpr double kLeftEyeX = 336, kRightEyeX = 368, kEyeY = 835;
 constexpr double kBrowY = 851, kMouthX = 352, kMouthY = 804;
 constexpr double kNeckTop = 788, kShoulderY = 742;
 constexpr double kWaistY = 585, kHipY = 535, kCrotchY = 505;
 constexpr double kLeftFootX = 330, kRightFootX = 375, kFootY = 212, kAnkleY = 234;
 // Limb centre lines (shoulder, elbow, wrist) used by sleeves, gloves and bracelets.
-struct Pt { double x, y; };
+struct Pt {
+    double x, y;
+};
 constexpr Pt kLeftArm[3] = {{298, 736}, {270, 640}, {253, 550}};
 constexpr Pt kRightArm[3] = {{407, 736}, {448, 642}, {504, 554}};
 constexpr Pt kLeftLeg[3] = {{330, 530}, {331, 370}, {333, kAnkleY}};

@@ -8,7 +8,8 @@ namespace gen {
 
 // A tapered limb through three points (shoulder/hip, elbow/knee, wrist/ankle) with round ends;
 // widths at the three points. Optional [t0, t1] keeps only part of the limb (0 start, 1 end).
-void limbPath(cairo_t* cr, const body::Pt* pts, double w0, double w1, double w2, double t0 = 0, double t1 = 1);
+void limbPath(cairo_t* cr, const body::Pt* pts, double w0, double w1, double w2, double t0 = 0,
+              double t1 = 1);
 // Point and direction on the limb centre line at parameter t.
 body::Pt limbPoint(const body::Pt* pts, double t);
 body::Pt limbDir(const body::Pt* pts, double t);

@@ -9,37 +9,45 @@
 #include "Pack.h"
 
 int main(int argc, char** argv) {
-  gen::Settings s;
-  for (int i = 1; i < argc; ++i) {
-    auto arg = [&](const char* name) { return std::strcmp(argv[i], name) == 0 && i + 1 < argc; };
-    if (arg("--out")) s.outDir = argv[++i];
-    else if (arg("--manifest")) s.manifestPath = argv[++i];
-    else if (arg("--ffmpeg")) s.ffmpeg = argv[++i];
-    else if (arg("--font")) s.fontPath = argv[++i];
-    else if (arg("--font-licence")) s.fontLicencePath = argv[++i];
-    else if (arg("--preview")) s.previewDir = argv[++i];
-    else if (arg("--jobs")) s.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
-    else {
-      std::fprintf(stderr, "vx_assetgen: unknown argument %s\n", argv[i]);
-      return 2;
+    gen::Settings s;
+    for (int i = 1; i < argc; ++i) {
+        auto arg = [&](const char* name) { return std::strcmp(argv[i], name) == 0 && i + 1 < argc; };
+        if (arg("--out"))
+            s.outDir = argv[++i];
+        else if (arg("--manifest"))
+            s.manifestPath = argv[++i];
+        else if (arg("--ffmpeg"))
+            s.ffmpeg = argv[++i];
+        else if (arg("--font"))
+            s.fontPath = argv[++i];
+        else if (arg("--font-licence"))
+            s.fontLicencePath = argv[++i];
+        else if (arg("--preview"))
+            s.previewDir = argv[++i];
+        else if (arg("--jobs"))
+            s.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
+        else {
+            std::fprintf(stderr, "vx_assetgen: unknown argument %s\n", argv[i]);
+            return 2;
+        }
     }
-  }
-  if (s.outDir.empty() || s.manifestPath.empty()) {
-    std::fprintf(stderr, "usage: vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE "
-                         "[--ffmpeg PATH] [--jobs N] [--preview DIR]\n");
-    return 2;
-  }
-  auto start = std::chrono::steady_clock::now();
-  gen::Pack pack;
-  gen::addFrontScenes(pack);
-  gen::addSalon(pack);
-  gen::addWardrobe(pack);
-  gen::addParticles(pack);
-  gen::addSounds(pack);
-  gen::addFont(pack);
-  if (!pack.build(s)) return 1;
-  if (!s.previewDir.empty()) gen::writePreviews(s);
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("vx_assetgen: %zu files in %s (%.1f s)\n", pack.assets().size(), s.outDir.c_str(), secs);
-  return 0;
+    if (s.outDir.empty() || s.manifestPath.empty()) {
+        std::fprintf(stderr,
+                     "usage: vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE "
+                     "[--ffmpeg PATH] [--jobs N] [--preview DIR]\n");
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();
+    gen::Pack pack;
+    gen::addFrontScenes(pack);
+    gen::addSalon(pack);
+    gen::addWardrobe(pack);
+    gen::addParticles(pack);
+    gen::addSounds(pack);
+    gen::addFont(pack);
+    if (!pack.build(s)) return 1;
+    if (!s.previewDir.empty()) gen::writePreviews(s);
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("vx_assetgen: %zu files in %s (%.1f s)\n", pack.assets().size(), s.outDir.c_str(), secs);
+    return 0;
 }

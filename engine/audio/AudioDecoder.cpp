@@ -10,8 +10,8 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::s
     return FfmpegDecoder::open(path, error);
 }
 
-std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error, size_t maxFrames,
-                                                    bool* truncated) {
+std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error,
+                                                    size_t maxFrames, bool* truncated) {
     if (truncated) *truncated = false;
     std::unique_ptr<AudioDecoder> decoder = open(path, error);
     if (!decoder) return nullptr;

@@ -10,7 +10,7 @@
 namespace vx {
 
 class AudioDecoder {
-public:
+  public:
     virtual ~AudioDecoder() = default;
 
     // Fills `out` with up to `frames` frames; returns the frames written. 0 means the end of the

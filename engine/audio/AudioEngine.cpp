@@ -35,7 +35,9 @@ AudioEngine& AudioEngine::instance() {
     return engine;
 }
 
-AudioEngine::AudioEngine() : mixer_(std::make_unique<Mixer>()) { openNullOutput(); }
+AudioEngine::AudioEngine() : mixer_(std::make_unique<Mixer>()) {
+    openNullOutput();
+}
 
 AudioEngine::~AudioEngine() {
     // Streams' worker threads and the device thread must stop before the mixer goes.
@@ -64,7 +66,8 @@ AudioOutputKind AudioEngine::openOutput(AudioOutputKind kind) {
         if (sdl->open(*mixer_, &error))
             output_ = std::move(sdl);
         else
-            logWarn("AudioEngine: cannot open the SDL audio device (%s); using the null output", error.c_str());
+            logWarn("AudioEngine: cannot open the SDL audio device (%s); using the null output",
+                    error.c_str());
     }
     if (!output_) openNullOutput();
     clockFrames_ = 0.0;
@@ -73,7 +76,9 @@ AudioOutputKind AudioEngine::openOutput(AudioOutputKind kind) {
     return output_->kind();
 }
 
-AudioOutputKind AudioEngine::outputKind() const { return output_->kind(); }
+AudioOutputKind AudioEngine::outputKind() const {
+    return output_->kind();
+}
 
 void AudioEngine::keepStreamFed(MusicStream& stream) const {
     if (output_->realtime())
@@ -137,7 +142,9 @@ void AudioEngine::end() {
 // --- Files ---
 
 // findFile, not fullPathForFilename: the audio service writes its own line for a missing sound.
-std::string AudioEngine::resolve(const std::string& file) const { return FileSystem::instance().findFile(file); }
+std::string AudioEngine::resolve(const std::string& file) const {
+    return FileSystem::instance().findFile(file);
+}
 
 void AudioEngine::reportFailure(const std::string& file, const std::string& why) {
     if (!reported_.insert(file).second) return;
@@ -168,7 +175,8 @@ std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file
     ++decodeCount_;
     std::string error;
     bool truncated = false;
-    std::shared_ptr<const PcmBuffer> pcm = AudioDecoder::decodeFile(path, &error, kMaxEffectFrames, &truncated);
+    std::shared_ptr<const PcmBuffer> pcm =
+        AudioDecoder::decodeFile(path, &error, kMaxEffectFrames, &truncated);
     if (!pcm) {
         reportFailure(file, "cannot be decoded: " + error);
         return nullptr;
@@ -188,7 +196,8 @@ void AudioEngine::preloadMusic(const std::string& file) {
     if (path.empty()) {
         reportFailure(file, "not found");
     } else if (path != music_.path && path != preloaded_.path) {
-        if (std::shared_ptr<MusicStream> stream = openTrack(file, path)) preloaded_ = Track{file, path, stream};
+        if (std::shared_ptr<MusicStream> stream = openTrack(file, path))
+            preloaded_ = Track{file, path, stream};
     }
     record("preloadMusic", file, false, 0, getMusicVolume());
 }
@@ -273,13 +282,17 @@ void AudioEngine::rewindMusic() {
     record("rewindMusic", music_.file, musicLoop_, 0, getMusicVolume());
 }
 
-bool AudioEngine::willPlayMusic() const { return music_.stream != nullptr || preloaded_.stream != nullptr; }
+bool AudioEngine::willPlayMusic() const {
+    return music_.stream != nullptr || preloaded_.stream != nullptr;
+}
 
 bool AudioEngine::isMusicPlaying() const {
     return music_.stream && phase_ == MusicPhase::Playing && !mixer_->musicFinished();
 }
 
-float AudioEngine::getMusicVolume() const { return mixer_->musicVolume(); }
+float AudioEngine::getMusicVolume() const {
+    return mixer_->musicVolume();
+}
 
 void AudioEngine::setMusicVolume(float volume) {
     mixer_->setMusicVolume(clampVolume(volume));
@@ -293,7 +306,8 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     const unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;  // 0 is never an effect id
     std::string key;
-    if (std::shared_ptr<const PcmBuffer> pcm = loadEffect(file, &key)) mixer_->addEffect(id, file, key, pcm, loop);
+    if (std::shared_ptr<const PcmBuffer> pcm = loadEffect(file, &key))
+        mixer_->addEffect(id, file, key, pcm, loop);
     record("playEffect", file, loop, id, getEffectsVolume());
     return id;
 }
@@ -343,7 +357,9 @@ void AudioEngine::unloadEffect(const std::string& file) {
     record("unloadEffect", file, false, 0, getEffectsVolume());
 }
 
-float AudioEngine::getEffectsVolume() const { return mixer_->effectsVolume(); }
+float AudioEngine::getEffectsVolume() const {
+    return mixer_->effectsVolume();
+}
 
 void AudioEngine::setEffectsVolume(float volume) {
     mixer_->setEffectsVolume(clampVolume(volume));

@@ -30,7 +30,7 @@ class NullAudioOutput;
 struct PcmBuffer;
 
 class AudioEngine {
-public:
+  public:
     static AudioEngine& instance();
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
@@ -98,7 +98,7 @@ public:
     uint64_t decodeCount() const { return decodeCount_; }
     size_t cachedEffectCount() const { return effectCache_.size(); }
 
-private:
+  private:
     AudioEngine();
 
     struct Track {

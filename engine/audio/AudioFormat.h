@@ -8,6 +8,8 @@ namespace vx {
 inline constexpr int kAudioSampleRate = 44100;
 inline constexpr int kAudioChannels = 2;
 
-inline constexpr size_t audioSamples(size_t frames) { return frames * kAudioChannels; }
+inline constexpr size_t audioSamples(size_t frames) {
+    return frames * kAudioChannels;
+}
 
 }  // namespace vx

@@ -4,8 +4,10 @@ namespace vx {
 
 const char* audioOutputKindName(AudioOutputKind kind) {
     switch (kind) {
-        case AudioOutputKind::Null: return "null";
-        case AudioOutputKind::Sdl: return "sdl";
+        case AudioOutputKind::Null:
+            return "null";
+        case AudioOutputKind::Sdl:
+            return "sdl";
     }
     return "null";
 }

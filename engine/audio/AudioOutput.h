@@ -12,7 +12,7 @@ enum class AudioOutputKind { Null, Sdl };
 const char* audioOutputKindName(AudioOutputKind kind);
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
     // Starts pulling from `mixer`; false (and `error` set) when the device cannot be opened.

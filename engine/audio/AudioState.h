@@ -7,7 +7,7 @@
 namespace vx {
 
 struct MusicState {
-    std::string file;      // as the caller gave it
+    std::string file;  // as the caller gave it
     bool loop = false;
     bool playing = false;  // sounding now: not paused, not stopped, not run to its end
 };

@@ -38,7 +38,8 @@ void Mixer::setAllEffectsPaused(bool paused) {
 void Mixer::stopEffect(unsigned id) {
     std::vector<Voice> removed;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = std::stable_partition(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id != id; });
+    auto it =
+        std::stable_partition(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id != id; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
 }
@@ -53,7 +54,8 @@ void Mixer::stopAllEffects() {
 void Mixer::stopEffectsOf(const std::string& key) {
     std::vector<Voice> removed;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = std::stable_partition(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.key != key; });
+    auto it =
+        std::stable_partition(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.key != key; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
 }
@@ -61,7 +63,8 @@ void Mixer::stopEffectsOf(const std::string& key) {
 void Mixer::collectFinished() {
     std::vector<Voice> removed;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = std::stable_partition(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.finished; });
+    auto it =
+        std::stable_partition(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.finished; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
 }

@@ -17,7 +17,7 @@
 namespace vx {
 
 class Mixer {
-public:
+  public:
     static constexpr size_t kChunkFrames = 512;  // mixed per step with stack buffers, no allocation
 
     Mixer();
@@ -38,7 +38,7 @@ public:
     void stopEffectsOf(const std::string& key);
     // Removes effects that played to their end; their data is then freed on this thread.
     void collectFinished();
-    std::vector<EffectState> effects() const;  // playing or paused, by increasing id
+    std::vector<EffectState> effects() const;   // playing or paused, by increasing id
     std::string effectFile(unsigned id) const;  // "" when no such voice
 
     // Music: at most one stream, attached while it is playing or paused.
@@ -56,7 +56,7 @@ public:
     uint64_t buffersMissed() const { return buffersMissed_.load(std::memory_order_relaxed); }
     uint64_t musicUnderruns() const { return musicUnderruns_.load(std::memory_order_relaxed); }
 
-private:
+  private:
     struct Voice {
         unsigned id = 0;
         std::string file;

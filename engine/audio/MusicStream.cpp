@@ -20,7 +20,9 @@ std::unique_ptr<MusicStream> MusicStream::open(const std::string& path, std::str
 MusicStream::MusicStream(std::unique_ptr<AudioDecoder> decoder)
     : decoder_(std::move(decoder)), ring_(kRingFrames), scratch_(audioSamples(kChunkFrames)) {}
 
-MusicStream::~MusicStream() { stopWorker(); }
+MusicStream::~MusicStream() {
+    stopWorker();
+}
 
 void MusicStream::fill(size_t frames) {
     const size_t target = std::min(frames, ring_.capacityFrames());

@@ -16,7 +16,7 @@
 namespace vx {
 
 class MusicStream {
-public:
+  public:
     static constexpr size_t kRingFrames = 65536;  // about 1.5 s ahead
     static constexpr size_t kChunkFrames = 2048;  // decoded per step, so a rewind never waits long
 
@@ -46,7 +46,7 @@ public:
     // Back to the first frame, dropping what was buffered. Only while no mixer reads the stream.
     void rewind();
 
-private:
+  private:
     void workerLoop();
 
     std::mutex decodeMutex_;

@@ -17,7 +17,9 @@ size_t SampleRing::availableFrames() const {
     return writePos_.load(std::memory_order_acquire) - readPos_.load(std::memory_order_acquire);
 }
 
-size_t SampleRing::freeFrames() const { return capacityFrames() - availableFrames(); }
+size_t SampleRing::freeFrames() const {
+    return capacityFrames() - availableFrames();
+}
 
 size_t SampleRing::write(const float* samples, size_t frames) {
     const size_t w = writePos_.load(std::memory_order_relaxed);

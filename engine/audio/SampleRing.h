@@ -8,7 +8,7 @@
 namespace vx {
 
 class SampleRing {
-public:
+  public:
     // Capacity is rounded up to a power of two frames.
     explicit SampleRing(size_t capacityFrames);
 
@@ -24,7 +24,7 @@ public:
     // Empties the ring. Only while neither side is using it.
     void reset();
 
-private:
+  private:
     std::vector<float> data_;
     size_t mask_;
     std::atomic<size_t> writePos_{0};  // frames ever written

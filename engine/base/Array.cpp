@@ -29,7 +29,9 @@ Array* Array::createWithObjects(Ref* first, ...) {
     return a;
 }
 
-Array::~Array() { removeAllObjects(); }
+Array::~Array() {
+    removeAllObjects();
+}
 
 void Array::addObject(Ref* object) {
     if (!object) return;
@@ -80,7 +82,9 @@ void Array::removeAllObjects() {
     for (Ref* o : old) o->release();
 }
 
-bool Array::containsObject(const Ref* object) const { return indexOfObject(object) != npos; }
+bool Array::containsObject(const Ref* object) const {
+    return indexOfObject(object) != npos;
+}
 
 size_t Array::indexOfObject(const Ref* object) const {
     auto it = std::find(objects_.begin(), objects_.end(), object);

@@ -8,7 +8,7 @@
 namespace vx {
 
 class Array : public Ref {
-public:
+  public:
     static Array* create();
     static Array* createWithCapacity(size_t capacity);
     // The objects up to a null, each retained once.
@@ -41,7 +41,7 @@ public:
 
     Array() = default;
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 

@@ -9,7 +9,7 @@
 namespace vx {
 
 class Base64 {
-public:
+  public:
     static std::string encode(const uint8_t* data, size_t size);
     static std::string encode(const std::vector<uint8_t>& data) { return encode(data.data(), data.size()); }
     // Whitespace is skipped and the final padding may be missing; any other character outside

@@ -32,7 +32,9 @@ AffineTransform AffineTransform::rotate(float radians) const {
     return concat(make(co, s, -s, co, 0, 0));
 }
 
-AffineTransform AffineTransform::scale(float sx, float sy) const { return concat(make(sx, 0, 0, sy, 0, 0)); }
+AffineTransform AffineTransform::scale(float sx, float sy) const {
+    return concat(make(sx, 0, 0, sy, 0, 0));
+}
 
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;

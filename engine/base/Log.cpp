@@ -23,10 +23,14 @@ void writeV(LogLevel level, const char* tag, const char* fmt, va_list args) {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warn: return "warn";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warn:
+            return "warn";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -37,7 +41,9 @@ LogSink Log::setSink(LogSink sink) {
     return old;
 }
 
-void Log::setMinimumLevel(LogLevel level) { g_minLevel = level; }
+void Log::setMinimumLevel(LogLevel level) {
+    g_minLevel = level;
+}
 
 void Log::write(LogLevel level, const char* tag, const std::string& text) {
     LogRecord rec{level, tag ? tag : "", text};
@@ -70,17 +76,29 @@ std::string stringFormat(const char* fmt, ...) {
     return s;
 }
 
-#define VX_LOG_BODY(level, tag)   \
-    va_list args;                 \
-    va_start(args, fmt);          \
+#define VX_LOG_BODY(level, tag)    \
+    va_list args;                  \
+    va_start(args, fmt);           \
     writeV(level, tag, fmt, args); \
     va_end(args);
 
-void logMessage(LogLevel level, const char* fmt, ...) { VX_LOG_BODY(level, nullptr) }
-void logTagged(LogLevel level, const char* tag, const char* fmt, ...) { VX_LOG_BODY(level, tag) }
-void logDebug(const char* fmt, ...) { VX_LOG_BODY(LogLevel::Debug, nullptr) }
-void logInfo(const char* fmt, ...) { VX_LOG_BODY(LogLevel::Info, nullptr) }
-void logWarn(const char* fmt, ...) { VX_LOG_BODY(LogLevel::Warn, nullptr) }
-void logError(const char* fmt, ...) { VX_LOG_BODY(LogLevel::Error, nullptr) }
+void logMessage(LogLevel level, const char* fmt, ...) {
+    VX_LOG_BODY(level, nullptr)
+}
+void logTagged(LogLevel level, const char* tag, const char* fmt, ...) {
+    VX_LOG_BODY(level, tag)
+}
+void logDebug(const char* fmt, ...) {
+    VX_LOG_BODY(LogLevel::Debug, nullptr)
+}
+void logInfo(const char* fmt, ...) {
+    VX_LOG_BODY(LogLevel::Info, nullptr)
+}
+void logWarn(const char* fmt, ...) {
+    VX_LOG_BODY(LogLevel::Warn, nullptr)
+}
+void logError(const char* fmt, ...) {
+    VX_LOG_BODY(LogLevel::Error, nullptr)
+}
 
 }  // namespace vx

@@ -19,7 +19,7 @@ struct LogRecord {
 using LogSink = std::function<void(const LogRecord&)>;
 
 class Log {
-public:
+  public:
     // Replaces the sink; an empty sink restores the default (stderr). Returns the previous sink.
     static LogSink setSink(LogSink sink);
     static void write(LogLevel level, const char* tag, const std::string& text);

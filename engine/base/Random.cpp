@@ -24,9 +24,13 @@ uint32_t Random::nextU32() {
     return (xorshifted >> rot) | (xorshifted << ((~rot + 1u) & 31));
 }
 
-float Random::next01() { return static_cast<float>(nextU32() >> 8) * (1.0f / 16777216.0f); }
+float Random::next01() {
+    return static_cast<float>(nextU32() >> 8) * (1.0f / 16777216.0f);
+}
 
-float Random::minus1To1() { return next01() * 2.0f - 1.0f; }
+float Random::minus1To1() {
+    return next01() * 2.0f - 1.0f;
+}
 
 int Random::intRange(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -34,6 +38,8 @@ int Random::intRange(int lo, int hi) {
     return lo + static_cast<int>(nextU32() % span);
 }
 
-float Random::floatRange(float lo, float hi) { return lo + (hi - lo) * next01(); }
+float Random::floatRange(float lo, float hi) {
+    return lo + (hi - lo) * next01();
+}
 
 }  // namespace vx

@@ -6,17 +6,17 @@
 namespace vx {
 
 class Random {
-public:
+  public:
     static Random& instance();
 
     void seed(uint64_t s);
     uint32_t nextU32();
-    float next01();                         // [0, 1)
-    float minus1To1();                      // [-1, 1)
-    int intRange(int lo, int hi);           // inclusive
-    float floatRange(float lo, float hi);   // [lo, hi)
+    float next01();                        // [0, 1)
+    float minus1To1();                     // [-1, 1)
+    int intRange(int lo, int hi);          // inclusive
+    float floatRange(float lo, float hi);  // [lo, hi)
 
-private:
+  private:
     uint64_t state_ = 0x853c49e6748fea9bULL;
     uint64_t inc_ = 0xda3e39cb94b95bdbULL;
 };

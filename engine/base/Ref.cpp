@@ -15,7 +15,9 @@ Ref::Ref() : id_(g_nextId++) {}
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     if (refCount_ == 0) {

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -20,10 +20,10 @@ public:
     // Unique, increasing id: a stable handle for logs, dumps and callbacks.
     uint64_t objectId() const { return id_; }
 
-protected:
+  protected:
     Ref();
 
-private:
+  private:
     unsigned refCount_ = 1;
     uint64_t id_;
 };

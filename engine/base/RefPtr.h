@@ -8,7 +8,7 @@ namespace vx {
 
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : p_(p) {  // NOLINT: implicit on purpose, like a raw pointer
@@ -46,7 +46,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     operator T*() const { return p_; }  // NOLINT
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

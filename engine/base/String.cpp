@@ -1,8 +1,9 @@
 #include "engine/base/String.h"
 
+#include <strings.h>
+
 #include <cstdarg>
 #include <cstdlib>
-#include <strings.h>
 
 #include "engine/base/Log.h"
 
@@ -22,11 +23,17 @@ String* String::createWithFormat(const char* fmt, ...) {
     return create(text);
 }
 
-int String::intValue() const { return std::atoi(text_.c_str()); }
+int String::intValue() const {
+    return std::atoi(text_.c_str());
+}
 
-float String::floatValue() const { return float(std::atof(text_.c_str())); }
+float String::floatValue() const {
+    return float(std::atof(text_.c_str()));
+}
 
-double String::doubleValue() const { return std::atof(text_.c_str()); }
+double String::doubleValue() const {
+    return std::atof(text_.c_str());
+}
 
 bool String::boolValue() const {
     if (text_.empty()) return false;

@@ -7,7 +7,7 @@
 namespace vx {
 
 class String : public Ref {
-public:
+  public:
     static String* create(const std::string& text);
     static String* createWithFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -24,7 +24,7 @@ public:
     bool boolValue() const;
     bool isEqual(const String* other) const { return other && other->text_ == text_; }
 
-private:
+  private:
     std::string text_;
 };
 

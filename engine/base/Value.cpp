@@ -15,8 +15,10 @@ const Value& nullValue() {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && std::string_view(" \t\r\n").find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-    while (!s.empty() && std::string_view(" \t\r\n").find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+    while (!s.empty() && std::string_view(" \t\r\n").find(s.front()) != std::string_view::npos)
+        s.remove_prefix(1);
+    while (!s.empty() && std::string_view(" \t\r\n").find(s.back()) != std::string_view::npos)
+        s.remove_suffix(1);
     if (s.size() > 1 && s.front() == '+') s.remove_prefix(1);
     return s;
 }
@@ -68,7 +70,8 @@ Value::Storage Value::clone(const Storage& s) {
     return std::visit(
         [](const auto& x) -> Storage {
             using X = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<X, std::unique_ptr<Array>> || std::is_same_v<X, std::unique_ptr<Dictionary>>)
+            if constexpr (std::is_same_v<X, std::unique_ptr<Array>> ||
+                          std::is_same_v<X, std::unique_ptr<Dictionary>>)
                 return Storage();  // handled above
             else
                 return x;
@@ -85,8 +88,10 @@ Value& Value::operator=(const Value& other) {
 
 bool Value::asBool(bool defaultValue) const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_);
-        case Type::Integer: return std::get<int64_t>(v_) != 0;
+        case Type::Bool:
+            return std::get<bool>(v_);
+        case Type::Integer:
+            return std::get<int64_t>(v_) != 0;
         case Type::Real: {
             double d = std::get<double>(v_);
             return std::isnan(d) ? defaultValue : d != 0.0;
@@ -98,23 +103,28 @@ bool Value::asBool(bool defaultValue) const {
             double d;
             return parseWhole(s, d) && !std::isnan(d) ? d != 0.0 : defaultValue;
         }
-        default: return defaultValue;
+        default:
+            return defaultValue;
     }
 }
 
 int64_t Value::asInt64(int64_t defaultValue) const {
     int64_t out = defaultValue;
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Type::Integer: return std::get<int64_t>(v_);
-        case Type::Real: return realToInt64(std::get<double>(v_), out) ? out : defaultValue;
+        case Type::Bool:
+            return std::get<bool>(v_) ? 1 : 0;
+        case Type::Integer:
+            return std::get<int64_t>(v_);
+        case Type::Real:
+            return realToInt64(std::get<double>(v_), out) ? out : defaultValue;
         case Type::String: {
             const std::string& s = std::get<std::string>(v_);
             if (parseWhole(s, out)) return out;
             double d;
             return parseWhole(s, d) && realToInt64(d, out) ? out : defaultValue;
         }
-        default: return defaultValue;
+        default:
+            return defaultValue;
     }
 }
 
@@ -126,14 +136,18 @@ int Value::asInt(int defaultValue) const {
 
 double Value::asDouble(double defaultValue) const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(v_) ? 1.0 : 0.0;
-        case Type::Integer: return double(std::get<int64_t>(v_));
-        case Type::Real: return std::get<double>(v_);
+        case Type::Bool:
+            return std::get<bool>(v_) ? 1.0 : 0.0;
+        case Type::Integer:
+            return double(std::get<int64_t>(v_));
+        case Type::Real:
+            return std::get<double>(v_);
         case Type::String: {
             double d;
             return parseWhole(std::get<std::string>(v_), d) ? d : defaultValue;
         }
-        default: return defaultValue;
+        default:
+            return defaultValue;
     }
 }
 
@@ -147,11 +161,16 @@ float Value::asFloat(float defaultValue) const {
 
 std::string Value::asString(const std::string& defaultValue) const {
     switch (type()) {
-        case Type::String: return std::get<std::string>(v_);
-        case Type::Bool: return std::get<bool>(v_) ? "true" : "false";
-        case Type::Integer: return std::to_string(std::get<int64_t>(v_));
-        case Type::Real: return shortest(std::get<double>(v_));
-        default: return defaultValue;
+        case Type::String:
+            return std::get<std::string>(v_);
+        case Type::Bool:
+            return std::get<bool>(v_) ? "true" : "false";
+        case Type::Integer:
+            return std::to_string(std::get<int64_t>(v_));
+        case Type::Real:
+            return shortest(std::get<double>(v_));
+        default:
+            return defaultValue;
     }
 }
 
@@ -212,28 +231,44 @@ Value& Value::push(Value v) {
 bool Value::operator==(const Value& other) const {
     if (type() != other.type()) return false;
     switch (type()) {
-        case Type::Null: return true;
-        case Type::Bool: return std::get<bool>(v_) == std::get<bool>(other.v_);
-        case Type::Integer: return std::get<int64_t>(v_) == std::get<int64_t>(other.v_);
-        case Type::Real: return std::get<double>(v_) == std::get<double>(other.v_);
-        case Type::String: return std::get<std::string>(v_) == std::get<std::string>(other.v_);
-        case Type::Array: return asArray() == other.asArray();
-        case Type::Dictionary: return asDictionary() == other.asDictionary();
-        case Type::Data: return asData() == other.asData();
+        case Type::Null:
+            return true;
+        case Type::Bool:
+            return std::get<bool>(v_) == std::get<bool>(other.v_);
+        case Type::Integer:
+            return std::get<int64_t>(v_) == std::get<int64_t>(other.v_);
+        case Type::Real:
+            return std::get<double>(v_) == std::get<double>(other.v_);
+        case Type::String:
+            return std::get<std::string>(v_) == std::get<std::string>(other.v_);
+        case Type::Array:
+            return asArray() == other.asArray();
+        case Type::Dictionary:
+            return asDictionary() == other.asDictionary();
+        case Type::Data:
+            return asData() == other.asData();
     }
     return false;
 }
 
 const char* Value::typeName(Type type) {
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Bool: return "bool";
-        case Type::Integer: return "integer";
-        case Type::Real: return "real";
-        case Type::String: return "string";
-        case Type::Array: return "array";
-        case Type::Dictionary: return "dictionary";
-        case Type::Data: return "data";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "bool";
+        case Type::Integer:
+            return "integer";
+        case Type::Real:
+            return "real";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Dictionary:
+            return "dictionary";
+        case Type::Data:
+            return "data";
     }
     return "null";
 }

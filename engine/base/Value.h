@@ -14,21 +14,21 @@
 namespace vx {
 
 class Value {
-public:
+  public:
     enum class Type { Null, Bool, Integer, Real, String, Array, Dictionary, Data };
     using Array = std::vector<Value>;
     using Dictionary = std::map<std::string, Value>;
     using Data = std::vector<uint8_t>;
 
     Value() = default;
-    Value(bool v);           // NOLINT: implicit, so trees read naturally
-    Value(int v);            // NOLINT
-    Value(int64_t v);        // NOLINT
-    Value(double v);         // NOLINT
-    Value(const char* v);    // NOLINT: not the bool overload
-    Value(std::string v);    // NOLINT
-    Value(Array v);          // NOLINT
-    Value(Dictionary v);     // NOLINT
+    Value(bool v);         // NOLINT: implicit, so trees read naturally
+    Value(int v);          // NOLINT
+    Value(int64_t v);      // NOLINT
+    Value(double v);       // NOLINT
+    Value(const char* v);  // NOLINT: not the bool overload
+    Value(std::string v);  // NOLINT
+    Value(Array v);        // NOLINT
+    Value(Dictionary v);   // NOLINT
     static Value fromData(Data bytes);
 
     Value(const Value& other);
@@ -72,7 +72,7 @@ public:
 
     static const char* typeName(Type type);
 
-private:
+  private:
     // Containers sit behind a pointer (a map of an incomplete type is not allowed); copies of a
     // Value are deep.
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, std::unique_ptr<Array>,

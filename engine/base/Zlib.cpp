@@ -7,7 +7,9 @@
 
 namespace vx {
 
-bool Zlib::isGzip(const uint8_t* data, size_t size) { return size >= 2 && data[0] == 0x1f && data[1] == 0x8b; }
+bool Zlib::isGzip(const uint8_t* data, size_t size) {
+    return size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
+}
 
 bool Zlib::isZlib(const uint8_t* data, size_t size) {
     // CMF: deflate with a window of at most 32 KiB; FLG makes CMF*256+FLG a multiple of 31.
@@ -59,11 +61,16 @@ std::optional<std::vector<uint8_t>> Zlib::inflate(const uint8_t* data, size_t si
             ended = true;
             break;
         }
-        if (rc == Z_NEED_DICT) why = "needs a preset dictionary";
-        else if (rc == Z_DATA_ERROR) why = "corrupt compressed data";
-        else if (rc == Z_MEM_ERROR) why = "out of memory";
-        else if (rc == Z_BUF_ERROR && zs.avail_in == 0 && inLeft == 0) why = "compressed data is truncated";
-        else if (rc != Z_OK && rc != Z_BUF_ERROR) why = "cannot inflate";
+        if (rc == Z_NEED_DICT)
+            why = "needs a preset dictionary";
+        else if (rc == Z_DATA_ERROR)
+            why = "corrupt compressed data";
+        else if (rc == Z_MEM_ERROR)
+            why = "out of memory";
+        else if (rc == Z_BUF_ERROR && zs.avail_in == 0 && inLeft == 0)
+            why = "compressed data is truncated";
+        else if (rc != Z_OK && rc != Z_BUF_ERROR)
+            why = "cannot inflate";
     }
     inflateEnd(&zs);
     if (!ended) return fail(why ? why : "compressed data is truncated");

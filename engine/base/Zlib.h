@@ -9,7 +9,7 @@
 namespace vx {
 
 class Zlib {
-public:
+  public:
     static bool isGzip(const uint8_t* data, size_t size);
     static bool isZlib(const uint8_t* data, size_t size);
 
@@ -17,9 +17,11 @@ public:
     // would inflate past maxOutput (so a small hostile file cannot exhaust memory). `error`, if
     // given, says why. Concatenated gzip members are joined.
     static constexpr size_t kDefaultMaxOutput = size_t(64) << 20;
-    static std::optional<std::vector<uint8_t>> inflate(const uint8_t* data, size_t size, std::string* error = nullptr,
+    static std::optional<std::vector<uint8_t>> inflate(const uint8_t* data, size_t size,
+                                                       std::string* error = nullptr,
                                                        size_t maxOutput = kDefaultMaxOutput);
-    static std::optional<std::vector<uint8_t>> inflate(const std::vector<uint8_t>& data, std::string* error = nullptr,
+    static std::optional<std::vector<uint8_t>> inflate(const std::vector<uint8_t>& data,
+                                                       std::string* error = nullptr,
                                                        size_t maxOutput = kDefaultMaxOutput) {
         return inflate(data.data(), data.size(), error, maxOutput);
     }

@@ -1,7 +1,5 @@
 #include "engine/director/Director.h"
 
-#include "engine/scene/NodeGrid.h"
-
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -10,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeGrid.h"
 #include "engine/scene/Scene.h"
 
 namespace vx {
@@ -62,11 +61,17 @@ void Director::setOpenGLView(GLView* view) {
     view_ = view;
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : kDefaultWinSize; }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : kDefaultWinSize;
+}
 
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
 Vec2 Director::convertToGL(const Vec2& p) const {
     if (view_) return view_->convertViewToDesign(p);
@@ -164,7 +169,9 @@ void Director::popToRootScene() {
     next_ = root;
 }
 
-void Director::end() { purgeRequested_ = true; }
+void Director::end() {
+    purgeRequested_ = true;
+}
 
 void Director::setNextScene() {
     Scene* incoming = next_;  // the reference moves to running_
@@ -218,9 +225,13 @@ void Director::purge() {
 
 // --- Time
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::mainLoop(float dt) {
     if (purgeRequested_) {

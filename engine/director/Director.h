@@ -38,7 +38,7 @@ class TouchDispatcher;
 enum class Projection { TwoD, ThreeD, Default = TwoD };
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     // --- View
@@ -106,7 +106,7 @@ public:
     // animation on, autorelease pool drained. The view, the hooks and the animation interval stay.
     void reset();
 
-private:
+  private:
     Director();
     void setNextScene();
     void purge();
@@ -118,8 +118,8 @@ private:
     bool displayStats_ = false;
     double animationInterval_ = 1.0 / 60.0;
 
-    Scene* running_ = nullptr;  // retained
-    Scene* next_ = nullptr;     // retained
+    Scene* running_ = nullptr;   // retained
+    Scene* next_ = nullptr;      // retained
     std::vector<Scene*> stack_;  // retained
     bool sendCleanupToScene_ = false;
     SceneHook replaceHook_;

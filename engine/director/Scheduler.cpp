@@ -89,8 +89,8 @@ void Scheduler::addTimer(Ref* target, bool paused, std::unique_ptr<Timer> timer)
     targetFor(target, paused).timers.push_back(std::move(timer));
 }
 
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
-                                 bool paused) {
+void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
+                                 float delay, bool paused) {
     if (!selector || !target) {
         logError("Scheduler: scheduleSelector needs a selector and a target");
         return;
@@ -110,8 +110,8 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
     addTimer(target, paused, std::move(t));
 }
 
-void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
-                         unsigned repeat, float delay, bool paused) {
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key,
+                         float interval, unsigned repeat, float delay, bool paused) {
     if (!callback || !target) {
         logError("Scheduler: schedule \"%s\" needs a callback and a target", key.c_str());
         return;
@@ -337,8 +337,9 @@ void Scheduler::purge() {
                    updates_.end());
     for (auto& u : pendingUpdates_) {
         if (u->dead) continue;
-        auto pos = std::upper_bound(updates_.begin(), updates_.end(), u->priority,
-                                    [](int p, const std::shared_ptr<UpdateEntry>& x) { return p < x->priority; });
+        auto pos =
+            std::upper_bound(updates_.begin(), updates_.end(), u->priority,
+                             [](int p, const std::shared_ptr<UpdateEntry>& x) { return p < x->priority; });
         updates_.insert(pos, u);
     }
     pendingUpdates_.clear();

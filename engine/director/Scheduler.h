@@ -31,7 +31,7 @@
 namespace vx {
 
 class Scheduler : public Ref {
-public:
+  public:
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
     static constexpr int kPrioritySystem = INT_MIN;
     static constexpr int kPriorityNonSystemMin = INT_MIN + 1;
@@ -60,7 +60,8 @@ public:
     // Per-frame update of `target` (anything with update(float)). A target has at most one.
     template <class T>
     void scheduleUpdateForTarget(T* target, int priority, bool paused) {
-        scheduleUpdate(static_cast<Ref*>(target), priority, paused, [target](float dt) { target->update(dt); });
+        scheduleUpdate(static_cast<Ref*>(target), priority, paused,
+                       [target](float dt) { target->update(dt); });
     }
     void scheduleUpdate(Ref* target, int priority, bool paused, std::function<void(float)> callback);
     void unscheduleUpdateForTarget(Ref* target);
@@ -83,7 +84,7 @@ public:
     // Number of live timers of the target (tests, dumps).
     size_t timerCount(const Ref* target) const;
 
-private:
+  private:
     struct Timer;
     struct UpdateEntry;
     struct TargetEntry;
@@ -99,9 +100,9 @@ private:
     float timeScale_ = 1;
     bool updating_ = false;
     uint64_t updateSerial_ = 0;
-    std::vector<std::shared_ptr<UpdateEntry>> updates_;  // sorted by priority
+    std::vector<std::shared_ptr<UpdateEntry>> updates_;         // sorted by priority
     std::vector<std::shared_ptr<UpdateEntry>> pendingUpdates_;  // requested during update()
-    std::vector<std::unique_ptr<TargetEntry>> targets_;  // in order of first scheduling
+    std::vector<std::unique_ptr<TargetEntry>> targets_;         // in order of first scheduling
     std::unordered_map<const Ref*, TargetEntry*> targetIndex_;
 };
 

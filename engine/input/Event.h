@@ -4,7 +4,7 @@
 namespace vx {
 
 class Event {
-public:
+  public:
     Event() = default;
 };
 

@@ -5,7 +5,9 @@
 namespace vx {
 
 namespace {
-Ref* asRef(KeypadDelegate* d) { return dynamic_cast<Ref*>(d); }
+Ref* asRef(KeypadDelegate* d) {
+    return dynamic_cast<Ref*>(d);
+}
 }  // namespace
 
 KeypadDispatcher::~KeypadDispatcher() {
@@ -73,8 +75,12 @@ bool KeypadDispatcher::dispatch(bool back) {
     return delivered;
 }
 
-bool KeypadDispatcher::dispatchBackKey() { return dispatch(true); }
+bool KeypadDispatcher::dispatchBackKey() {
+    return dispatch(true);
+}
 
-bool KeypadDispatcher::dispatchMenuKey() { return dispatch(false); }
+bool KeypadDispatcher::dispatchMenuKey() {
+    return dispatch(false);
+}
 
 }  // namespace vx

@@ -11,7 +11,7 @@
 namespace vx {
 
 class KeypadDispatcher : public Ref {
-public:
+  public:
     KeypadDispatcher() = default;
     ~KeypadDispatcher() override;
 
@@ -25,7 +25,7 @@ public:
     bool dispatchBackKey();
     bool dispatchMenuKey();
 
-private:
+  private:
     struct Entry {
         KeypadDelegate* delegate;
         Ref* ref;  // the delegate as a Ref (retained), or null

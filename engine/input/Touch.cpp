@@ -4,11 +4,17 @@
 
 namespace vx {
 
-Vec2 Touch::getLocation() const { return Director::instance().convertToGL(point_); }
+Vec2 Touch::getLocation() const {
+    return Director::instance().convertToGL(point_);
+}
 
-Vec2 Touch::getPreviousLocation() const { return Director::instance().convertToGL(prevPoint_); }
+Vec2 Touch::getPreviousLocation() const {
+    return Director::instance().convertToGL(prevPoint_);
+}
 
-Vec2 Touch::getStartLocation() const { return Director::instance().convertToGL(startPoint_); }
+Vec2 Touch::getStartLocation() const {
+    return Director::instance().convertToGL(startPoint_);
+}
 
 void Touch::setTouchInfo(int id, const Vec2& viewPoint) {
     id_ = id;

@@ -8,7 +8,7 @@
 namespace vx {
 
 class Touch : public Ref {
-public:
+  public:
     Touch() = default;
 
     int getId() const { return id_; }
@@ -25,7 +25,7 @@ public:
     // Later reports: the current point becomes the previous one.
     void moveTo(const Vec2& viewPoint);
 
-private:
+  private:
     int id_ = 0;
     Vec2 point_, prevPoint_, startPoint_;
 };

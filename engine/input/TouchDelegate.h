@@ -10,7 +10,7 @@ class Event;
 class Touch;
 
 class TouchDelegate {
-public:
+  public:
     virtual ~TouchDelegate() = default;
 
     virtual bool ccTouchBegan(Touch* touch, Event* event) { return false; }

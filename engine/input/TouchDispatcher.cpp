@@ -19,7 +19,9 @@ struct TouchDispatcher::Handler {
         for (Touch* t : claimed) t->release();
         claimed.clear();
     }
-    bool hasClaimed(const Touch* t) const { return std::find(claimed.begin(), claimed.end(), t) != claimed.end(); }
+    bool hasClaimed(const Touch* t) const {
+        return std::find(claimed.begin(), claimed.end(), t) != claimed.end();
+    }
     void dropClaim(Touch* t) {
         auto it = std::find(claimed.begin(), claimed.end(), t);
         if (it != claimed.end()) {
@@ -256,10 +258,18 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
             if (h.dead) continue;
             guarded(h, [&] {
                 switch (phase) {
-                    case Phase::Began: h.delegate->ccTouchesBegan(remaining, &event_); break;
-                    case Phase::Moved: h.delegate->ccTouchesMoved(remaining, &event_); break;
-                    case Phase::Ended: h.delegate->ccTouchesEnded(remaining, &event_); break;
-                    case Phase::Cancelled: h.delegate->ccTouchesCancelled(remaining, &event_); break;
+                    case Phase::Began:
+                        h.delegate->ccTouchesBegan(remaining, &event_);
+                        break;
+                    case Phase::Moved:
+                        h.delegate->ccTouchesMoved(remaining, &event_);
+                        break;
+                    case Phase::Ended:
+                        h.delegate->ccTouchesEnded(remaining, &event_);
+                        break;
+                    case Phase::Cancelled:
+                        h.delegate->ccTouchesCancelled(remaining, &event_);
+                        break;
                 }
             });
         }
@@ -268,9 +278,17 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
     if (--dispatching_ == 0) applyPending();
 }
 
-void TouchDispatcher::touchesBegan(const std::vector<Touch*>& touches) { dispatch(touches, Phase::Began); }
-void TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) { dispatch(touches, Phase::Moved); }
-void TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) { dispatch(touches, Phase::Ended); }
-void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) { dispatch(touches, Phase::Cancelled); }
+void TouchDispatcher::touchesBegan(const std::vector<Touch*>& touches) {
+    dispatch(touches, Phase::Began);
+}
+void TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) {
+    dispatch(touches, Phase::Moved);
+}
+void TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) {
+    dispatch(touches, Phase::Ended);
+}
+void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
+    dispatch(touches, Phase::Cancelled);
+}
 
 }  // namespace vx

@@ -20,7 +20,7 @@ namespace vx {
 class Touch;
 
 class TouchDispatcher : public Ref {
-public:
+  public:
     TouchDispatcher();
     ~TouchDispatcher() override;
 
@@ -44,7 +44,7 @@ public:
     size_t targetedCount() const;
     size_t standardCount() const;
 
-private:
+  private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler;
     void dispatch(const std::vector<Touch*>& touches, Phase phase);

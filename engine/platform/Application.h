@@ -5,7 +5,7 @@
 namespace vx {
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;
@@ -23,7 +23,7 @@ public:
     int run();
     bool hasLaunched() const { return launched_; }
 
-private:
+  private:
     Application* previous_ = nullptr;
     bool launched_ = false;
     int result_ = 0;

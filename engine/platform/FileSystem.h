@@ -14,7 +14,7 @@
 namespace vx {
 
 class FileSystem {
-public:
+  public:
     static FileSystem& instance();
 
     void setSearchPaths(std::vector<std::string> paths);
@@ -50,7 +50,7 @@ public:
     // Forget which missing names were already logged (tests).
     void resetMissingLog() const;
 
-private:
+  private:
     FileSystem();
     bool logMissingOnce(const std::string& name) const;
 

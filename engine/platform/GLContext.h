@@ -7,7 +7,7 @@
 namespace vx {
 
 class GLContext {
-public:
+  public:
     virtual ~GLContext() = default;
 
     virtual bool makeCurrent() = 0;
@@ -21,10 +21,12 @@ public:
 
 // A host's context seen through two callbacks.
 class CallbackGLContext : public GLContext {
-public:
+  public:
     CallbackGLContext(std::function<bool()> makeCurrent, std::function<void()> swap,
                       std::string description = "host window")
-        : makeCurrent_(std::move(makeCurrent)), swap_(std::move(swap)), description_(std::move(description)) {}
+        : makeCurrent_(std::move(makeCurrent)),
+          swap_(std::move(swap)),
+          description_(std::move(description)) {}
 
     bool makeCurrent() override { return makeCurrent_ ? makeCurrent_() : true; }
     void swapBuffers() override {
@@ -33,7 +35,7 @@ public:
     bool hasDefaultFramebuffer() const override { return true; }
     std::string description() const override { return description_; }
 
-private:
+  private:
     std::function<bool()> makeCurrent_;
     std::function<void()> swap_;
     std::string description_;

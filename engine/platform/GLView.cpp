@@ -17,7 +17,9 @@ GLView* GLView::create() {
     return v;
 }
 
-GLView::GLView() { updateScale(); }
+GLView::GLView() {
+    updateScale();
+}
 
 GLView::~GLView() {
     for (auto& [id, t] : touches_) t->release();
@@ -147,8 +149,12 @@ void GLView::cancelAllTouches() {
     if (!ids.empty()) handleTouchesCancel(int(ids.size()), ids.data(), xs.data(), ys.data());
 }
 
-void GLView::handleBackKey() { Director::instance().getKeypadDispatcher()->dispatchBackKey(); }
+void GLView::handleBackKey() {
+    Director::instance().getKeypadDispatcher()->dispatchBackKey();
+}
 
-void GLView::handleMenuKey() { Director::instance().getKeypadDispatcher()->dispatchMenuKey(); }
+void GLView::handleMenuKey() {
+    Director::instance().getKeypadDispatcher()->dispatchMenuKey();
+}
 
 }  // namespace vx

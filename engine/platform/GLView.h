@@ -18,7 +18,7 @@ class Touch;
 enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
 
 class GLView : public Ref {
-public:
+  public:
     static GLView* create();  // autoreleased; frame and design 768 x 1024
     GLView();
     ~GLView() override;
@@ -50,7 +50,7 @@ public:
     void handleBackKey();
     void handleMenuKey();
 
-private:
+  private:
     void updateScale();
     void finishTouches(int count, const int ids[], const float xs[], const float ys[], bool cancelled);
 

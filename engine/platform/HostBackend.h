@@ -12,10 +12,10 @@
 namespace vx {
 
 class HostBackend {
-public:
+  public:
     // A resolved method (a jmethodID, a registered handler).
     class Method {
-    public:
+      public:
         virtual ~Method() = default;
     };
 

@@ -62,12 +62,15 @@ bool parseSignature(const std::string& sig, Signature& out) {
 
 bool fits(const std::string& type, const HostValue& v) {
     if (type == "Z") return v.type() == HostValue::Type::Bool;
-    if (type == "I" || type == "J" || type == "S" || type == "B" || type == "C") return v.type() == HostValue::Type::Int;
+    if (type == "I" || type == "J" || type == "S" || type == "B" || type == "C")
+        return v.type() == HostValue::Type::Int;
     if (type == "Ljava/lang/String;") return v.type() == HostValue::Type::String;
     return false;  // floats, other objects and arrays cannot be passed
 }
 
-std::string describe(const HostCall& c) { return c.classPath + "." + c.method + c.signature; }
+std::string describe(const HostCall& c) {
+    return c.classPath + "." + c.method + c.signature;
+}
 
 // Records and reports the call, then runs it if it was found. Returns the call's result object.
 HostObject perform(HostCall call, const HostObject* self, bool wantObject, bool& found) {
@@ -128,8 +131,8 @@ bool HostCalls::returnsObject(const std::string& signature) {
     return parseSignature(signature, sig) && (sig.result[0] == 'L' || sig.result[0] == '[');
 }
 
-bool HostCalls::callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                           const Args& args) {
+bool HostCalls::callStatic(const std::string& classPath, const std::string& method,
+                           const std::string& signature, const Args& args) {
     bool found = false;
     perform(makeCall(classPath, method, signature, args, true, false), nullptr, false, found);
     return found;
@@ -148,8 +151,8 @@ HostObject HostCalls::getStaticObject(const std::string& classPath, const std::s
     return perform(makeCall(classPath, method, signature, args, true, true), nullptr, true, found);
 }
 
-bool HostCalls::callInstance(const HostObject& object, const std::string& method, const std::string& signature,
-                             const Args& args) {
+bool HostCalls::callInstance(const HostObject& object, const std::string& method,
+                             const std::string& signature, const Args& args) {
     bool found = false;
     HostCall call = makeCall(object.classPath(), method, signature, args, false, false);
     call.objectId = object.id();
@@ -157,10 +160,20 @@ bool HostCalls::callInstance(const HostObject& object, const std::string& method
     return found;
 }
 
-void HostCalls::setBackend(std::shared_ptr<HostBackend> backend) { state().backend = std::move(backend); }
-std::shared_ptr<HostBackend> HostCalls::backend() { return state().backend; }
-const std::deque<HostCall>& HostCalls::recorded() { return state().recorded; }
-void HostCalls::clearRecorded() { state().recorded.clear(); }
-void HostCalls::setCallObserver(CallObserver observer) { state().observer = std::move(observer); }
+void HostCalls::setBackend(std::shared_ptr<HostBackend> backend) {
+    state().backend = std::move(backend);
+}
+std::shared_ptr<HostBackend> HostCalls::backend() {
+    return state().backend;
+}
+const std::deque<HostCall>& HostCalls::recorded() {
+    return state().recorded;
+}
+void HostCalls::clearRecorded() {
+    state().recorded.clear();
+}
+void HostCalls::setCallObserver(CallObserver observer) {
+    state().observer = std::move(observer);
+}
 
 }  // namespace vx

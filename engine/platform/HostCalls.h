@@ -22,13 +22,13 @@
 namespace vx {
 
 class HostCalls {
-public:
+  public:
     using Args = std::vector<HostValue>;
     using CallObserver = std::function<void(const HostCall&)>;
 
     // A static method; its result, if any, is dropped.
-    static bool callStatic(const std::string& classPath, const std::string& method, const std::string& signature,
-                           const Args& args = {});
+    static bool callStatic(const std::string& classPath, const std::string& method,
+                           const std::string& signature, const Args& args = {});
     // A static method returning an object (the signature returns L…; or [), result dropped.
     static bool callStaticObject(const std::string& classPath, const std::string& method,
                                  const std::string& signature, const Args& args = {});
@@ -36,8 +36,8 @@ public:
     static HostObject getStaticObject(const std::string& classPath, const std::string& method,
                                       const std::string& signature, const Args& args = {});
     // An instance method of an object from getStaticObject. The null object finds nothing.
-    static bool callInstance(const HostObject& object, const std::string& method, const std::string& signature,
-                             const Args& args = {});
+    static bool callInstance(const HostObject& object, const std::string& method,
+                             const std::string& signature, const Args& args = {});
 
     // The backend in use; none (every call not found) until a host installs one.
     static void setBackend(std::shared_ptr<HostBackend> backend);

@@ -9,16 +9,16 @@
 namespace vx {
 
 class HostObject {
-public:
+  public:
     // Backends derive from Impl to keep what they need to reach the object.
     class Impl {
-    public:
+      public:
         explicit Impl(std::string classPath);
         virtual ~Impl() = default;
         const std::string& classPath() const { return classPath_; }
         uint64_t id() const { return id_; }
 
-    private:
+      private:
         std::string classPath_;
         uint64_t id_;
     };
@@ -33,7 +33,7 @@ public:
     uint64_t id() const { return impl_ ? impl_->id() : 0; }
     Impl* impl() const { return impl_.get(); }
 
-private:
+  private:
     std::shared_ptr<Impl> impl_;
 };
 

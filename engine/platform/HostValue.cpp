@@ -22,18 +22,31 @@ const std::string& HostValue::asString() const {
 
 std::string HostValue::toJson() const {
     switch (type()) {
-        case Type::Bool: return asBool() ? "true" : "false";
-        case Type::Int: return std::to_string(asInt());
-        case Type::String: break;
+        case Type::Bool:
+            return asBool() ? "true" : "false";
+        case Type::Int:
+            return std::to_string(asInt());
+        case Type::String:
+            break;
     }
     std::string out = "\"";
     for (unsigned char c : asString()) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

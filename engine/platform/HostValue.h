@@ -6,14 +6,14 @@
 namespace vx {
 
 class HostValue {
-public:
+  public:
     enum class Type { Bool, Int, String };
 
-    HostValue(bool v) : v_(v) {}                   // NOLINT: implicit, so calls read {"text", 3}
-    HostValue(int v) : v_(v) {}                    // NOLINT
+    HostValue(bool v) : v_(v) {}                               // NOLINT: implicit, so calls read {"text", 3}
+    HostValue(int v) : v_(v) {}                                // NOLINT
     HostValue(const char* v) : v_(std::string(v ? v : "")) {}  // NOLINT: not the bool overload
     HostValue(char* v) : HostValue(static_cast<const char*>(v)) {}  // NOLINT
-    HostValue(std::string v) : v_(std::move(v)) {}  // NOLINT
+    HostValue(std::string v) : v_(std::move(v)) {}                  // NOLINT
 
     Type type() const { return Type(v_.index()); }
     // Wrong type: false, 0 or "".
@@ -26,7 +26,7 @@ public:
 
     bool operator==(const HostValue&) const = default;
 
-private:
+  private:
     std::variant<bool, int, std::string> v_;
 };
 

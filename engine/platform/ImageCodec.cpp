@@ -17,6 +17,8 @@ const ImageCodec& ImageCodec::current() {
     return codec ? *codec : fallback;
 }
 
-void ImageCodec::install(std::shared_ptr<const ImageCodec> codec) { installed() = std::move(codec); }
+void ImageCodec::install(std::shared_ptr<const ImageCodec> codec) {
+    installed() = std::move(codec);
+}
 
 }  // namespace vx

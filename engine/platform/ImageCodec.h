@@ -11,7 +11,7 @@
 namespace vx {
 
 class ImageCodec {
-public:
+  public:
     virtual ~ImageCodec() = default;
 
     // PNG or JPEG bytes to 8-bit RGBA. On failure returns false and says why in `error`.

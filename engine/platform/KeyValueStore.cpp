@@ -49,13 +49,16 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-bool doubleFromText(const std::string& s, double& out) { return parseNumber(trimmed(s), out); }
+bool doubleFromText(const std::string& s, double& out) {
+    return parseNumber(trimmed(s), out);
+}
 
 // A double becomes an int only when it fits; NaN or out-of-range values have no int meaning.
 bool doubleToInt(double d, int& out) {
     if (!std::isfinite(d)) return false;
     double t = std::trunc(d);
-    if (t < double(std::numeric_limits<int>::min()) || t > double(std::numeric_limits<int>::max())) return false;
+    if (t < double(std::numeric_limits<int>::min()) || t > double(std::numeric_limits<int>::max()))
+        return false;
     out = int(t);
     return true;
 }
@@ -64,10 +67,18 @@ void escapeInto(std::string& out, std::string_view s, bool isKey) {
     static const char* hex = "0123456789ABCDEF";
     for (unsigned char c : s) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             case '=':
                 if (isKey)
                     out += "\\=";
@@ -103,11 +114,21 @@ bool unescape(std::string_view s, std::string& out) {
         }
         if (++i >= s.size()) return false;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case '=': out += '='; break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '=':
+                out += '=';
+                break;
             case 'x': {
                 if (i + 2 >= s.size()) return false;
                 int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
@@ -116,7 +137,8 @@ bool unescape(std::string_view s, std::string& out) {
                 i += 2;
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;
@@ -136,9 +158,12 @@ bool parseValue(KeyValueStore::Type type, const std::string& text, KeyValueStore
     using T = KeyValueStore::Type;
     switch (type) {
         case T::Bool:
-            if (text == "true") entry.value = true;
-            else if (text == "false") entry.value = false;
-            else return false;
+            if (text == "true")
+                entry.value = true;
+            else if (text == "false")
+                entry.value = false;
+            else
+                return false;
             return true;
         case T::Integer: {
             int v;
@@ -158,7 +183,9 @@ bool parseValue(KeyValueStore::Type type, const std::string& text, KeyValueStore
             entry.value = v;
             return true;
         }
-        case T::String: entry.value = text; return true;
+        case T::String:
+            entry.value = text;
+            return true;
     }
     return false;
 }
@@ -194,20 +221,28 @@ std::string KeyValueStore::Entry::text() const {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) return v ? "true" : "false";
-            else if constexpr (std::is_same_v<V, std::string>) return v;
-            else return numberText(v);
+            if constexpr (std::is_same_v<V, bool>)
+                return v ? "true" : "false";
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else
+                return numberText(v);
         },
         value);
 }
 
 const char* KeyValueStore::typeName(Type type) {
     switch (type) {
-        case Type::Bool: return "bool";
-        case Type::Integer: return "int";
-        case Type::Float: return "float";
-        case Type::Double: return "double";
-        case Type::String: return "string";
+        case Type::Bool:
+            return "bool";
+        case Type::Integer:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::Double:
+            return "double";
+        case Type::String:
+            return "string";
     }
     return "string";
 }
@@ -281,15 +316,17 @@ bool KeyValueStore::load() {
         return false;
     }
     if (size_t(st.st_size) > kMaxFileBytes) {
-        logWarn("KeyValueStore: \"%s\" is too large to be settings, using defaults; it is kept as \"%s.corrupt\"",
-                path, path);
+        logWarn(
+            "KeyValueStore: \"%s\" is too large to be settings, using defaults; it is kept as \"%s.corrupt\"",
+            path, path);
         backupPending_ = true;
         return false;
     }
     std::ifstream in(loadedFrom_, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
-        logWarn("KeyValueStore: cannot read \"%s\", using defaults; it is kept as \"%s.corrupt\"", path, path);
+        logWarn("KeyValueStore: cannot read \"%s\", using defaults; it is kept as \"%s.corrupt\"", path,
+                path);
         backupPending_ = true;
         return false;
     }
@@ -301,9 +338,10 @@ bool KeyValueStore::load() {
     ParseResult parsed = parse(text);
     entries_ = std::move(parsed.entries);
     if (parsed.badLines > 0) {
-        logWarn("KeyValueStore: \"%s\": %zu unreadable line(s) ignored (first at line %zu), %zu key(s) kept; "
-                "the file is kept as \"%s.corrupt\"",
-                path, parsed.badLines, parsed.firstBadLine, entries_.size(), path);
+        logWarn(
+            "KeyValueStore: \"%s\": %zu unreadable line(s) ignored (first at line %zu), %zu key(s) kept; "
+            "the file is kept as \"%s.corrupt\"",
+            path, parsed.badLines, parsed.firstBadLine, entries_.size(), path);
         backupPending_ = true;
         return false;
     }
@@ -322,7 +360,9 @@ bool KeyValueStore::flush() {
         std::error_code ec;
         std::filesystem::copy_file(loadedFrom_, loadedFrom_ + ".corrupt",
                                    std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) logWarn("KeyValueStore: cannot keep \"%s.corrupt\": %s", loadedFrom_.c_str(), ec.message().c_str());
+        if (ec)
+            logWarn("KeyValueStore: cannot keep \"%s.corrupt\": %s", loadedFrom_.c_str(),
+                    ec.message().c_str());
     }
     std::string text = serialize(entries_);
     return FileSystem::instance().replaceFileContents(loadedFrom_, text.data(), text.size());
@@ -344,7 +384,9 @@ void KeyValueStore::set(const std::string& key, Entry entry) {
     entries_[key] = std::move(entry);
 }
 
-bool KeyValueStore::hasKey(const std::string& key) { return find(key) != nullptr; }
+bool KeyValueStore::hasKey(const std::string& key) {
+    return find(key) != nullptr;
+}
 
 void KeyValueStore::deleteValueForKey(const std::string& key) {
     ensureLoaded();
@@ -425,10 +467,20 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
     return e ? e->text() : defaultValue;
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) { set(key, Entry{value}); }
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) { set(key, Entry{value}); }
-void KeyValueStore::setFloatForKey(const std::string& key, float value) { set(key, Entry{value}); }
-void KeyValueStore::setDoubleForKey(const std::string& key, double value) { set(key, Entry{value}); }
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) { set(key, Entry{value}); }
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    set(key, Entry{value});
+}
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    set(key, Entry{value});
+}
+void KeyValueStore::setFloatForKey(const std::string& key, float value) {
+    set(key, Entry{value});
+}
+void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
+    set(key, Entry{value});
+}
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, Entry{value});
+}
 
 }  // namespace vx

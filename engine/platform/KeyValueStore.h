@@ -18,7 +18,7 @@
 namespace vx {
 
 class KeyValueStore {
-public:
+  public:
     enum class Type { Bool, Integer, Float, Double, String };
 
     struct Entry {
@@ -75,7 +75,7 @@ public:
     };
     static ParseResult parse(const std::string& text);
 
-private:
+  private:
     KeyValueStore() = default;
     void ensureLoaded();
     void set(const std::string& key, Entry entry);

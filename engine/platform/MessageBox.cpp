@@ -11,7 +11,9 @@ MessageBox::Sink& sink() {
 }
 }  // namespace
 
-void MessageBox::setSink(Sink s) { sink() = std::move(s); }
+void MessageBox::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
 void MessageBox::show(const std::string& text, const std::string& title) {
     if (sink()) {

@@ -6,13 +6,15 @@
 namespace vx {
 
 class MessageBox {
-public:
+  public:
     using Sink = std::function<void(const std::string& text, const std::string& title)>;
     // The host's way of showing it; empty restores the default (one log line).
     static void setSink(Sink sink);
     static void show(const std::string& text, const std::string& title);
 };
 
-inline void showMessageBox(const std::string& text, const std::string& title) { MessageBox::show(text, title); }
+inline void showMessageBox(const std::string& text, const std::string& title) {
+    MessageBox::show(text, title);
+}
 
 }  // namespace vx

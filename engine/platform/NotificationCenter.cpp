@@ -39,7 +39,8 @@ bool NotificationCenter::hasObserver(const void* owner, const std::string& name)
 }
 
 size_t NotificationCenter::observerCount(const std::string& name) const {
-    return size_t(std::count_if(observers_.begin(), observers_.end(), [&](const auto& o) { return o->name == name; }));
+    return size_t(
+        std::count_if(observers_.begin(), observers_.end(), [&](const auto& o) { return o->name == name; }));
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {

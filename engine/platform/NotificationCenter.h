@@ -16,7 +16,7 @@ namespace vx {
 class Ref;
 
 class NotificationCenter {
-public:
+  public:
     using Callback = std::function<void(Ref* object)>;
     using PostHook = std::function<void(const std::string& name, Ref* object)>;
 
@@ -39,7 +39,7 @@ public:
     void setPostHook(PostHook hook) { postHook_ = std::move(hook); }
     static constexpr size_t kMaxRecorded = 4096;
 
-private:
+  private:
     NotificationCenter() = default;
     struct Observer {
         const void* owner;

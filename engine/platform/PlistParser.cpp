@@ -19,7 +19,9 @@ const PlistParser& PlistParser::current() {
     return p ? *p : fallback;
 }
 
-void PlistParser::install(std::shared_ptr<const PlistParser> parser) { installed() = std::move(parser); }
+void PlistParser::install(std::shared_ptr<const PlistParser> parser) {
+    installed() = std::move(parser);
+}
 
 bool PlistParser::parseData(const char* data, size_t size, Value& out, const std::string& what) {
     std::string error;

@@ -11,7 +11,7 @@
 namespace vx {
 
 class PlistParser {
-public:
+  public:
     virtual ~PlistParser() = default;
     // On failure returns false and says why in `error` (with a line number when it has one).
     virtual bool parse(const char* data, size_t size, Value& out, std::string& error) const = 0;

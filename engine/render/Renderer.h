@@ -43,8 +43,8 @@ struct BlendFunc {
 };
 
 struct Vertex {
-    Vec2 pos;    // world units
-    Vec2 uv;     // texture coordinates, (0,0) = first pixel row of the image (top-left)
+    Vec2 pos;  // world units
+    Vec2 uv;   // texture coordinates, (0,0) = first pixel row of the image (top-left)
     Color4B color{255, 255, 255, 255};
 };
 
@@ -77,7 +77,7 @@ struct FrameStats {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // The active backend. Never null: a NullRenderer stands in until a GL backend is installed.
@@ -117,14 +117,14 @@ public:
     const FrameStats& lastFrameStats() const { return lastStats_; }
     FrameStats& frameStats() { return stats_; }
 
-protected:
+  protected:
     FrameStats stats_;      // the frame being recorded
     FrameStats lastStats_;  // the last finished frame
 };
 
 // Logic tests and hosts without GL: counts what would be drawn, draws nothing.
 class NullRenderer : public Renderer {
-public:
+  public:
     bool isNull() const override { return true; }
     void beginFrame(Size, Size) override { stats_ = FrameStats{}; }
     void endFrame() override { lastStats_ = stats_; }

@@ -6,7 +6,9 @@
 
 namespace vx {
 
-bool Screenshot::capture(Renderer& renderer, Image& out) { return renderer.readFramebuffer(out) && !out.empty(); }
+bool Screenshot::capture(Renderer& renderer, Image& out) {
+    return renderer.readFramebuffer(out) && !out.empty();
+}
 
 bool Screenshot::saveFrame(Renderer& renderer, const std::string& path) {
     Image img;
@@ -14,7 +16,8 @@ bool Screenshot::saveFrame(Renderer& renderer, const std::string& path) {
         logWarn("Screenshot: no frame to save to \"%s\" (no GL renderer)", path.c_str());
         return false;
     }
-    const std::string full = (!path.empty() && path[0] == '/') ? path : FileSystem::instance().writablePath() + path;
+    const std::string full =
+        (!path.empty() && path[0] == '/') ? path : FileSystem::instance().writablePath() + path;
     return savePng(img, full);
 }
 

@@ -9,7 +9,7 @@ namespace vx {
 class Renderer;
 
 class Screenshot {
-public:
+  public:
     // The last finished frame, top row first; false with the null renderer.
     static bool capture(Renderer& renderer, Image& out);
     // Saves it as an RGBA PNG at a full path, or a bare name in the writable directory.

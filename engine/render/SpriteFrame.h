@@ -12,11 +12,11 @@
 namespace vx {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     // Autoreleased; null without a texture (or when the file cannot be loaded).
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
     // The texture through the texture cache.
     static SpriteFrame* create(const std::string& file, const Rect& rect);
 
@@ -33,7 +33,7 @@ public:
 
     SpriteFrame* clone() const;  // autoreleased
 
-private:
+  private:
     SpriteFrame() = default;
     RefPtr<Texture2D> texture_;
     Rect rect_;

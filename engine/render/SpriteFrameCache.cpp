@@ -92,7 +92,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     } else {
         texturePath = plist;
         auto dot = texturePath.rfind('.');
-        if (dot != std::string::npos && texturePath.find('/', dot) == std::string::npos) texturePath.resize(dot);
+        if (dot != std::string::npos && texturePath.find('/', dot) == std::string::npos)
+            texturePath.resize(dot);
         texturePath += ".png";
     }
     Texture2D* texture = TextureCache::instance().addImage(texturePath);
@@ -142,7 +143,8 @@ bool SpriteFrameCache::addFromTree(const std::string& plist, const Value& root, 
         if (format == 0) {
             rect = Rect(f["x"].asFloat(), f["y"].asFloat(), f["width"].asFloat(), f["height"].asFloat());
             offset = Vec2(f["offsetX"].asFloat(), f["offsetY"].asFloat());
-            original = Size(std::fabs(f["originalWidth"].asFloat()), std::fabs(f["originalHeight"].asFloat()));
+            original =
+                Size(std::fabs(f["originalWidth"].asFloat()), std::fabs(f["originalHeight"].asFloat()));
         } else if (format == 1 || format == 2) {
             ok = rectFrom(f["frame"].asString(), rect);
             if (format == 2) rotated = f["rotated"].asBool();
@@ -166,7 +168,9 @@ bool SpriteFrameCache::addFromTree(const std::string& plist, const Value& root, 
         frames_[name] = frame;
         names.insert(name);
     }
-    if (skipped) logWarn("SpriteFrameCache: \"%s\": %u frame(s) without a usable rect skipped", plist.c_str(), skipped);
+    if (skipped)
+        logWarn("SpriteFrameCache: \"%s\": %u frame(s) without a usable rect skipped", plist.c_str(),
+                skipped);
     return true;
 }
 
@@ -195,8 +199,10 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = frames_.begin(); it != frames_.end();) {
-        if (it->second->referenceCount() == 1) it = frames_.erase(it);
-        else ++it;
+        if (it->second->referenceCount() == 1)
+            it = frames_.erase(it);
+        else
+            ++it;
     }
 }
 

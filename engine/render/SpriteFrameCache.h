@@ -15,7 +15,7 @@
 namespace vx {
 
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& instance();
 
     // The atlas picture is metadata.textureFileName (next to the plist), else the plist's name with
@@ -36,7 +36,7 @@ public:
     // Frames nobody but the cache holds.
     void removeUnusedSpriteFrames();
 
-private:
+  private:
     bool addFromTree(const std::string& plist, const Value& root, Texture2D* texture);
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

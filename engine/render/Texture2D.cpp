@@ -8,7 +8,9 @@ namespace {
 Texture2D::Deleter g_deleter = nullptr;
 }
 
-void Texture2D::setGpuDeleter(Deleter d) { g_deleter = d; }
+void Texture2D::setGpuDeleter(Deleter d) {
+    g_deleter = d;
+}
 
 Texture2D* Texture2D::createWithImage(Image image, const std::string& key) {
     if (image.empty()) return nullptr;

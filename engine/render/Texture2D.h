@@ -13,7 +13,7 @@
 namespace vx {
 
 class Texture2D : public Ref {
-public:
+  public:
     // Autoreleased; null when the image is empty.
     static Texture2D* createWithImage(Image image, const std::string& key = "");
     // A blank texture (all zero) of that size, for render targets.
@@ -52,7 +52,7 @@ public:
 
     ~Texture2D() override;
 
-private:
+  private:
     Texture2D() = default;
     Image image_;
     std::string key_;

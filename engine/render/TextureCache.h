@@ -11,7 +11,7 @@
 namespace vx {
 
 class TextureCache {
-public:
+  public:
     static TextureCache& instance();
 
     // The texture of an image file found through the FileSystem search paths; decoded on the first
@@ -34,7 +34,7 @@ public:
     size_t totalBytes() const;
     size_t count() const { return textures_.size(); }
 
-private:
+  private:
     std::string keyFor(const std::string& name) const;
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };

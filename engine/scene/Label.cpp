@@ -12,8 +12,8 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
     return create(text, fontName, fontSize, Size(), TextAlignment::Center, VerticalTextAlignment::Top);
 }
 
-Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
-                     TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize,
+                     const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
     auto* label = new Label();
     if (!label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment)) {
         delete label;
@@ -24,7 +24,8 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
 }
 
 bool Label::initWithString(const std::string& text, const std::string& fontName, float fontSize,
-                           const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+                           const Size& dimensions, TextAlignment hAlignment,
+                           VerticalTextAlignment vAlignment) {
     if (!Sprite::init()) return false;
     text_ = text;
     fontName_ = fontName;
@@ -87,12 +88,15 @@ void Label::rebuild() {
         for (size_t i = 0; i < box.rgba.size(); i += 4) box.rgba[i] = box.rgba[i + 1] = box.rgba[i + 2] = 255;
         if (!text.empty()) {
             int top = 0;
-            if (vAlignment_ == VerticalTextAlignment::Center) top = (boxH - text.height) / 2;
-            else if (vAlignment_ == VerticalTextAlignment::Bottom) top = boxH - text.height;
+            if (vAlignment_ == VerticalTextAlignment::Center)
+                top = (boxH - text.height) / 2;
+            else if (vAlignment_ == VerticalTextAlignment::Bottom)
+                top = boxH - text.height;
             for (int y = 0; y < text.height; ++y) {
                 int dy = top + y;
                 if (dy < 0 || dy >= boxH) continue;
-                std::memcpy(&box.rgba[size_t(dy) * size_t(box.width) * 4], &text.rgba[size_t(y) * size_t(text.width) * 4],
+                std::memcpy(&box.rgba[size_t(dy) * size_t(box.width) * 4],
+                            &text.rgba[size_t(y) * size_t(text.width) * 4],
                             size_t(std::min(text.width, box.width)) * 4);
             }
         }

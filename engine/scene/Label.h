@@ -16,7 +16,7 @@ namespace vx {
 enum class VerticalTextAlignment { Top, Center, Bottom };
 
 class Label : public Sprite {
-public:
+  public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
                          const Size& dimensions, TextAlignment hAlignment = TextAlignment::Center,
@@ -38,7 +38,7 @@ public:
     void setVerticalAlignment(VerticalTextAlignment alignment);
     VerticalTextAlignment getVerticalAlignment() const { return vAlignment_; }
 
-private:
+  private:
     void rebuild();
 
     std::string text_;

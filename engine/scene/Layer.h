@@ -14,7 +14,7 @@ namespace vx {
 enum class TouchMode { AllAtOnce, OneByOne };
 
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
-public:
+  public:
     static Layer* create();
     Layer();
     ~Layer() override;
@@ -40,14 +40,14 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     bool touchEnabled_ = false;
     TouchMode touchMode_ = TouchMode::AllAtOnce;
     int touchPriority_ = 0;
     bool swallowsTouches_ = true;
     bool keypadEnabled_ = false;
 
-private:
+  private:
     void reRegister();
     bool touchRegistered_ = false;
     bool keypadRegistered_ = false;

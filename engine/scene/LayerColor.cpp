@@ -34,7 +34,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return l;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     Size win = Director::instance().getWinSize();
@@ -49,11 +51,17 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float width) { setContentSize(Size(width, contentSize_.height)); }
+void LayerColor::changeWidth(float width) {
+    setContentSize(Size(width, contentSize_.height));
+}
 
-void LayerColor::changeHeight(float height) { setContentSize(Size(contentSize_.width, height)); }
+void LayerColor::changeHeight(float height) {
+    setContentSize(Size(contentSize_.width, height));
+}
 
-void LayerColor::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
+void LayerColor::changeWidthAndHeight(float width, float height) {
+    setContentSize(Size(width, height));
+}
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& m) {
     if (contentSize_.width <= 0 || contentSize_.height <= 0) return;

@@ -6,8 +6,8 @@
 namespace vx {
 
 class LayerColor : public Layer {
-public:
-    static LayerColor* create();  // transparent black, window-sized
+  public:
+    static LayerColor* create();                      // transparent black, window-sized
     static LayerColor* create(const Color4B& color);  // window-sized
     static LayerColor* create(const Color4B& color, float width, float height);
     bool init() override;
@@ -24,7 +24,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     BlendFunc blend_ = BlendFunc::alphaBlend();
 };
 

@@ -28,11 +28,17 @@ Menu* make(Init&& init) {
 }
 }  // namespace
 
-void Menu::setActivationPolicy(MenuActivation policy) { g_policy = policy; }
+void Menu::setActivationPolicy(MenuActivation policy) {
+    g_policy = policy;
+}
 
-MenuActivation Menu::getActivationPolicy() { return g_policy; }
+MenuActivation Menu::getActivationPolicy() {
+    return g_policy;
+}
 
-void Menu::setInvalidStateHandler(InvalidStateHandler handler) { invalidStateHandler() = std::move(handler); }
+void Menu::setInvalidStateHandler(InvalidStateHandler handler) {
+    invalidStateHandler() = std::move(handler);
+}
 
 Menu* Menu::create() {
     return make([](Menu* m) { return m->init(); });
@@ -65,7 +71,9 @@ Menu* Menu::createWithArray(Array* items) {
     return make([&](Menu* m) { return m->initWithArray(items); });
 }
 
-bool Menu::init() { return initWithArray(nullptr); }
+bool Menu::init() {
+    return initWithArray(nullptr);
+}
 
 bool Menu::initWithArray(Array* items) {
     if (!Layer::init()) return false;

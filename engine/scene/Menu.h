@@ -36,7 +36,7 @@ constexpr int kMenuHandlerPriority = -128;
 enum class MenuActivation { OnTouchEnded, OnTouchBegan };
 
 class Menu : public Layer {
-public:
+  public:
     static Menu* create();
     static Menu* createWithItem(MenuItem* item);
     // Items up to a null.
@@ -82,7 +82,7 @@ public:
     // Empty restores the default (one error log line with the message).
     static void setInvalidStateHandler(InvalidStateHandler handler);
 
-protected:
+  protected:
     void setState(MenuState state) { m_eState = state; }
     void setSelectedItem(MenuItem* item) { m_pSelectedItem = item; }
     void reportInvalidState(const char* message);

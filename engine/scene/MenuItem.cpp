@@ -2,7 +2,9 @@
 
 namespace vx {
 
-MenuItem* MenuItem::create() { return create(nullptr, nullptr); }
+MenuItem* MenuItem::create() {
+    return create(nullptr, nullptr);
+}
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
     auto* m = new MenuItem();
@@ -14,9 +16,13 @@ MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
     return m;
 }
 
-MenuItem::MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+MenuItem::MenuItem() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-bool MenuItem::init() { return initWithTarget(nullptr, nullptr); }
+bool MenuItem::init() {
+    return initWithTarget(nullptr, nullptr);
+}
 
 bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
     if (!Node::init()) return false;

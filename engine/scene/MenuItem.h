@@ -9,7 +9,7 @@
 namespace vx {
 
 class MenuItem : public Node {
-public:
+  public:
     static MenuItem* create();
     static MenuItem* create(Ref* target, SEL_MenuHandler selector);
     MenuItem();
@@ -34,7 +34,7 @@ public:
     // The touch rectangle in the parent's space (position minus anchor, content size).
     Rect rect() const;
 
-protected:
+  protected:
     bool selected_ = false;
     bool enabled_ = true;
     Ref* target_ = nullptr;

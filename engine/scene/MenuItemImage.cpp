@@ -41,7 +41,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 }
 
 // An item without images yet (images come later through the setters).
-bool MenuItemImage::init() { return initWithTarget(nullptr, nullptr); }
+bool MenuItemImage::init() {
+    return initWithTarget(nullptr, nullptr);
+}
 
 bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::string& selected,
                                         const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
@@ -50,8 +52,8 @@ bool MenuItemImage::initWithNormalImage(const std::string& normal, const std::st
     Sprite* s = selected.empty() ? nullptr : Sprite::create(selected);
     Sprite* d = disabled.empty() ? nullptr : Sprite::create(disabled);
     if (normal.empty() || !n || (!selected.empty() && !s) || (!disabled.empty() && !d)) {
-        logError("MenuItemImage: cannot make an item from \"%s\", \"%s\", \"%s\"", normal.c_str(), selected.c_str(),
-                 disabled.c_str());
+        logError("MenuItemImage: cannot make an item from \"%s\", \"%s\", \"%s\"", normal.c_str(),
+                 selected.c_str(), disabled.c_str());
         return false;
     }
     return initWithNormalSprite(n, s, d, target, selector);

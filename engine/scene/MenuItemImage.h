@@ -8,7 +8,7 @@
 namespace vx {
 
 class MenuItemImage : public MenuItemSprite {
-public:
+  public:
     static MenuItemImage* create();
     static MenuItemImage* create(const std::string& normal, const std::string& selected);
     static MenuItemImage* create(const std::string& normal, const std::string& selected,

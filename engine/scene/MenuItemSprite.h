@@ -7,7 +7,7 @@
 namespace vx {
 
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     // Null when the normal image is null.
     static MenuItemSprite* create(Node* normal, Node* selected);
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled);
@@ -31,7 +31,7 @@ public:
     void setOpacity(uint8_t opacity) override;
     void setColor(const Color3B& color) override;
 
-protected:
+  protected:
     // Shows the one image that fits the state (normal when the fitting one is missing).
     void updateImagesVisibility();
     void replaceImage(Node*& slot, Node* image, int tag);

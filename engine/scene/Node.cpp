@@ -19,8 +19,12 @@ Node::GridVisitor& gridVisitor() {
     static Node::GridVisitor v;
     return v;
 }
-Scheduler* scheduler() { return Director::instance().getScheduler(); }
-ActionManager* actions() { return Director::instance().getActionManager(); }
+Scheduler* scheduler() {
+    return Director::instance().getScheduler();
+}
+ActionManager* actions() {
+    return Director::instance().getActionManager();
+}
 
 // Calls fn on each child of a snapshot, each kept alive for its call: handlers may add, remove or
 // reorder children while the walk goes on.
@@ -56,7 +60,9 @@ Node::~Node() {
     safeRelease(grid_);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- Transform properties
 
@@ -104,9 +110,13 @@ void Node::setRotation(float degrees) {
 
 // --- Tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : -1);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : -1);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -198,7 +208,9 @@ void Node::setZOrder(int zOrder) {
         zOrder_ = zOrder;
 }
 
-void Node::forEachChild(const std::function<void(Node*)>& fn) const { forSnapshot(children_, fn); }
+void Node::forEachChild(const std::function<void(Node*)>& fn) const {
+    forSnapshot(children_, fn);
+}
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* c : children_)
@@ -286,9 +298,13 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - anchorInPoints_;
@@ -325,11 +341,17 @@ void Node::stopAllActions() {
     if (ActionManager* m = actions()) m->removeAllActionsFromTarget(this);
 }
 
-void Node::stopAction(Action* action) { actions()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    actions()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { actions()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions()->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions()->getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const {
+    return actions()->getActionByTag(tag, const_cast<Node*>(this));
+}
 
 unsigned Node::numberOfRunningActions() const {
     return actions()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
@@ -337,22 +359,32 @@ unsigned Node::numberOfRunningActions() const {
 
 // --- Scheduling
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, kRepeatForever, 0); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0, kRepeatForever, 0);
+}
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0); }
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, kRepeatForever, 0);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
     scheduler()->scheduleSelector(selector, this, interval, repeat, delay, !running_);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0, 0, delay);
+}
 
-void Node::unschedule(SEL_SCHEDULE selector) { scheduler()->unscheduleSelector(selector, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    scheduler()->unscheduleSelector(selector, this);
+}
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return scheduler()->isScheduled(selector, this); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return scheduler()->isScheduled(selector, this);
+}
 
-void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval, unsigned repeat,
-                    float delay) {
+void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
+                    unsigned repeat, float delay) {
     scheduler()->schedule(std::move(callback), this, key, interval, repeat, delay, !running_);
 }
 
@@ -360,7 +392,9 @@ void Node::scheduleOnce(std::function<void(float)> callback, const std::string& 
     schedule(std::move(callback), key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(key, this);
+}
 
 void Node::unscheduleAllSelectors() {
     if (Scheduler* s = scheduler()) s->unscheduleAllForTarget(this);
@@ -370,7 +404,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
     scheduler()->scheduleUpdateForTarget(this, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleUpdateForTarget(this); }
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdateForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler()->pauseTarget(this);
@@ -409,6 +445,8 @@ void Node::setGrid(GridBase* grid) {
     grid_ = grid;
 }
 
-void Node::setGridVisitor(GridVisitor visitor) { gridVisitor() = std::move(visitor); }
+void Node::setGridVisitor(GridVisitor visitor) {
+    gridVisitor() = std::move(visitor);
+}
 
 }  // namespace vx

@@ -4,7 +4,8 @@
 // lifecycle, and conveniences for the Director's scheduler and action manager.
 //
 // Transform rule: a node's point p maps into its parent as
-//     T(position [+ anchorInPoints if the anchor is ignored for position]) · R(-rotation) · S(scale) · T(-anchorInPoints) · p
+//     T(position [+ anchorInPoints if the anchor is ignored for position]) · R(-rotation) · S(scale) ·
+//     T(-anchorInPoints) · p
 // so the anchor is both the point that sits at `position` and the pivot of rotation and scale;
 // when the anchor is ignored for position, the node's origin sits at `position` and the anchor
 // stays the pivot. Rotation is in degrees, clockwise positive.
@@ -30,7 +31,7 @@ class Renderer;
 class Touch;
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();
     Node();
     ~Node() override;
@@ -177,10 +178,11 @@ public:
 
     GridBase* getGrid() const { return grid_; }
     void setGrid(GridBase* grid);  // retained
-    using GridVisitor = std::function<void(Node* node, Renderer& renderer, const AffineTransform& nodeToWorld)>;
+    using GridVisitor =
+        std::function<void(Node* node, Renderer& renderer, const AffineTransform& nodeToWorld)>;
     static void setGridVisitor(GridVisitor visitor);
 
-protected:
+  protected:
     // Marks the cached node-to-parent transform stale.
     void transformChanged() { transformDirty_ = true; }
 
@@ -205,7 +207,7 @@ protected:
     bool running_ = false;
     GridBase* grid_ = nullptr;
 
-private:
+  private:
     void insertChild(Node* child, int zOrder);
     void detachChild(Node* child, bool cleanup);
 

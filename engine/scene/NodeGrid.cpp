@@ -10,7 +10,9 @@
 
 namespace vx {
 
-void NodeGrid::install() { Node::setGridVisitor(&NodeGrid::visit); }
+void NodeGrid::install() {
+    Node::setGridVisitor(&NodeGrid::visit);
+}
 
 Texture2D* NodeGrid::pictureFor(GridBase* grid) {
     const Size area = grid->getAreaSize();
@@ -75,7 +77,8 @@ void NodeGrid::visit(Node* node, Renderer& renderer, const AffineTransform& node
             const Quad3& o = original[i];
             // A tile shrunk to nothing (turned off or faded) is skipped.
             if (q.bl == q.tr && q.br == q.tl) continue;
-            Vertex3 bl = vertex(q.bl, o.bl), br = vertex(q.br, o.br), tl = vertex(q.tl, o.tl), tr = vertex(q.tr, o.tr);
+            Vertex3 bl = vertex(q.bl, o.bl), br = vertex(q.br, o.br), tl = vertex(q.tl, o.tl),
+                    tr = vertex(q.tr, o.tr);
             tris.insert(tris.end(), {bl, br, tl, br, tr, tl});
         }
     }

@@ -14,7 +14,7 @@ class Renderer;
 class Texture2D;
 
 class NodeGrid {
-public:
+  public:
     static void install();
     static void visit(Node* node, Renderer& renderer, const AffineTransform& nodeToWorld);
 

@@ -17,14 +17,21 @@ namespace {
 
 constexpr unsigned kMaxParticlesLimit = 100000;
 
-float rnd() { return Random::instance().minus1To1(); }
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float rnd() {
+    return Random::instance().minus1To1();
+}
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-bool validBlendFactor(int v) { return v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0308); }
+bool validBlendFactor(int v) {
+    return v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0308);
+}
 
 Color4F colorFrom(const Value& d, const char* prefix) {
     auto k = [&](const char* c) { return std::string(prefix) + c; };
-    return Color4F(d[k("Red")].asFloat(), d[k("Green")].asFloat(), d[k("Blue")].asFloat(), d[k("Alpha")].asFloat());
+    return Color4F(d[k("Red")].asFloat(), d[k("Green")].asFloat(), d[k("Blue")].asFloat(),
+                   d[k("Alpha")].asFloat());
 }
 
 std::string directoryOf(const std::string& path) {
@@ -65,7 +72,8 @@ bool ParticleConfig::load(const Value& d, std::string& error) {
     endSize = d["finishParticleSize"].asFloat();
     endSizeVariance = d["finishParticleSizeVariance"].asFloat();
     sourcePosition = Vec2(d["sourcePositionx"].asFloat(), d["sourcePositiony"].asFloat());
-    sourcePositionVariance = Vec2(d["sourcePositionVariancex"].asFloat(), d["sourcePositionVariancey"].asFloat());
+    sourcePositionVariance =
+        Vec2(d["sourcePositionVariancex"].asFloat(), d["sourcePositionVariancey"].asFloat());
     startSpin = d["rotationStart"].asFloat();
     startSpinVariance = d["rotationStartVariance"].asFloat();
     endSpin = d["rotationEnd"].asFloat();
@@ -94,7 +102,8 @@ bool ParticleConfig::load(const Value& d, std::string& error) {
     lifespanVariance = d["particleLifespanVariance"].asFloat();
     emissionRate = lifespan > 0 ? float(maxParticles) / lifespan : float(maxParticles);
     textureFileName = d["textureFileName"].asString();
-    for (float* f : {&angle, &angleVariance, &duration, &startSize, &endSize, &speed, &lifespan, &emissionRate}) {
+    for (float* f :
+         {&angle, &angleVariance, &duration, &startSize, &endSize, &speed, &lifespan, &emissionRate}) {
         if (!std::isfinite(*f)) {
             error = "a number that is not finite";
             return false;
@@ -137,19 +146,23 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         if (!texture) {
             auto decoded = Base64::decode(embedded);
             std::string why;
-            if (decoded && (Zlib::isGzip(decoded->data(), decoded->size()) || Zlib::isZlib(decoded->data(), decoded->size()))) {
+            if (decoded && (Zlib::isGzip(decoded->data(), decoded->size()) ||
+                            Zlib::isZlib(decoded->data(), decoded->size()))) {
                 decoded = Zlib::inflate(*decoded, &why);
             }
             Image image;
             if (!decoded) {
                 logWarn("ParticleSystem: \"%s\" has a damaged embedded texture%s%s", plistFile.c_str(),
                         why.empty() ? "" : ": ", why.c_str());
-            } else if (decodeImage(decoded->data(), decoded->size(), image, (plistFile + " embedded texture").c_str())) {
+            } else if (decodeImage(decoded->data(), decoded->size(), image,
+                                   (plistFile + " embedded texture").c_str())) {
                 texture = TextureCache::instance().addImage(std::move(image), key);
             }
         }
     }
-    if (!texture) logWarn("ParticleSystem: \"%s\" has no usable texture; its particles are not drawn", plistFile.c_str());
+    if (!texture)
+        logWarn("ParticleSystem: \"%s\" has no usable texture; its particles are not drawn",
+                plistFile.c_str());
 
     ParticleSystem* ps = createWithConfig(config, texture);
     if (ps) ps->setPosition(config.sourcePosition);
@@ -196,9 +209,12 @@ void ParticleSystem::resetSystem() {
 
 Vec2 ParticleSystem::emitterReference() const {
     switch (config_.positionType) {
-        case ParticlePositionType::Free: return convertToWorldSpace(Vec2());
-        case ParticlePositionType::Relative: return getPosition();
-        case ParticlePositionType::Grouped: break;
+        case ParticlePositionType::Free:
+            return convertToWorldSpace(Vec2());
+        case ParticlePositionType::Relative:
+            return getPosition();
+        case ParticlePositionType::Grouped:
+            break;
     }
     return Vec2();
 }
@@ -212,8 +228,9 @@ void ParticleSystem::addParticle() {
     p.startPos = emitterReference();
 
     auto channel = [](float base, float var) { return clamp01(base + var * rnd()); };
-    Color4F start(channel(c.startColor.r, c.startColorVariance.r), channel(c.startColor.g, c.startColorVariance.g),
-                  channel(c.startColor.b, c.startColorVariance.b), channel(c.startColor.a, c.startColorVariance.a));
+    Color4F start(
+        channel(c.startColor.r, c.startColorVariance.r), channel(c.startColor.g, c.startColorVariance.g),
+        channel(c.startColor.b, c.startColorVariance.b), channel(c.startColor.a, c.startColorVariance.a));
     Color4F end(channel(c.endColor.r, c.endColorVariance.r), channel(c.endColor.g, c.endColorVariance.g),
                 channel(c.endColor.b, c.endColorVariance.b), channel(c.endColor.a, c.endColorVariance.a));
     const float life = p.timeToLive;
@@ -266,7 +283,8 @@ void ParticleSystem::update(float dt) {
         }
         if (particles_.size() >= config_.maxParticles) emitCounter_ = 0;
         elapsed_ += dt;
-        if (config_.duration != ParticleConfig::kDurationInfinity && config_.duration < elapsed_) stopSystem();
+        if (config_.duration != ParticleConfig::kDurationInfinity && config_.duration < elapsed_)
+            stopSystem();
     }
 
     const bool gravity = config_.mode == ParticleEmitterMode::Gravity;
@@ -307,21 +325,31 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     if (!texture_ || particles_.empty()) return;
     AffineTransform worldToNode;
     Vec2 reference;
-    if (config_.positionType == ParticlePositionType::Free) worldToNode = nodeToWorldTransform().inverted();
-    else if (config_.positionType == ParticlePositionType::Relative) reference = getPosition();
+    if (config_.positionType == ParticlePositionType::Free)
+        worldToNode = nodeToWorldTransform().inverted();
+    else if (config_.positionType == ParticlePositionType::Relative)
+        reference = getPosition();
     auto byte = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
     for (const Particle& p : particles_) {
         Vec2 centre;
         switch (config_.positionType) {
-            case ParticlePositionType::Free: centre = worldToNode.apply(p.startPos + p.pos); break;
-            case ParticlePositionType::Relative: centre = p.pos + p.startPos - reference; break;
-            case ParticlePositionType::Grouped: centre = p.pos; break;
+            case ParticlePositionType::Free:
+                centre = worldToNode.apply(p.startPos + p.pos);
+                break;
+            case ParticlePositionType::Relative:
+                centre = p.pos + p.startPos - reference;
+                break;
+            case ParticlePositionType::Grouped:
+                centre = p.pos;
+                break;
         }
         const float h = p.size * 0.5f;
         const float r = degreesToRadians(p.rotation);
         const float cr = std::cos(r), sr = std::sin(r);
         // Clockwise rotation, y up.
-        auto corner = [&](float x, float y) { return nodeToWorld.apply(Vec2(centre.x + x * cr + y * sr, centre.y - x * sr + y * cr)); };
+        auto corner = [&](float x, float y) {
+            return nodeToWorld.apply(Vec2(centre.x + x * cr + y * sr, centre.y - x * sr + y * cr));
+        };
         const Color4B col(byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a));
         Quad q;
         q.bl = Vertex{corner(-h, -h), {0, 1}, col};

@@ -64,7 +64,7 @@ struct ParticleConfig {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     // From a particle property-list file. Null, with one log line, when it is missing, malformed or
     // truncated. A missing texture is logged and the system still runs (drawing nothing).
     static ParticleSystem* create(const std::string& plistFile);
@@ -116,7 +116,7 @@ public:
     };
     const std::vector<Particle>& particles() const { return particles_; }
 
-private:
+  private:
     bool initWithConfig(const ParticleConfig& config, Texture2D* texture);
     void addParticle();
     Vec2 emitterReference() const;

@@ -9,7 +9,9 @@ namespace vx {
 
 namespace {
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // Where a ray from `m` in direction `d` leaves the unit square.
 Vec2 exitPoint(Vec2 m, Vec2 d) {
@@ -36,7 +38,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 
 ProgressTimer::ProgressTimer() = default;
 
-ProgressTimer::~ProgressTimer() { safeRelease(sprite_); }
+ProgressTimer::~ProgressTimer() {
+    safeRelease(sprite_);
+}
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
     if (!Node::init()) return false;
@@ -59,22 +63,31 @@ void ProgressTimer::setPercentage(float percentage) {
     percentage_ = std::clamp(percentage, 0.0f, 100.0f);
 }
 
-void ProgressTimer::setMidpoint(const Vec2& midpoint) { midpoint_ = Vec2(clamp01(midpoint.x), clamp01(midpoint.y)); }
+void ProgressTimer::setMidpoint(const Vec2& midpoint) {
+    midpoint_ = Vec2(clamp01(midpoint.x), clamp01(midpoint.y));
+}
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { barChangeRate_ = Vec2(clamp01(rate.x), clamp01(rate.y)); }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    barChangeRate_ = Vec2(clamp01(rate.x), clamp01(rate.y));
+}
 
 void ProgressTimer::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_) sprite_->setOpacity(opacity);
 }
-uint8_t ProgressTimer::getOpacity() const { return sprite_ ? sprite_->getOpacity() : Node::getOpacity(); }
+uint8_t ProgressTimer::getOpacity() const {
+    return sprite_ ? sprite_->getOpacity() : Node::getOpacity();
+}
 void ProgressTimer::setColor(const Color3B& color) {
     Node::setColor(color);
     if (sprite_) sprite_->setColor(color);
 }
-const Color3B& ProgressTimer::getColor() const { return sprite_ ? sprite_->getColor() : Node::getColor(); }
+const Color3B& ProgressTimer::getColor() const {
+    return sprite_ ? sprite_->getColor() : Node::getColor();
+}
 
-std::vector<Vec2> ProgressTimer::coverage(ProgressTimerType type, float fraction, Vec2 m, Vec2 rate, bool reverse) {
+std::vector<Vec2> ProgressTimer::coverage(ProgressTimerType type, float fraction, Vec2 m, Vec2 rate,
+                                          bool reverse) {
     std::vector<Vec2> tris;
     fraction = clamp01(fraction);
     if (fraction <= 0) return tris;
@@ -85,12 +98,19 @@ std::vector<Vec2> ProgressTimer::coverage(ProgressTimerType type, float fraction
             const float extent = (1 - r[i]) + fraction * r[i];
             lo[i] = mid[i] - extent * mid[i];
             hi[i] = lo[i] + extent;
-            if (hi[i] > 1) { lo[i] -= hi[i] - 1; hi[i] = 1; }
-            if (lo[i] < 0) { hi[i] -= lo[i]; lo[i] = 0; }
+            if (hi[i] > 1) {
+                lo[i] -= hi[i] - 1;
+                hi[i] = 1;
+            }
+            if (lo[i] < 0) {
+                hi[i] -= lo[i];
+                lo[i] = 0;
+            }
             hi[i] = std::min(hi[i], 1.0f);
         }
         if (hi[0] <= lo[0] || hi[1] <= lo[1]) return tris;
-        tris = {{lo[0], lo[1]}, {hi[0], lo[1]}, {lo[0], hi[1]}, {hi[0], lo[1]}, {hi[0], hi[1]}, {lo[0], hi[1]}};
+        tris = {{lo[0], lo[1]}, {hi[0], lo[1]}, {lo[0], hi[1]},
+                {hi[0], lo[1]}, {hi[0], hi[1]}, {lo[0], hi[1]}};
         return tris;
     }
     if (fraction >= 1) return {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};

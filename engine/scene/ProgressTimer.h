@@ -16,7 +16,7 @@ namespace vx {
 enum class ProgressTimerType { Radial, Bar };
 
 class ProgressTimer : public Node {
-public:
+  public:
     // Autoreleased; the sprite is retained (null: shows nothing until setSprite).
     static ProgressTimer* create(Sprite* sprite);
     ProgressTimer();
@@ -47,10 +47,10 @@ public:
 
     // The shown area as triangles in the unit square (x right, y up), three points each. Shared
     // with the progress-wipe transitions.
-    static std::vector<Vec2> coverage(ProgressTimerType type, float fraction, Vec2 midpoint, Vec2 barChangeRate,
-                                      bool reverse);
+    static std::vector<Vec2> coverage(ProgressTimerType type, float fraction, Vec2 midpoint,
+                                      Vec2 barChangeRate, bool reverse);
 
-private:
+  private:
     Sprite* sprite_ = nullptr;  // retained, not a child
     ProgressTimerType type_ = ProgressTimerType::Radial;
     float percentage_ = 0;

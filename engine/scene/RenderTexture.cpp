@@ -28,8 +28,12 @@ bool RenderTexture::initWithSize(int width, int height) {
     return true;
 }
 
-int RenderTexture::pixelsWide() const { return texture_ ? texture_->pixelsWide() : 0; }
-int RenderTexture::pixelsHigh() const { return texture_ ? texture_->pixelsHigh() : 0; }
+int RenderTexture::pixelsWide() const {
+    return texture_ ? texture_->pixelsWide() : 0;
+}
+int RenderTexture::pixelsHigh() const {
+    return texture_ ? texture_->pixelsHigh() : 0;
+}
 
 void RenderTexture::begin() {
     if (drawing_) {
@@ -96,7 +100,8 @@ Image RenderTexture::newImage() const {
 bool RenderTexture::saveToFile(const std::string& name) const {
     Image img = newImage();
     if (img.empty()) return false;
-    const std::string full = (!name.empty() && name[0] == '/') ? name : FileSystem::instance().writablePath() + name;
+    const std::string full =
+        (!name.empty() && name[0] == '/') ? name : FileSystem::instance().writablePath() + name;
     // Without GL nothing was drawn: the file still gets written (callers expect it), but say so.
     if (Renderer::current().isNull())
         logWarn("RenderTexture: no GL renderer, \"%s\" holds a blank picture", name.c_str());

@@ -18,7 +18,7 @@ namespace vx {
 class Texture2D;
 
 class RenderTexture : public Node {
-public:
+  public:
     // Autoreleased; null for a size below one pixel.
     static RenderTexture* create(int width, int height);
     bool initWithSize(int width, int height);
@@ -44,7 +44,7 @@ public:
     // PNG with alpha in the writable directory (a bare name) or at a full path.
     bool saveToFile(const std::string& name) const;
 
-private:
+  private:
     RefPtr<Texture2D> texture_;
     Sprite* sprite_ = nullptr;  // a child
     bool drawing_ = false;

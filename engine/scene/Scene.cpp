@@ -30,8 +30,12 @@ bool Scene::init() {
     return true;
 }
 
-void Scene::setConstructionHook(ConstructionHook hook) { hookSlot() = std::move(hook); }
+void Scene::setConstructionHook(ConstructionHook hook) {
+    hookSlot() = std::move(hook);
+}
 
-const Scene::ConstructionHook& Scene::getConstructionHook() { return hookSlot(); }
+const Scene::ConstructionHook& Scene::getConstructionHook() {
+    return hookSlot();
+}
 
 }  // namespace vx

@@ -8,7 +8,7 @@
 namespace vx {
 
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     // Subclasses (transition scenes too) must call this; it ends by calling the construction hook.
     bool init() override;

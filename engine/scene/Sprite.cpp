@@ -9,7 +9,9 @@
 namespace vx {
 
 namespace {
-Texture2D* cacheLoader(const std::string& file) { return TextureCache::instance().addImage(file); }
+Texture2D* cacheLoader(const std::string& file) {
+    return TextureCache::instance().addImage(file);
+}
 Sprite::TextureLoader g_loader = &cacheLoader;
 
 template <class Init>
@@ -29,9 +31,13 @@ const std::string& emptyString() {
 }
 }  // namespace
 
-void Sprite::setTextureLoader(TextureLoader loader) { g_loader = loader ? loader : &cacheLoader; }
+void Sprite::setTextureLoader(TextureLoader loader) {
+    g_loader = loader ? loader : &cacheLoader;
+}
 
-Texture2D* Sprite::loadTexture(const std::string& file) { return g_loader(file); }
+Texture2D* Sprite::loadTexture(const std::string& file) {
+    return g_loader(file);
+}
 
 Sprite* Sprite::create() {
     return make([](Sprite* s) { return s->init(); });
@@ -66,11 +72,17 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(frame);
 }
 
-Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Sprite::Sprite() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
-Sprite::~Sprite() { safeRelease(texture_); }
+Sprite::~Sprite() {
+    safeRelease(texture_);
+}
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect());
+}
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture2D* t = file.empty() ? nullptr : loadTexture(file);
@@ -96,7 +108,9 @@ bool Sprite::initWithTexture(Texture2D* texture) {
     return initWithTexture(texture, Rect(0, 0, s.width, s.height), false);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return initWithTexture(texture, rect, false); }
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+    return initWithTexture(texture, rect, false);
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!Node::init()) return false;
@@ -122,9 +136,13 @@ void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
 }
 
-const std::string& Sprite::imageFile() const { return texture_ ? texture_->key() : emptyString(); }
+const std::string& Sprite::imageFile() const {
+    return texture_ ? texture_->key() : emptyString();
+}
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     rect_ = rect;

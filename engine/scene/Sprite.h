@@ -14,7 +14,7 @@ class SpriteFrame;
 class Texture2D;
 
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();  // no texture: draws nothing until one is set
     // Null (and one log line) when the file is missing or corrupt.
     static Sprite* create(const std::string& file);
@@ -71,7 +71,7 @@ public:
     static void setTextureLoader(TextureLoader loader);
     static Texture2D* loadTexture(const std::string& file);
 
-protected:
+  protected:
     Texture2D* texture_ = nullptr;  // retained
     Rect rect_;
     bool rectRotated_ = false;

@@ -10,7 +10,7 @@
 namespace vx {
 
 class TransitionCatalog {
-public:
+  public:
     static const std::vector<std::string>& names();
     // Null for an unknown name (or when the transition cannot be made).
     static TransitionScene* create(const std::string& name, float duration, Scene* scene);

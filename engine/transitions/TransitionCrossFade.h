@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionCrossFade : public TransitionScene {
-public:
-    static TransitionCrossFade* create(float duration, Scene* scene) { return make<TransitionCrossFade>(duration, scene); }
+  public:
+    static TransitionCrossFade* create(float duration, Scene* scene) {
+        return make<TransitionCrossFade>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionCrossFade"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 };
 

@@ -6,16 +6,18 @@
 namespace vx {
 
 class TransitionFade : public TransitionScene {
-public:
-    static TransitionFade* create(float duration, Scene* scene) { return create(duration, scene, Color3B::black()); }
+  public:
+    static TransitionFade* create(float duration, Scene* scene) {
+        return create(duration, scene, Color3B::black());
+    }
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
     const char* typeName() const override { return "TransitionFade"; }
     const Color3B& getFadeColor() const { return color_; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 
-private:
+  private:
     Color3B color_ = Color3B::black();
 };
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFadeBL : public TransitionFadeTR {
-public:
-    static TransitionFadeBL* create(float duration, Scene* scene) { return make<TransitionFadeBL>(duration, scene); }
+  public:
+    static TransitionFadeBL* create(float duration, Scene* scene) {
+        return make<TransitionFadeBL>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFadeBL"; }
 
-protected:
+  protected:
     float order(float u, float v) const override { return 1.0f - (u + v) * 0.5f; }
 };
 

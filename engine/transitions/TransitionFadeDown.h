@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFadeDown : public TransitionFadeTR {
-public:
-    static TransitionFadeDown* create(float duration, Scene* scene) { return make<TransitionFadeDown>(duration, scene); }
+  public:
+    static TransitionFadeDown* create(float duration, Scene* scene) {
+        return make<TransitionFadeDown>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFadeDown"; }
 
-protected:
+  protected:
     float order(float u, float v) const override { return 1.0f - v; }
 };
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFadeUp : public TransitionFadeTR {
-public:
-    static TransitionFadeUp* create(float duration, Scene* scene) { return make<TransitionFadeUp>(duration, scene); }
+  public:
+    static TransitionFadeUp* create(float duration, Scene* scene) {
+        return make<TransitionFadeUp>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFadeUp"; }
 
-protected:
+  protected:
     float order(float u, float v) const override { return v; }
 };
 

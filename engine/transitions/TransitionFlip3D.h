@@ -7,10 +7,10 @@
 namespace vx {
 
 class TransitionFlip3D : public TransitionScene {
-public:
+  public:
     const char* typeName() const override { return "TransitionFlip3D"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
     // The axis in the window plane (need not be unit length).
     virtual Vec2 axis() const = 0;

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFlipAngular : public TransitionFlip3D {
-public:
-    static TransitionFlipAngular* create(float duration, Scene* scene) { return make<TransitionFlipAngular>(duration, scene); }
+  public:
+    static TransitionFlipAngular* create(float duration, Scene* scene) {
+        return make<TransitionFlipAngular>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFlipAngular"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(1, 1); }
 };
 

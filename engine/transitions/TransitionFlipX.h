@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFlipX : public TransitionFlip3D {
-public:
-    static TransitionFlipX* create(float duration, Scene* scene) { return make<TransitionFlipX>(duration, scene); }
+  public:
+    static TransitionFlipX* create(float duration, Scene* scene) {
+        return make<TransitionFlipX>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFlipX"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(0, 1); }
 };
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionFlipY : public TransitionFlip3D {
-public:
-    static TransitionFlipY* create(float duration, Scene* scene) { return make<TransitionFlipY>(duration, scene); }
+  public:
+    static TransitionFlipY* create(float duration, Scene* scene) {
+        return make<TransitionFlipY>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionFlipY"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(1, 0); }
 };
 

@@ -1,15 +1,18 @@
 #pragma once
-// The out scene shrinks to half size and jumps away to the left; the in scene jumps in from the right at half size and grows (each part a third of the time).
+// The out scene shrinks to half size and jumps away to the left; the in scene jumps in from the right at half
+// size and grows (each part a third of the time).
 #include "engine/transitions/TransitionScene.h"
 
 namespace vx {
 
 class TransitionJumpZoom : public TransitionScene {
-public:
-    static TransitionJumpZoom* create(float duration, Scene* scene) { return make<TransitionJumpZoom>(duration, scene); }
+  public:
+    static TransitionJumpZoom* create(float duration, Scene* scene) {
+        return make<TransitionJumpZoom>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionJumpZoom"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 };
 

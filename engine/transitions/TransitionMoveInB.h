@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionMoveInB : public TransitionMoveInL {
-public:
-    static TransitionMoveInB* create(float duration, Scene* scene) { return make<TransitionMoveInB>(duration, scene); }
+  public:
+    static TransitionMoveInB* create(float duration, Scene* scene) {
+        return make<TransitionMoveInB>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionMoveInB"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(0, -1); }
 };
 

@@ -6,11 +6,13 @@
 namespace vx {
 
 class TransitionMoveInL : public TransitionScene {
-public:
-    static TransitionMoveInL* create(float duration, Scene* scene) { return make<TransitionMoveInL>(duration, scene); }
+  public:
+    static TransitionMoveInL* create(float duration, Scene* scene) {
+        return make<TransitionMoveInL>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionMoveInL"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
     // Where the in scene starts, in window sizes.
     virtual Vec2 from() const { return Vec2(-1, 0); }

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionMoveInR : public TransitionMoveInL {
-public:
-    static TransitionMoveInR* create(float duration, Scene* scene) { return make<TransitionMoveInR>(duration, scene); }
+  public:
+    static TransitionMoveInR* create(float duration, Scene* scene) {
+        return make<TransitionMoveInR>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionMoveInR"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(1, 0); }
 };
 

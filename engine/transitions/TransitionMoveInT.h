@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionMoveInT : public TransitionMoveInL {
-public:
-    static TransitionMoveInT* create(float duration, Scene* scene) { return make<TransitionMoveInT>(duration, scene); }
+  public:
+    static TransitionMoveInT* create(float duration, Scene* scene) {
+        return make<TransitionMoveInT>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionMoveInT"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(0, 1); }
 };
 

@@ -78,7 +78,8 @@ void TransitionPageTurn::render(Renderer& renderer, const AffineTransform& world
     std::vector<Vertex3> tris;
     tris.reserve(cells.size() * 6);
     for (const Cell& c : cells) {
-        const Vertex3 &bl = at(c.x, c.y), &br = at(c.x + 1, c.y), &tl = at(c.x, c.y + 1), &tr = at(c.x + 1, c.y + 1);
+        const Vertex3 &bl = at(c.x, c.y), &br = at(c.x + 1, c.y), &tl = at(c.x, c.y + 1),
+                      &tr = at(c.x + 1, c.y + 1);
         tris.insert(tris.end(), {bl, br, tl, br, tr, tl});
     }
     renderer.drawTriangles3D(pic, tris.data(), tris.size(), BlendFunc::alphaBlend());

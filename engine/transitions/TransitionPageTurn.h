@@ -7,16 +7,16 @@
 namespace vx {
 
 class TransitionPageTurn : public TransitionScene {
-public:
+  public:
     static TransitionPageTurn* create(float duration, Scene* scene) { return create(duration, scene, false); }
     static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
     const char* typeName() const override { return "TransitionPageTurn"; }
     bool isBackwards() const { return backwards_; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 
-private:
+  private:
     bool backwards_ = false;
 };
 

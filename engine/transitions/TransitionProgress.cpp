@@ -11,7 +11,8 @@ void TransitionProgress::render(Renderer& renderer, const AffineTransform& world
     drawScene(renderer, w.outIsTimer ? in_.get() : out_.get(), world);
     Texture2D* pic = w.outIsTimer ? snapshot(renderer, out_.get(), 0) : snapshot(renderer, in_.get(), 1);
     const float fraction = w.outIsTimer ? 1 - t : t;
-    drawPicture(renderer, pic, ProgressTimer::coverage(w.type, fraction, w.midpoint, w.barChangeRate, w.reverse), world);
+    drawPicture(renderer, pic,
+                ProgressTimer::coverage(w.type, fraction, w.midpoint, w.barChangeRate, w.reverse), world);
 }
 
 }  // namespace vx

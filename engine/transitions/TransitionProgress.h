@@ -7,11 +7,13 @@
 namespace vx {
 
 class TransitionProgress : public TransitionScene {
-public:
-    static TransitionProgress* create(float duration, Scene* scene) { return make<TransitionProgress>(duration, scene); }
+  public:
+    static TransitionProgress* create(float duration, Scene* scene) {
+        return make<TransitionProgress>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgress"; }
 
-protected:
+  protected:
     struct Wipe {
         ProgressTimerType type = ProgressTimerType::Bar;
         Vec2 midpoint{0.5f, 0.5f};

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionProgressHorizontal : public TransitionProgress {
-public:
-    static TransitionProgressHorizontal* create(float duration, Scene* scene) { return make<TransitionProgressHorizontal>(duration, scene); }
+  public:
+    static TransitionProgressHorizontal* create(float duration, Scene* scene) {
+        return make<TransitionProgressHorizontal>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgressHorizontal"; }
 
-protected:
+  protected:
     bool shape(Wipe& w) const override {
         w.type = ProgressTimerType::Bar;
         w.midpoint = Vec2(1, 0);

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionProgressInOut : public TransitionProgress {
-public:
-    static TransitionProgressInOut* create(float duration, Scene* scene) { return make<TransitionProgressInOut>(duration, scene); }
+  public:
+    static TransitionProgressInOut* create(float duration, Scene* scene) {
+        return make<TransitionProgressInOut>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgressInOut"; }
 
-protected:
+  protected:
     bool shape(Wipe& w) const override {
         w.type = ProgressTimerType::Bar;
         w.midpoint = Vec2(0.5f, 0.5f);

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionProgressOutIn : public TransitionProgress {
-public:
-    static TransitionProgressOutIn* create(float duration, Scene* scene) { return make<TransitionProgressOutIn>(duration, scene); }
+  public:
+    static TransitionProgressOutIn* create(float duration, Scene* scene) {
+        return make<TransitionProgressOutIn>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgressOutIn"; }
 
-protected:
+  protected:
     bool shape(Wipe& w) const override {
         w.type = ProgressTimerType::Bar;
         w.midpoint = Vec2(0.5f, 0.5f);

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionProgressRadialCW : public TransitionProgress {
-public:
-    static TransitionProgressRadialCW* create(float duration, Scene* scene) { return make<TransitionProgressRadialCW>(duration, scene); }
+  public:
+    static TransitionProgressRadialCW* create(float duration, Scene* scene) {
+        return make<TransitionProgressRadialCW>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgressRadialCW"; }
 
-protected:
+  protected:
     bool shape(Wipe& w) const override {
         w.type = ProgressTimerType::Radial;
         w.midpoint = Vec2(0.5f, 0.5f);

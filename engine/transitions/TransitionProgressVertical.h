@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionProgressVertical : public TransitionProgress {
-public:
-    static TransitionProgressVertical* create(float duration, Scene* scene) { return make<TransitionProgressVertical>(duration, scene); }
+  public:
+    static TransitionProgressVertical* create(float duration, Scene* scene) {
+        return make<TransitionProgressVertical>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionProgressVertical"; }
 
-protected:
+  protected:
     bool shape(Wipe& w) const override {
         w.type = ProgressTimerType::Bar;
         w.midpoint = Vec2(0, 0);

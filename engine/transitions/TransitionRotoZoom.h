@@ -1,15 +1,18 @@
 #pragma once
-// The out scene spins and shrinks to nothing during the first half; the in scene spins and grows from nothing during the second.
+// The out scene spins and shrinks to nothing during the first half; the in scene spins and grows from nothing
+// during the second.
 #include "engine/transitions/TransitionScene.h"
 
 namespace vx {
 
 class TransitionRotoZoom : public TransitionScene {
-public:
-    static TransitionRotoZoom* create(float duration, Scene* scene) { return make<TransitionRotoZoom>(duration, scene); }
+  public:
+    static TransitionRotoZoom* create(float duration, Scene* scene) {
+        return make<TransitionRotoZoom>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionRotoZoom"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 };
 

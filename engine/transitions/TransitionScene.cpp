@@ -9,7 +9,9 @@
 
 namespace vx {
 
-TransitionScene* TransitionScene::create(float duration, Scene* scene) { return make<TransitionScene>(duration, scene); }
+TransitionScene* TransitionScene::create(float duration, Scene* scene) {
+    return make<TransitionScene>(duration, scene);
+}
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene) {
     if (!scene) {
@@ -130,7 +132,9 @@ void TransitionScene::render(Renderer& renderer, const AffineTransform& world, f
 
 // ---------------------------------------------------------------------------------------------
 
-Size TransitionScene::windowSize() const { return Director::instance().getWinSize(); }
+Size TransitionScene::windowSize() const {
+    return Director::instance().getWinSize();
+}
 
 void TransitionScene::drawScene(Renderer& renderer, Scene* scene, const AffineTransform& world) {
     if (scene) scene->visit(renderer, world);
@@ -154,7 +158,8 @@ Texture2D* TransitionScene::snapshot(Renderer& renderer, Scene* scene, int slot)
 }
 
 void TransitionScene::drawPicture(Renderer& renderer, Texture2D* picture, const std::vector<Vec2>& unit,
-                                  const AffineTransform& world, uint8_t opacity, const std::vector<Vec2>* unitUV) {
+                                  const AffineTransform& world, uint8_t opacity,
+                                  const std::vector<Vec2>* unitUV) {
     if (!picture || unit.empty()) return;
     if (unitUV && unitUV->size() != unit.size()) unitUV = nullptr;
     const Size win = windowSize();

@@ -26,7 +26,7 @@
 namespace vx {
 
 class TransitionScene : public Scene {
-public:
+  public:
     // Autoreleased; null when `scene` is null or is the running scene.
     static TransitionScene* create(float duration, Scene* scene);
     virtual bool initWithDuration(float duration, Scene* scene);
@@ -46,7 +46,7 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-protected:
+  protected:
     // Draws the frame at progress t through `world` (this scene's world transform).
     virtual void render(Renderer& renderer, const AffineTransform& world, float t);
     // Called once at the start, after the in scene entered.
@@ -72,7 +72,8 @@ protected:
     // `unitUV`, when given, are the texture points of the triangles' corners (same unit square);
     // by default each corner shows the picture at its own place.
     void drawPicture(Renderer& renderer, Texture2D* picture, const std::vector<Vec2>& unitTriangles,
-                     const AffineTransform& world, uint8_t opacity = 255, const std::vector<Vec2>* unitUV = nullptr);
+                     const AffineTransform& world, uint8_t opacity = 255,
+                     const std::vector<Vec2>* unitUV = nullptr);
     // Two triangles covering [x0, x1] x [y0, y1] of the unit square.
     static void addRect(std::vector<Vec2>& out, float x0, float y0, float x1, float y1);
     void drawColor(Renderer& renderer, Color4B color, const AffineTransform& world);
@@ -94,7 +95,7 @@ protected:
     Look inLook_, outLook_;
     static void restore(Scene* s, const Look& look);
 
-private:
+  private:
     static Look lookOf(const Scene* s);
     void finish();
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionShrinkGrow : public TransitionScene {
-public:
-    static TransitionShrinkGrow* create(float duration, Scene* scene) { return make<TransitionShrinkGrow>(duration, scene); }
+  public:
+    static TransitionShrinkGrow* create(float duration, Scene* scene) {
+        return make<TransitionShrinkGrow>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionShrinkGrow"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 };
 

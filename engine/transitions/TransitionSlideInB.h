@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionSlideInB : public TransitionSlideInL {
-public:
-    static TransitionSlideInB* create(float duration, Scene* scene) { return make<TransitionSlideInB>(duration, scene); }
+  public:
+    static TransitionSlideInB* create(float duration, Scene* scene) {
+        return make<TransitionSlideInB>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionSlideInB"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(0, -1); }
 };
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionSlideInR : public TransitionSlideInL {
-public:
-    static TransitionSlideInR* create(float duration, Scene* scene) { return make<TransitionSlideInR>(duration, scene); }
+  public:
+    static TransitionSlideInR* create(float duration, Scene* scene) {
+        return make<TransitionSlideInR>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionSlideInR"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(1, 0); }
 };
 

@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionSlideInT : public TransitionSlideInL {
-public:
-    static TransitionSlideInT* create(float duration, Scene* scene) { return make<TransitionSlideInT>(duration, scene); }
+  public:
+    static TransitionSlideInT* create(float duration, Scene* scene) {
+        return make<TransitionSlideInT>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionSlideInT"; }
 
-protected:
+  protected:
     Vec2 from() const override { return Vec2(0, 1); }
 };
 

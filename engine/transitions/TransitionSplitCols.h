@@ -6,11 +6,13 @@
 namespace vx {
 
 class TransitionSplitCols : public TransitionScene {
-public:
-    static TransitionSplitCols* create(float duration, Scene* scene) { return make<TransitionSplitCols>(duration, scene); }
+  public:
+    static TransitionSplitCols* create(float duration, Scene* scene) {
+        return make<TransitionSplitCols>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionSplitCols"; }
 
-protected:
+  protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
     virtual bool rows() const { return false; }
     static constexpr int kParts = 3;

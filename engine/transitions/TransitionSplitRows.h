@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionSplitRows : public TransitionSplitCols {
-public:
-    static TransitionSplitRows* create(float duration, Scene* scene) { return make<TransitionSplitRows>(duration, scene); }
+  public:
+    static TransitionSplitRows* create(float duration, Scene* scene) {
+        return make<TransitionSplitRows>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionSplitRows"; }
 
-protected:
+  protected:
     bool rows() const override { return true; }
 };
 

@@ -8,15 +8,17 @@
 namespace vx {
 
 class TransitionTurnOffTiles : public TransitionScene {
-public:
-    static TransitionTurnOffTiles* create(float duration, Scene* scene) { return make<TransitionTurnOffTiles>(duration, scene); }
+  public:
+    static TransitionTurnOffTiles* create(float duration, Scene* scene) {
+        return make<TransitionTurnOffTiles>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionTurnOffTiles"; }
 
-protected:
+  protected:
     void start() override;
     void render(Renderer& renderer, const AffineTransform& world, float t) override;
 
-private:
+  private:
     int cols_ = 1, rows_ = 1;
     std::vector<unsigned> offAt_;  // per tile: its place in the switching-off order
 };

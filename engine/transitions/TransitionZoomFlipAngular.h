@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionZoomFlipAngular : public TransitionFlip3D {
-public:
-    static TransitionZoomFlipAngular* create(float duration, Scene* scene) { return make<TransitionZoomFlipAngular>(duration, scene); }
+  public:
+    static TransitionZoomFlipAngular* create(float duration, Scene* scene) {
+        return make<TransitionZoomFlipAngular>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionZoomFlipAngular"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(1, 1); }
     bool zoom() const override { return true; }
 };

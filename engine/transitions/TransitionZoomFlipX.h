@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionZoomFlipX : public TransitionFlip3D {
-public:
-    static TransitionZoomFlipX* create(float duration, Scene* scene) { return make<TransitionZoomFlipX>(duration, scene); }
+  public:
+    static TransitionZoomFlipX* create(float duration, Scene* scene) {
+        return make<TransitionZoomFlipX>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionZoomFlipX"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(0, 1); }
     bool zoom() const override { return true; }
 };

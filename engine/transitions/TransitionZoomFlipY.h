@@ -5,11 +5,13 @@
 namespace vx {
 
 class TransitionZoomFlipY : public TransitionFlip3D {
-public:
-    static TransitionZoomFlipY* create(float duration, Scene* scene) { return make<TransitionZoomFlipY>(duration, scene); }
+  public:
+    static TransitionZoomFlipY* create(float duration, Scene* scene) {
+        return make<TransitionZoomFlipY>(duration, scene);
+    }
     const char* typeName() const override { return "TransitionZoomFlipY"; }
 
-protected:
+  protected:
     Vec2 axis() const override { return Vec2(1, 0); }
     bool zoom() const override { return true; }
 };

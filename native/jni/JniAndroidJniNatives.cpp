@@ -8,7 +8,8 @@
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_veltrano_vexorial_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring percent) {
+JNIEXPORT void JNICALL Java_com_veltrano_vexorial_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
+                                                                         jstring percent) {
     guarded("ScaleMyView", [&] { AndroidJNI::ScaleMyView(vx::JniString::fromJava(env, percent)); });
 }
 

@@ -13,8 +13,8 @@
 extern "C" {
 
 // Asset search paths, first match wins. Null entries are skipped.
-JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialHelper_nativeSetSearchPaths(JNIEnv* env, jclass,
-                                                                                          jobjectArray paths) {
+JNIEXPORT void JNICALL
+Java_com_veltrano_vexorial_lib_VexorialHelper_nativeSetSearchPaths(JNIEnv* env, jclass, jobjectArray paths) {
     guarded("nativeSetSearchPaths", [&] {
         std::vector<std::string> list;
         const jsize n = paths ? env->GetArrayLength(paths) : 0;
@@ -28,7 +28,8 @@ JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialHelper_nativeSetSe
 }
 
 // The writable directory; the key-value store keeps its file there.
-JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialHelper_nativeSetWritablePath(JNIEnv* env, jclass,
+JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialHelper_nativeSetWritablePath(JNIEnv* env,
+                                                                                           jclass,
                                                                                            jstring dir) {
     guarded("nativeSetWritablePath", [&] {
         vx::FileSystem::instance().setWritablePath(vx::JniString::fromJava(env, dir));

@@ -77,7 +77,9 @@ bool hostArgs(JNIEnv* env, jobjectArray array, vx::HostCalls::Args& out) {
     return ok;
 }
 
-std::string text(JNIEnv* env, jstring s) { return vx::JniString::fromJava(env, s); }
+std::string text(JNIEnv* env, jstring s) {
+    return vx::JniString::fromJava(env, s);
+}
 
 }  // namespace
 
@@ -86,7 +88,9 @@ extern "C" {
 // The game class of the running scene's layer; "" during a transition or with no scene.
 JNIEXPORT jstring JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_runningScene(JNIEnv* env, jclass) {
     std::string name;
-    guarded("runningScene", [&] { name = vx::host::SceneWatcher::gameClassOfScene(vx::Director::instance().getRunningScene()); });
+    guarded("runningScene", [&] {
+        name = vx::host::SceneWatcher::gameClassOfScene(vx::Director::instance().getRunningScene());
+    });
     return vx::JniString::toJava(env, name);
 }
 
@@ -118,8 +122,8 @@ JNIEXPORT void JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_startLogCap
         if (forward) {
             forward(r);
         } else {  // the default sink's place: the test's output shows the game's log
-            std::fprintf(stderr, "[%s] %s%s%s\n", vx::logLevelName(r.level), r.tag.c_str(), r.tag.empty() ? "" : ": ",
-                         r.text.c_str());
+            std::fprintf(stderr, "[%s] %s%s%s\n", vx::logLevelName(r.level), r.tag.c_str(),
+                         r.tag.empty() ? "" : ": ", r.text.c_str());
         }
     });
     std::lock_guard<std::mutex> lock(c.mutex);
@@ -139,16 +143,14 @@ JNIEXPORT jobjectArray JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_tak
 }
 
 // HostCalls::callStatic with Boolean, Integer and String arguments; whether the host had the method.
-JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_callStatic(JNIEnv* env, jclass,
-                                                                                     jstring classPath,
-                                                                                     jstring method,
-                                                                                     jstring signature,
-                                                                                     jobjectArray args) {
+JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_callStatic(
+    JNIEnv* env, jclass, jstring classPath, jstring method, jstring signature, jobjectArray args) {
     bool found = false;
     guarded("callStatic", [&] {
         vx::HostCalls::Args values;
         if (!hostArgs(env, args, values)) return;
-        found = vx::HostCalls::callStatic(text(env, classPath), text(env, method), text(env, signature), values);
+        found =
+            vx::HostCalls::callStatic(text(env, classPath), text(env, method), text(env, signature), values);
     });
     return found ? JNI_TRUE : JNI_FALSE;
 }
@@ -164,7 +166,8 @@ JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_callOnR
         if (!hostArgs(env, args, values)) return;
         const vx::HostObject object =
             vx::HostCalls::getStaticObject(text(env, classPath), text(env, method), text(env, signature));
-        found = vx::HostCalls::callInstance(object, text(env, instanceMethod), text(env, instanceSignature), values);
+        found = vx::HostCalls::callInstance(object, text(env, instanceMethod), text(env, instanceSignature),
+                                            values);
     });
     return found ? JNI_TRUE : JNI_FALSE;
 }
@@ -177,26 +180,39 @@ JNIEXPORT jstring JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_echo(JNI
 // One of the game's host facades that no scene calls, by name, with the argument it takes
 // (text, number or flag). False for a name it does not know.
 JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_hosttest_GameProbe_gameHostCall(JNIEnv* env, jclass,
-                                                                                       jstring name, jstring s,
-                                                                                       jint number,
-                                                                                       jboolean flag) {
+                                                                                      jstring name, jstring s,
+                                                                                      jint number,
+                                                                                      jboolean flag) {
     bool known = true;
     guarded("gameHostCall", [&] {
         const std::string n = text(env, name);
         const std::string t = text(env, s);
-        if (n == "getInstance") demoClass::getInstance();
-        else if (n == "OpenMorePage") demoClass::OpenMorePage();
-        else if (n == "setMultiTouchOn") demoClass::setMultiTouchOn(flag == JNI_TRUE);
-        else if (n == "Show_Banner") demoClass::Show_Banner();
-        else if (n == "Hide_Banner") demoClass::Hide_Banner();
-        else if (n == "My_LanguageCodeIs") demoClass::My_LanguageCodeIs(int(number));
-        else if (n == "ShowAdColonyAd") demoClass::ShowAdColonyAd();
-        else if (n == "Open_Share_Sheet") demoClass::Open_Share_Sheet();
-        else if (n == "setTrackUncaughtExceptions") GoogleAnalytics::setTrackUncaughtExceptions(flag == JNI_TRUE);
-        else if (n == "setDispatchInterval") GoogleAnalytics::setDispatchInterval(int(number));
-        else if (n == "setCustomDimension") GoogleAnalytics::setCustomDimension(int(number), t);
-        else if (n == "sendEvent") GoogleAnalytics::sendEvent(t, t + ".action", t + ".label", long(number));
-        else known = false;
+        if (n == "getInstance")
+            demoClass::getInstance();
+        else if (n == "OpenMorePage")
+            demoClass::OpenMorePage();
+        else if (n == "setMultiTouchOn")
+            demoClass::setMultiTouchOn(flag == JNI_TRUE);
+        else if (n == "Show_Banner")
+            demoClass::Show_Banner();
+        else if (n == "Hide_Banner")
+            demoClass::Hide_Banner();
+        else if (n == "My_LanguageCodeIs")
+            demoClass::My_LanguageCodeIs(int(number));
+        else if (n == "ShowAdColonyAd")
+            demoClass::ShowAdColonyAd();
+        else if (n == "Open_Share_Sheet")
+            demoClass::Open_Share_Sheet();
+        else if (n == "setTrackUncaughtExceptions")
+            GoogleAnalytics::setTrackUncaughtExceptions(flag == JNI_TRUE);
+        else if (n == "setDispatchInterval")
+            GoogleAnalytics::setDispatchInterval(int(number));
+        else if (n == "setCustomDimension")
+            GoogleAnalytics::setCustomDimension(int(number), t);
+        else if (n == "sendEvent")
+            GoogleAnalytics::sendEvent(t, t + ".action", t + ".label", long(number));
+        else
+            known = false;
     });
     return known ? JNI_TRUE : JNI_FALSE;
 }

@@ -21,11 +21,14 @@ namespace {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 // The game's view once it has launched; null before the first nativeInit.
-vx::GLView* view() { return vx::Director::instance().getOpenGLView(); }
+vx::GLView* view() {
+    return vx::Director::instance().getOpenGLView();
+}
 
 // Touches in view pixels (origin top-left), one id and point per index. Arrays of different
 // lengths give the touches all three describe; a null array gives none.
-void touches(JNIEnv* env, const char* native, TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
+void touches(JNIEnv* env, const char* native, TouchPhase phase, jintArray ids, jfloatArray xs,
+             jfloatArray ys) {
     guarded(native, [&] {
         vx::GLView* v = view();
         if (!v) return;
@@ -33,7 +36,8 @@ void touches(JNIEnv* env, const char* native, TouchPhase phase, jintArray ids, j
             vx::logWarn("%s: a touch array is missing; touches ignored", native);
             return;
         }
-        const jsize n = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
+        const jsize n =
+            std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
         if (n != env->GetArrayLength(ids) || n != env->GetArrayLength(xs) || n != env->GetArrayLength(ys))
             vx::logWarn("%s: touch arrays of different lengths; the first %d touches used", native, int(n));
         if (n <= 0) return;
@@ -46,10 +50,18 @@ void touches(JNIEnv* env, const char* native, TouchPhase phase, jintArray ids, j
         static_assert(sizeof(jint) == sizeof(int) && sizeof(jfloat) == sizeof(float));
         const int* i = reinterpret_cast<const int*>(id.data());
         switch (phase) {
-            case TouchPhase::Began: v->handleTouchesBegin(int(n), i, x.data(), y.data()); break;
-            case TouchPhase::Moved: v->handleTouchesMove(int(n), i, x.data(), y.data()); break;
-            case TouchPhase::Ended: v->handleTouchesEnd(int(n), i, x.data(), y.data()); break;
-            case TouchPhase::Cancelled: v->handleTouchesCancel(int(n), i, x.data(), y.data()); break;
+            case TouchPhase::Began:
+                v->handleTouchesBegin(int(n), i, x.data(), y.data());
+                break;
+            case TouchPhase::Moved:
+                v->handleTouchesMove(int(n), i, x.data(), y.data());
+                break;
+            case TouchPhase::Ended:
+                v->handleTouchesEnd(int(n), i, x.data(), y.data());
+                break;
+            case TouchPhase::Cancelled:
+                v->handleTouchesCancel(int(n), i, x.data(), y.data());
+                break;
         }
     });
 }
@@ -61,8 +73,8 @@ extern "C" {
 // A host without a GL surface of its own (a desktop JVM) asks for the surfaceless one before
 // nativeInit, and again to stand for a recreated surface. False: no EGL here, the game draws
 // nothing but runs.
-JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeCreateSurfacelessContext(JNIEnv*,
-                                                                                                           jclass) {
+JNIEXPORT jboolean JNICALL
+Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeCreateSurfacelessContext(JNIEnv*, jclass) {
     bool made = false;
     guarded("nativeCreateSurfacelessContext", [&] { made = SurfacelessGL::createOrReplace(); });
     return made ? JNI_TRUE : JNI_FALSE;
@@ -71,7 +83,7 @@ JNIEXPORT jboolean JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativ
 // The renderer initialisation, when the GL surface is created: the first call launches the game,
 // later ones rebuild GL state and keep everything else.
 JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                                   jint height) {
+                                                                                  jint height) {
     guarded("nativeInit", [&] {
         if (width <= 0 || height <= 0) {
             vx::logWarn("nativeInit: surface %dx%d has no area; the game waits for a real one", int(width),
@@ -85,7 +97,7 @@ JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeIni
 // One frame: the engine's clock moves on by the seconds since the last frame (the host measures
 // them; a value that is not a finite, non-negative number counts as 0).
 JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeRender(JNIEnv*, jclass,
-                                                                                     jfloat seconds) {
+                                                                                    jfloat seconds) {
     guarded("nativeRender", [&] {
         if (!view()) return;
         const float dt = std::isfinite(seconds) && seconds > 0 ? float(seconds) : 0.0f;
@@ -115,10 +127,8 @@ JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeTou
     touches(env, "nativeTouchesEnded", TouchPhase::Ended, ids, xs, ys);
 }
 
-JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeTouchesCancelled(JNIEnv* env, jclass,
-                                                                                              jintArray ids,
-                                                                                              jfloatArray xs,
-                                                                                              jfloatArray ys) {
+JNIEXPORT void JNICALL Java_com_veltrano_vexorial_lib_VexorialRenderer_nativeTouchesCancelled(
+    JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
     touches(env, "nativeTouchesCancelled", TouchPhase::Cancelled, ids, xs, ys);
 }
 

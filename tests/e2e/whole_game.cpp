@@ -69,7 +69,9 @@ TouchScript wholeGame(const std::string& shots) {
     return s;
 }
 
-const Json* findNamed(const Json& node, const std::string& name) { return findNode(node, "name", Json(name)); }
+const Json* findNamed(const Json& node, const std::string& name) {
+    return findNode(node, "name", Json(name));
+}
 
 size_t distinctColours(const std::string& path) {
     vx::Image image;
@@ -88,11 +90,13 @@ TEST(WholeGame, AChildPlaysEverythingOnceAndComesBackToTheSalon) {
         std::ofstream keep(std::string(VX_BINARY_DIR) + "/tests/e2e/whole_game.script");
         keep << wholeGame("").text();
     }
-    RunResult r = runDriver(script.text(), gl ? std::vector<std::string>{} : std::vector<std::string>{"--no-gl"});
+    RunResult r =
+        runDriver(script.text(), gl ? std::vector<std::string>{} : std::vector<std::string>{"--no-gl"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
-    EXPECT_EQ(r.scenes(), (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "makeovertheam",
-                                                    "Dressup", "playgame", "makeovertheam"}));
+    EXPECT_EQ(r.scenes(),
+              (std::vector<std::string>{"SplashActivity", "HomeScreen", "playgame", "makeovertheam",
+                                        "Dressup", "playgame", "makeovertheam"}));
     // Every asset the game asked for was there (a fresh data folder has no settings file yet).
     for (const Json& e : r.events("log")) {
         const std::string text = e.value("text", "");
@@ -123,12 +127,17 @@ TEST(WholeGame, AChildPlaysEverythingOnceAndComesBackToTheSalon) {
         bool shown;
     };
     const Worn worn[] = {
-        {"dressImage", "Dress_ipad (3).png", true},   {"topImage", "Top (3).png", false},
-        {"bottomImage", "dressup (4).png", false},    {"earringsImage", "ear_ring (2).png", true},
-        {"glovesImage", "hand_glover (2).png", true}, {"hairBandImage", "Hair_Band (3).png", true},
+        {"dressImage", "Dress_ipad (3).png", true},
+        {"topImage", "Top (3).png", false},
+        {"bottomImage", "dressup (4).png", false},
+        {"earringsImage", "ear_ring (2).png", true},
+        {"glovesImage", "hand_glover (2).png", true},
+        {"hairBandImage", "Hair_Band (3).png", true},
         {"braceletImage", "character_bresleat_ (3).png", true},
-        {"hairImage", "hair (3).png", true},          {"necklaceImage", "Nackless (2).png", true},
-        {"handbagImage", "Hand_bagg_3.png", true},    {"shoesImage", "Shoes (2).png", true},
+        {"hairImage", "hair (3).png", true},
+        {"necklaceImage", "Nackless (2).png", true},
+        {"handbagImage", "Hand_bagg_3.png", true},
+        {"shoesImage", "Shoes (2).png", true},
         {"socksImage", "Soks (9).png", true},
     };
     for (const Worn& x : worn) {
@@ -149,8 +158,8 @@ TEST(WholeGame, AChildPlaysEverythingOnceAndComesBackToTheSalon) {
     EXPECT_NE(findClass(dumps[kSalonDumps + 1]["scene"], "makeovertheam"), nullptr);
 
     if (gl) {
-        for (const char* shot : {"complete.png", "wardrobe_start.png", "wardrobe_shelf2.png", "wardrobe_shelf3.png",
-                                 "wardrobe_dressed.png"})
+        for (const char* shot : {"complete.png", "wardrobe_start.png", "wardrobe_shelf2.png",
+                                 "wardrobe_shelf3.png", "wardrobe_dressed.png"})
             EXPECT_GT(distinctColours(shots.file(shot)), 8u) << shot;
     }
 }

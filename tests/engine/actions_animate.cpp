@@ -30,11 +30,13 @@ Image solid(int w, int h) {
 }
 
 class AnimateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 3; ++i) {
-            textures.emplace_back(Texture2D::createWithImage(solid(2 + i, 2 + i), "frame" + std::to_string(i)));
-            frames.emplace_back(SpriteFrame::createWithTexture(textures.back().get(), Rect(0, 0, 2.0f + i, 2.0f + i)));
+            textures.emplace_back(
+                Texture2D::createWithImage(solid(2 + i, 2 + i), "frame" + std::to_string(i)));
+            frames.emplace_back(
+                SpriteFrame::createWithTexture(textures.back().get(), Rect(0, 0, 2.0f + i, 2.0f + i)));
         }
         original = Texture2D::createWithImage(solid(9, 9), "original");
         sprite = Sprite::createWithTexture(original.get());

@@ -32,7 +32,8 @@ TEST_P(ToneDecoding, ArrivesAsTheSameToneInTheEngineFormat) {
     EXPECT_NEAR(double(pcm->frames()), 44100.0, double(c.slack)) << c.name;
     const size_t from = 4410, to = pcm->frames() - 4410;  // skip codec fades at the ends
     for (int ch = 0; ch < 2; ++ch) {
-        EXPECT_NEAR(rms(pcm->samples, ch, from, to), 0.5 / std::sqrt(2.0), 0.02) << c.name << " channel " << ch;
+        EXPECT_NEAR(rms(pcm->samples, ch, from, to), 0.5 / std::sqrt(2.0), 0.02)
+            << c.name << " channel " << ch;
         EXPECT_NEAR(frequency(pcm->samples, ch, from, to, 44100), 440.0, 2.0) << c.name << " channel " << ch;
     }
 }
@@ -73,7 +74,11 @@ TEST(AudioDecoder, DecodingStopsAtTheFrameLimit) {
     struct Case {
         size_t limit, frames;
         bool truncated;
-    } cases[] = {{1000, 1000, true}, {4096, 4096, true}, {9999, 9999, true}, {10000, 10000, false}, {50000, 10000, false}};
+    } cases[] = {{1000, 1000, true},
+                 {4096, 4096, true},
+                 {9999, 9999, true},
+                 {10000, 10000, false},
+                 {50000, 10000, false}};
     for (const Case& c : cases) {
         std::string error;
         bool truncated = !c.truncated;

@@ -21,7 +21,7 @@ constexpr size_t kToneFrames = 11025;  // 0.25 s: exactly 15 engine frames of 1/
 constexpr float kFrame = 1.0f / 60.0f;
 
 class AudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine().end();
         engine().clearEvents();
@@ -52,8 +52,8 @@ protected:
         return out;
     }
     // Checks a mixed stereo buffer against source samples from `offset` (wrapping) times `gain`.
-    static void expectMix(const std::vector<float>& mix, const std::vector<int16_t>& src, size_t offset, float gain,
-                          const std::string& what) {
+    static void expectMix(const std::vector<float>& mix, const std::vector<int16_t>& src, size_t offset,
+                          float gain, const std::string& what) {
         for (size_t i = 0; i < mix.size() / 2; ++i) {
             const float want = std::clamp(pcmValue(src[(offset + i) % src.size()]) * gain, -1.0f, 1.0f);
             ASSERT_NEAR(mix[2 * i], want, 1e-6f) << what << ", frame " << i;
@@ -77,8 +77,11 @@ TEST_F(AudioEngineTest, StartsOnTheNullOutput) {
 
 TEST_F(AudioEngineTest, EffectIdsAreFreshIncreasingAndNeverZero) {
     std::vector<unsigned> ids = {
-        engine().playEffect("tone.wav"),   engine().playEffect("missing.wav"), engine().playEffect("corrupt.mp3"),
-        engine().playEffect("tone.wav", true), engine().playEffect(tmp.file("other.wav")),
+        engine().playEffect("tone.wav"),
+        engine().playEffect("missing.wav"),
+        engine().playEffect("corrupt.mp3"),
+        engine().playEffect("tone.wav", true),
+        engine().playEffect(tmp.file("other.wav")),
     };
     for (size_t i = 0; i < ids.size(); ++i) {
         EXPECT_NE(ids[i], 0u);
@@ -101,7 +104,8 @@ TEST_F(AudioEngineTest, OneShotEndsOnTheEngineClock) {
         const unsigned once = engine().playEffect("tone.wav");
         const unsigned looping = engine().playEffect("other.wav", true);
         frames(c.stepsWhileSounding, c.step);
-        EXPECT_EQ(effects(), (std::vector<std::pair<unsigned, bool>>{{once, false}, {looping, false}})) << c.step;
+        EXPECT_EQ(effects(), (std::vector<std::pair<unsigned, bool>>{{once, false}, {looping, false}}))
+            << c.step;
         frames(1, c.step);
         EXPECT_EQ(effects(), (std::vector<std::pair<unsigned, bool>>{{looping, false}})) << c.step;
         frames(100, c.step);
@@ -203,7 +207,8 @@ TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         float given, kept;
-    } cases[] = {{10.0f, 1.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {nan, 0.0f}, {inf, 1.0f}};
+    } cases[] = {{10.0f, 1.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f},
+                 {0.0f, 0.0f},  {nan, 0.0f},   {inf, 1.0f}};
     for (const Case& c : cases) {
         engine().clearEvents();
         engine().setMusicVolume(c.given);
@@ -339,24 +344,15 @@ TEST_F(AudioEngineTest, EveryCallIsRecorded) {
     engine().stopMusic(true);
 
     const std::vector<AudioEvent> want = {
-        {"setMusicVolume", "", false, 0, 10.0f},
-        {"preloadMusic", "other.wav", false, 0, 1.0f},
-        {"playMusic", "tone.wav", true, 0, 1.0f},
-        {"pauseMusic", "tone.wav", true, 0, 1.0f},
-        {"resumeMusic", "tone.wav", true, 0, 1.0f},
-        {"rewindMusic", "tone.wav", true, 0, 1.0f},
-        {"setEffectsVolume", "", false, 0, 0.5f},
-        {"preloadEffect", "other.wav", false, 0, 0.5f},
-        {"playEffect", "other.wav", true, id, 0.5f},
-        {"pauseEffect", "other.wav", false, id, 0.5f},
-        {"resumeEffect", "other.wav", false, id, 0.5f},
-        {"stopEffect", "other.wav", false, id, 0.5f},
-        {"playEffect", "missing.mp3", false, bad, 0.5f},
-        {"pauseAllEffects", "", false, 0, 0.5f},
-        {"resumeAllEffects", "", false, 0, 0.5f},
-        {"stopAllEffects", "", false, 0, 0.5f},
-        {"unloadEffect", "other.wav", false, 0, 0.5f},
-        {"stopMusic", "tone.wav", true, 0, 1.0f},
+        {"setMusicVolume", "", false, 0, 10.0f},         {"preloadMusic", "other.wav", false, 0, 1.0f},
+        {"playMusic", "tone.wav", true, 0, 1.0f},        {"pauseMusic", "tone.wav", true, 0, 1.0f},
+        {"resumeMusic", "tone.wav", true, 0, 1.0f},      {"rewindMusic", "tone.wav", true, 0, 1.0f},
+        {"setEffectsVolume", "", false, 0, 0.5f},        {"preloadEffect", "other.wav", false, 0, 0.5f},
+        {"playEffect", "other.wav", true, id, 0.5f},     {"pauseEffect", "other.wav", false, id, 0.5f},
+        {"resumeEffect", "other.wav", false, id, 0.5f},  {"stopEffect", "other.wav", false, id, 0.5f},
+        {"playEffect", "missing.mp3", false, bad, 0.5f}, {"pauseAllEffects", "", false, 0, 0.5f},
+        {"resumeAllEffects", "", false, 0, 0.5f},        {"stopAllEffects", "", false, 0, 0.5f},
+        {"unloadEffect", "other.wav", false, 0, 0.5f},   {"stopMusic", "tone.wav", true, 0, 1.0f},
     };
     auto same = [](const std::vector<AudioEvent>& got, const std::vector<AudioEvent>& expected) {
         ASSERT_EQ(got.size(), expected.size());

@@ -16,12 +16,12 @@ using vx::AudioOutputKind;
 namespace {
 
 class SdlOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine().end();
-        tmp.write("click.wav", wavBytes(sine(441, 0.5, 44100, 1, 4410), 44100, 1));       // 0.1 s
-        tmp.write("short.wav", wavBytes(sine(441, 0.5, 44100, 2, 11025), 44100, 2));      // 0.25 s
-        tmp.write("loop.wav", wavBytes(sine(882, 0.5, 44100, 1, 22050), 44100, 1));       // 0.5 s
+        tmp.write("click.wav", wavBytes(sine(441, 0.5, 44100, 1, 4410), 44100, 1));   // 0.1 s
+        tmp.write("short.wav", wavBytes(sine(441, 0.5, 44100, 2, 11025), 44100, 2));  // 0.25 s
+        tmp.write("loop.wav", wavBytes(sine(882, 0.5, 44100, 1, 22050), 44100, 1));   // 0.5 s
     }
     void TearDown() override {
         engine().end();

@@ -10,7 +10,9 @@
 
 namespace vxtest::audio {
 
-inline std::string fixture(const std::string& name) { return std::string(VX_FIXTURE_DIR) + "/audio/" + name; }
+inline std::string fixture(const std::string& name) {
+    return std::string(VX_FIXTURE_DIR) + "/audio/" + name;
+}
 
 // `frames` frames of a sine, the same on every channel, as 16-bit samples.
 inline std::vector<int16_t> sine(double hz, double amplitude, int rate, int channels, size_t frames) {
@@ -26,8 +28,13 @@ inline std::vector<int16_t> sine(double hz, double amplitude, int rate, int chan
 // A canonical 16-bit PCM WAV file.
 inline std::string wavBytes(const std::vector<int16_t>& samples, int rate, int channels) {
     std::string out;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff)); };
-    auto u16 = [&](uint16_t v) { out.push_back(char(v & 0xff)); out.push_back(char(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(char(v & 0xff));
+        out.push_back(char(v >> 8));
+    };
     const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
     out += "RIFF";
     u32(36 + dataBytes);
@@ -46,7 +53,9 @@ inline std::string wavBytes(const std::vector<int16_t>& samples, int rate, int c
 }
 
 // What the decoder makes of a 16-bit sample.
-inline float pcmValue(int16_t s) { return static_cast<float>(s) / 32768.0f; }
+inline float pcmValue(int16_t s) {
+    return static_cast<float>(s) / 32768.0f;
+}
 
 // Root mean square of one channel of interleaved stereo, over frames [begin, end).
 inline double rms(const std::vector<float>& stereo, int channel, size_t begin, size_t end) {

@@ -12,7 +12,9 @@ using vx::Zlib;
 
 namespace {
 
-std::vector<uint8_t> bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 // Compressed independently of the engine's code, straight through zlib.
 std::vector<uint8_t> deflateWith(const std::vector<uint8_t>& in, int windowBits) {
@@ -30,9 +32,13 @@ std::vector<uint8_t> deflateWith(const std::vector<uint8_t>& in, int windowBits)
 }
 
 TEST(Base64, KnownVectorsAndEveryByte) {
-    const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, coded] : vectors) {
         EXPECT_EQ(Base64::encode(bytes(plain)), coded);
         EXPECT_EQ(Base64::decode(coded), bytes(plain)) << coded;
@@ -50,12 +56,12 @@ TEST(Base64, ToleratesLayoutAndRejectsDamage) {
         {"Zm9v\n  YmFy\r\n", "foobar"},  // wrapped as property lists wrap it
         {"Zm9vYg", "foob"},              // padding left off
         {"Zm9vYmE", "fooba"},
-        {"Zg=a", std::nullopt},          // data after padding
+        {"Zg=a", std::nullopt},  // data after padding
         {"Zg===", std::nullopt},
         {"=Zg", std::nullopt},
-        {"Z", std::nullopt},             // impossible length
+        {"Z", std::nullopt},  // impossible length
         {"Zm9v!", std::nullopt},
-        {"Zm-9", std::nullopt},          // URL alphabet is not ours
+        {"Zm-9", std::nullopt},  // URL alphabet is not ours
     };
     for (const auto& c : cases) {
         auto got = Base64::decode(c.text);

@@ -23,7 +23,7 @@ using Log = std::vector<std::string>;
 
 // A scene that logs its lifecycle, its first draw and a per-frame tick.
 class Probe : public Scene {
-public:
+  public:
     static Probe* make(const char* name, Log* log) {
         auto* s = new Probe();
         s->init();
@@ -61,7 +61,7 @@ public:
 };
 
 class DirectorTest : public vxtest::DirectorTest {
-protected:
+  protected:
     Director& dir() { return Director::instance(); }
     Log log;
 };
@@ -103,7 +103,8 @@ TEST_F(DirectorTest, ReplaceSwitchesAtTheNextDrawAndCleansUpTheOldScene) {
     EXPECT_EQ(dir().getRunningScene(), a.get());
     frames(1);
     // The frame's timers run first (still in a), then the switch, then b draws.
-    EXPECT_EQ(log, (Log{"hook", "tick a", "exiting a", "exit a", "cleanup a", "enter b", "entered b", "draw b"}));
+    EXPECT_EQ(log,
+              (Log{"hook", "tick a", "exiting a", "exit a", "cleanup a", "enter b", "entered b", "draw b"}));
     EXPECT_EQ(replaces, (std::vector<std::pair<std::string, std::string>>{{"a", "b"}}));
     EXPECT_EQ(dir().getSceneCount(), 1u);
     dir().setReplaceHook(nullptr);
@@ -167,7 +168,8 @@ TEST_F(DirectorTest, PopToRootExitsEverySceneAbove) {
     log.clear();
     dir().popToRootScene();
     frames(1);
-    EXPECT_EQ(log, (Log{"exiting top", "exit top", "cleanup top", "cleanup mid", "enter root", "entered root"}));
+    EXPECT_EQ(log,
+              (Log{"exiting top", "exit top", "cleanup top", "cleanup mid", "enter root", "entered root"}));
     EXPECT_EQ(dir().getSceneCount(), 1u);
     EXPECT_EQ(dir().getRunningScene()->getName(), "root");
 }
@@ -187,7 +189,7 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsTheDirector) {
 
 // A stand-in for a transition: enters its incoming scene itself, exits the outgoing one itself.
 class FakeTransition : public Scene {
-public:
+  public:
     static FakeTransition* make(Scene* in, Scene* out) {
         auto* t = new FakeTransition();
         t->init();

@@ -23,7 +23,7 @@ using Log = std::vector<std::string>;
 
 // Hears what the menu does not take: targeted at priority 0, swallowing.
 class Below : public Layer {
-public:
+  public:
     static Below* make(Log* log) {
         auto* l = new Below();
         l->init();
@@ -41,7 +41,7 @@ public:
 };
 
 class MenuTest : public vxtest::DirectorTest {
-protected:
+  protected:
     void SetUp() override {
         DirectorTest::SetUp();
         Menu::setActivationPolicy(MenuActivation::OnTouchEnded);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/DirectorFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/DirectorFixture.h"
 
 using namespace vx;
 
@@ -51,10 +51,32 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleRotation) {
         {"negative scale mirrors", {0, 0}, {0, 0}, {40, 20}, -1, 1, 0, false, {-40, 0, 40, 20}},
         // Ignoring the anchor puts the origin at the position; the anchor stays the pivot.
         {"ignore anchor, scale 1", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {100, 100, 40, 20}},
-        {"ignore anchor, scale 2 about centre", {100, 100}, {0.5f, 0.5f}, {40, 20}, 2, 2, 0, true, {80, 90, 80, 40}},
-        {"ignore anchor, bottom pivot y-squeeze", {0, 0}, {0.5f, 0}, {768, 1024}, 1, 0.9f, 0, true,
+        {"ignore anchor, scale 2 about centre",
+         {100, 100},
+         {0.5f, 0.5f},
+         {40, 20},
+         2,
+         2,
+         0,
+         true,
+         {80, 90, 80, 40}},
+        {"ignore anchor, bottom pivot y-squeeze",
+         {0, 0},
+         {0.5f, 0},
+         {768, 1024},
+         1,
+         0.9f,
+         0,
+         true,
          {0, 0, 768, 921.6f}},
-        {"ignore anchor, top pivot y-squeeze", {0, 0}, {0.5f, 1}, {768, 1024}, 1, 0.9f, 0, true,
+        {"ignore anchor, top pivot y-squeeze",
+         {0, 0},
+         {0.5f, 1},
+         {768, 1024},
+         1,
+         0.9f,
+         0,
+         true,
          {0, 102.4f, 768, 921.6f}},
     };
     for (const auto& c : cases) {
@@ -133,7 +155,7 @@ TEST_F(NodeTest, NodeSpaceAndWorldSpaceRoundTrip) {
 
 // Records draw order through the renderer pass.
 class Recorder : public Node {
-public:
+  public:
     static Recorder* make(const char* name, std::vector<std::string>* log, bool logDraws = true) {
         auto* r = new Recorder();
         r->setName(name);
@@ -224,7 +246,7 @@ TEST_F(NodeTest, TreeEditsKeepReferencesAndRefuseBadOnes) {
 }
 
 class TimerNode : public Node {
-public:
+  public:
     static TimerNode* make() {
         auto* n = new TimerNode();
         n->autorelease();
@@ -258,7 +280,7 @@ TEST_F(NodeTest, LifecycleOrderAndCleanupOnRemoval) {
     EXPECT_EQ(kept->ticks, 2);
     EXPECT_EQ(cleaned->ticks, 2);
 
-    kept->removeFromParentAndCleanup(false);   // paused, still scheduled
+    kept->removeFromParentAndCleanup(false);    // paused, still scheduled
     cleaned->removeFromParentAndCleanup(true);  // timers gone
     frames(2);
     EXPECT_EQ(kept->ticks, 2);
@@ -273,7 +295,7 @@ TEST_F(NodeTest, LifecycleOrderAndCleanupOnRemoval) {
 }
 
 class ProbeLayer : public Layer {
-public:
+  public:
     static ProbeLayer* make() {
         auto* l = new ProbeLayer();
         l->init();

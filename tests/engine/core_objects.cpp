@@ -58,7 +58,7 @@ TEST(Objects, StringNumbers) {
     };
     const Case cases[] = {
         {"42", 42, 42, true}, {"-7.5", -7, -7.5f, true}, {"0", 0, 0, false},
-        {"abc", 0, 0, true},  {"", 0, 0, false},          {"false", 0, 0, false},
+        {"abc", 0, 0, true},  {"", 0, 0, false},         {"false", 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

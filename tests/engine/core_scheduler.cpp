@@ -16,7 +16,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A target that records the frame number of every call and can run a hook from inside it.
 class Probe : public Ref {
-public:
+  public:
     Probe() = default;
     void tick(float dt) {
         frames.push_back(*clock);
@@ -34,7 +34,7 @@ public:
 };
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     Probe* probe() {
         auto* p = new Probe();
         p->clock = &frame;
@@ -71,7 +71,12 @@ TEST_F(SchedulerTest, TimersFireAtTheirDueFrames) {
         {"one shot, no delay: next update", 0, 0, 0, 200, {1}},
         {"one shot after 0.25 s", 0, 0, 0.25f, 200, {15}},
         {"one shot with an interval: interval unused", 0.2f, 0, 0.1f, 200, {6}},
-        {"interval 0.5, no delay: first after one interval", 0.5f, forever, 0, 200, {30, 60, 90, 120, 150, 180}},
+        {"interval 0.5, no delay: first after one interval",
+         0.5f,
+         forever,
+         0,
+         200,
+         {30, 60, 90, 120, 150, 180}},
         {"interval 0.1, repeat 3: four calls", 0.1f, 3, 0, 200, {6, 12, 18, 24}},
         {"delay then every frame, twice more", 0, 2, 1.0f, 200, {60, 61, 62}},
     };
@@ -130,7 +135,7 @@ TEST_F(SchedulerTest, UnscheduleAndScheduleFromInsideCallbacks) {
     a->onTick = [&] {
         if (a->frames.size() == 2) s->unscheduleSelector(other, b);  // b's timer comes later this update
         if (a->frames.size() == 3) {
-            s->unscheduleSelector(tick, a);  // itself
+            s->unscheduleSelector(tick, a);                                         // itself
             s->scheduleSelector(other, a, 0, Scheduler::kRepeatForever, 0, false);  // starts next update
         }
     };
@@ -158,7 +163,7 @@ TEST_F(SchedulerTest, TargetReleasedInsideItsOwnCallbackSurvivesTheCall) {
     auto* p = new Probe();
     p->clock = &frame;
     p->onTick = [&] {
-        p->release();  // the last outside reference
+        p->release();             // the last outside reference
         p->frames.push_back(-1);  // still alive here: the scheduler holds it through the call
     };
     s->scheduleSelector(vx_schedule_selector(Probe::tick), p, 0, Scheduler::kRepeatForever, 0, false);

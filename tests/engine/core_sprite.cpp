@@ -33,7 +33,7 @@ Image picture(int w, int h) {
 
 // Keeps the quads instead of drawing them.
 class QuadRecorder : public NullRenderer {
-public:
+  public:
     void drawQuad(Texture2D* t, const Quad& q, BlendFunc b) override {
         NullRenderer::drawQuad(t, q, b);
         quads.push_back(q);
@@ -51,12 +51,13 @@ void expectVec(Vec2 v, float x, float y) {
 }
 
 class SpriteTest : public vxtest::DirectorTest {
-protected:
+  protected:
     void SetUp() override {
         DirectorTest::SetUp();
         savedPaths = FileSystem::instance().searchPaths();
         FileSystem::instance().addSearchPath(dir.path(), true);
-        for (auto [name, w, h] : {std::tuple{"normal.png", 120, 60}, {"pressed.png", 110, 50}, {"off.png", 100, 40}})
+        for (auto [name, w, h] :
+             {std::tuple{"normal.png", 120, 60}, {"pressed.png", 110, 50}, {"off.png", 100, 40}})
             ASSERT_TRUE(savePng(picture(w, h), dir.file(name)));
         dir.write("broken.png", "not a picture");
     }
@@ -127,7 +128,8 @@ TEST_F(SpriteTest, QuadCornersMapTheTextureRect) {
 }
 
 TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetAndFlipsInsideItsBox) {
-    SpriteFrame* f = SpriteFrame::createWithTexture(tex, Rect(0, 0, 20, 10), false, Vec2(3, -2), Size(40, 30));
+    SpriteFrame* f =
+        SpriteFrame::createWithTexture(tex, Rect(0, 0, 20, 10), false, Vec2(3, -2), Size(40, 30));
     Sprite* s = Sprite::createWithSpriteFrame(f);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), Size(40, 30));

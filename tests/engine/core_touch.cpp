@@ -31,8 +31,12 @@ struct Probe : TouchDelegate {
         if (auto fn = onBegan) fn(t);  // a copy: the hook may replace itself
         return claims;
     }
-    void ccTouchMoved(Touch* t, Event*) override { log->push_back(name + " moved " + std::to_string(t->getId())); }
-    void ccTouchEnded(Touch* t, Event*) override { log->push_back(name + " ended " + std::to_string(t->getId())); }
+    void ccTouchMoved(Touch* t, Event*) override {
+        log->push_back(name + " moved " + std::to_string(t->getId()));
+    }
+    void ccTouchEnded(Touch* t, Event*) override {
+        log->push_back(name + " ended " + std::to_string(t->getId()));
+    }
     void ccTouchCancelled(Touch* t, Event*) override {
         log->push_back(name + " cancelled " + std::to_string(t->getId()));
     }
@@ -41,9 +45,15 @@ struct Probe : TouchDelegate {
         for (Touch* t : ts) s += (s.empty() ? "" : ",") + std::to_string(t->getId());
         return s;
     }
-    void ccTouchesBegan(const std::vector<Touch*>& ts, Event*) override { log->push_back(name + " Began " + ids(ts)); }
-    void ccTouchesMoved(const std::vector<Touch*>& ts, Event*) override { log->push_back(name + " Moved " + ids(ts)); }
-    void ccTouchesEnded(const std::vector<Touch*>& ts, Event*) override { log->push_back(name + " Ended " + ids(ts)); }
+    void ccTouchesBegan(const std::vector<Touch*>& ts, Event*) override {
+        log->push_back(name + " Began " + ids(ts));
+    }
+    void ccTouchesMoved(const std::vector<Touch*>& ts, Event*) override {
+        log->push_back(name + " Moved " + ids(ts));
+    }
+    void ccTouchesEnded(const std::vector<Touch*>& ts, Event*) override {
+        log->push_back(name + " Ended " + ids(ts));
+    }
     std::string name;
     Log* log;
     bool claims;
@@ -51,13 +61,14 @@ struct Probe : TouchDelegate {
 };
 
 class TouchTest : public vxtest::DirectorTest {
-protected:
+  protected:
     TouchDispatcher& d() { return *Director::instance().getTouchDispatcher(); }
     // Touches with ids 0..n-1 at design points along the bottom.
     void down(std::vector<int> ids) { send(&GLView::handleTouchesBegin, ids); }
     void move(std::vector<int> ids) { send(&GLView::handleTouchesMove, ids); }
     void up(std::vector<int> ids) { send(&GLView::handleTouchesEnd, ids); }
-    void send(void (GLView::*fn)(int, const int[], const float[], const float[]), const std::vector<int>& ids) {
+    void send(void (GLView::*fn)(int, const int[], const float[], const float[]),
+              const std::vector<int>& ids) {
         std::vector<float> xs, ys;
         for (int id : ids) {
             xs.push_back(10.0f * float(id + 1));
@@ -73,7 +84,8 @@ protected:
 };
 
 TEST_F(TouchTest, TargetedByPriorityThenStandardWithWhatIsLeft) {
-    Probe &watcher = probe("watcher"), &grabber = probe("grabber"), &never = probe("never"), &all = probe("all");
+    Probe &watcher = probe("watcher"), &grabber = probe("grabber"), &never = probe("never"),
+          &all = probe("all");
     d().addTargetedDelegate(&grabber, 0, true);
     d().addTargetedDelegate(&watcher, -10, false);  // earlier, does not swallow
     d().addTargetedDelegate(&never, 5, true);
@@ -117,7 +129,7 @@ TEST_F(TouchTest, ChangesDuringADispatchTakeEffectSafely) {
     d().addTargetedDelegate(&b, 0, false);
     quitter.onBegan = [&](Touch*) { d().removeDelegate(&quitter); };  // claims, but is gone
     a.onBegan = [&](Touch*) {
-        d().removeDelegate(&b);  // later in this very dispatch: silenced at once
+        d().removeDelegate(&b);                       // later in this very dispatch: silenced at once
         d().addTargetedDelegate(&late, -100, false);  // hears the next touch, not this one
         a.onBegan = nullptr;
     };
@@ -134,7 +146,7 @@ TEST_F(TouchTest, ChangesDuringADispatchTakeEffectSafely) {
 }
 
 class SelfRemovingLayer : public Layer {
-public:
+  public:
     static SelfRemovingLayer* make(Log* log) {
         auto* l = new SelfRemovingLayer();
         l->init();

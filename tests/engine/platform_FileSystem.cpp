@@ -15,7 +15,7 @@ using vx::FileSystem;
 namespace {
 
 class FileSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = fs().searchPaths();
         savedWritable_ = fs().writablePath();

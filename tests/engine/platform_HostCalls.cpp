@@ -21,7 +21,7 @@ const std::string kBridge = "com/example/host/Bridge";
 const std::string kReturnsActivity = "()Lcom/example/host/Activity;";
 
 class HostCallsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         registry = std::make_shared<RegistryHostBackend>();
         HostCalls::setBackend(registry);
@@ -40,9 +40,11 @@ TEST_F(HostCallsTest, CallsRegisteredMethodsAndRecordsEveryCallInOrder) {
     registry->registerStatic(kBridge, "Save", "(Ljava/lang/String;)V",
                              [&](const auto& args) { ran.push_back("Save " + args[0].asString()); });
     registry->registerStatic(kBridge, "dims", "(ILjava/lang/String;Z)V", [&](const auto& args) {
-        ran.push_back("dims " + std::to_string(args[0].asInt()) + args[1].asString() + (args[2].asBool() ? "!" : "?"));
+        ran.push_back("dims " + std::to_string(args[0].asInt()) + args[1].asString() +
+                      (args[2].asBool() ? "!" : "?"));
     });
-    registry->registerStatic(kActivity, "showMore", kReturnsActivity, [&](const auto&) { ran.push_back("showMore"); });
+    registry->registerStatic(kActivity, "showMore", kReturnsActivity,
+                             [&](const auto&) { ran.push_back("showMore"); });
 
     struct Case {
         const char* method;
@@ -53,12 +55,12 @@ TEST_F(HostCallsTest, CallsRegisteredMethodsAndRecordsEveryCallInOrder) {
     } cases[] = {
         {"Save", "(Ljava/lang/String;)V", {"Image_Save.png"}, false, true},
         {"dims", "(ILjava/lang/String;Z)V", {3, "x", true}, false, true},
-        {"showMore", kReturnsActivity, {}, true, true},  // object result dropped
-        {"hideMore", kReturnsActivity, {}, true, false},  // not registered
-        {"Save", "(I)V", {1}, false, false},              // same name, other signature
-        {"Save", "(Ljava/lang/String;)V", {7}, false, false},  // argument does not fit
-        {"Save", "(Ljava/lang/String;)V", {}, false, false},   // too few arguments
-        {"Save", "Ljava/lang/String;)V", {"a"}, false, false}, // malformed signature
+        {"showMore", kReturnsActivity, {}, true, true},         // object result dropped
+        {"hideMore", kReturnsActivity, {}, true, false},        // not registered
+        {"Save", "(I)V", {1}, false, false},                    // same name, other signature
+        {"Save", "(Ljava/lang/String;)V", {7}, false, false},   // argument does not fit
+        {"Save", "(Ljava/lang/String;)V", {}, false, false},    // too few arguments
+        {"Save", "Ljava/lang/String;)V", {"a"}, false, false},  // malformed signature
     };
     vxtest::LogCapture log;
     for (const auto& c : cases) {
@@ -103,7 +105,7 @@ TEST_F(HostCallsTest, InstanceMethodsRunOnTheObjectAStaticCallReturned) {
     ASSERT_TRUE(ad);
     EXPECT_EQ(ad.classPath(), kActivity);
     EXPECT_TRUE(HostCalls::callInstance(ad, "adshow", "()V"));
-    EXPECT_FALSE(HostCalls::callInstance(ad, "adhide", "()V"));      // not registered
+    EXPECT_FALSE(HostCalls::callInstance(ad, "adhide", "()V"));            // not registered
     EXPECT_FALSE(HostCalls::callInstance(HostObject(), "adshow", "()V"));  // null object
     // An object-returning call on a method that returns nothing is refused.
     EXPECT_FALSE(HostCalls::getStaticObject(kActivity, "getAd", "()V"));
@@ -131,13 +133,15 @@ TEST_F(HostCallsTest, ObserverSeesEachCallBeforeTheHostRunsIt) {
     EXPECT_TRUE(HostCalls::callStatic(kBridge, "outer", "()V"));
     EXPECT_FALSE(HostCalls::callStatic(kBridge, "outer", "()V"));
     HostCalls::callStatic(kBridge, "quote", "(Ljava/lang/String;)V", {"a\"b\n"});
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          R"({"event":"host","class":"com/example/host/Bridge","method":"outer","signature":"()V","args":[],"found":true})",
-                          "outer runs",
-                          R"({"event":"host","class":"com/example/host/Bridge","method":"inner","signature":"(Z)V","args":[false],"found":false})",
-                          R"({"event":"host","class":"com/example/host/Bridge","method":"outer","signature":"()V","args":[],"found":false})",
-                          R"({"event":"host","class":"com/example/host/Bridge","method":"quote","signature":"(Ljava/lang/String;)V","args":["a\"b\n"],"found":false})",
-                      }));
+    EXPECT_EQ(
+        events,
+        (std::vector<std::string>{
+            R"({"event":"host","class":"com/example/host/Bridge","method":"outer","signature":"()V","args":[],"found":true})",
+            "outer runs",
+            R"({"event":"host","class":"com/example/host/Bridge","method":"inner","signature":"(Z)V","args":[false],"found":false})",
+            R"({"event":"host","class":"com/example/host/Bridge","method":"outer","signature":"()V","args":[],"found":false})",
+            R"({"event":"host","class":"com/example/host/Bridge","method":"quote","signature":"(Ljava/lang/String;)V","args":["a\"b\n"],"found":false})",
+        }));
 }
 
 TEST(HostSignature, ArgumentsFitOnlyMatchingSignatures) {
@@ -159,7 +163,8 @@ TEST(HostSignature, ArgumentsFitOnlyMatchingSignatures) {
         {"(L;)V", {"a"}, false},
         {"", {}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(HostCalls::argumentsFit(c.signature, c.args), c.fits) << c.signature;
+    for (const auto& c : cases)
+        EXPECT_EQ(HostCalls::argumentsFit(c.signature, c.args), c.fits) << c.signature;
     EXPECT_TRUE(HostCalls::returnsObject("()Lcom/example/host/Activity;"));
     EXPECT_FALSE(HostCalls::returnsObject("()V"));
 }

@@ -86,19 +86,21 @@ TEST(Image, CorruptOrHostileBytesFailWithOneLine) {
     struct Case {
         const char* what;
         const std::vector<uint8_t>& bytes;
-    } cases[] = {{"truncated.png", truncated}, {"huge.png", huge}, {"garbage.png", garbage}, {"empty.png", empty}};
+    } cases[] = {
+        {"truncated.png", truncated}, {"huge.png", huge}, {"garbage.png", garbage}, {"empty.png", empty}};
     for (const auto& c : cases) {
         vxtest::LogCapture log;
         Image img = makeImage(2, 2);
         EXPECT_FALSE(vx::decodeImage(c.bytes.data(), c.bytes.size(), img, c.what)) << c.what;
         EXPECT_TRUE(img.empty()) << c.what;
         ASSERT_EQ(log.records().size(), 1u) << c.what;
-        EXPECT_NE(log.texts()[0].find(std::string("\"") + c.what + "\""), std::string::npos) << log.texts()[0];
+        EXPECT_NE(log.texts()[0].find(std::string("\"") + c.what + "\""), std::string::npos)
+            << log.texts()[0];
     }
 }
 
 class ImageFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = vx::FileSystem::instance().searchPaths();
         vx::FileSystem::instance().setSearchPaths({tmp.path()});

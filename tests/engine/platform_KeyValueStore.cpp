@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ using vx::KeyValueStore;
 namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { kv().setFilePath(file()); }
     void TearDown() override { kv().setFilePath(""); }
     static KeyValueStore& kv() { return KeyValueStore::instance(); }
@@ -32,12 +32,27 @@ protected:
 };
 
 TEST_F(KeyValueStoreTest, EveryTypeRoundTripsThroughTheFileBitExact) {
-    const float floats[] = {0.9f, 1.0f, 0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity()};
-    const double doubles[] = {0.1, 1.0 / 3.0, -1e-300, 1e308, std::numeric_limits<double>::denorm_min(), -0.0};
+    const float floats[] = {0.9f,
+                            1.0f,
+                            0.1f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity()};
+    const double doubles[] = {0.1, 1.0 / 3.0, -1e-300, 1e308, std::numeric_limits<double>::denorm_min(),
+                              -0.0};
     const int ints[] = {0, -1, 84, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const std::string strings[] = {"", "plain", "a=b=c", "line\nbreak\r\n", "back\\slash\\n", "\ttab  ",
-                                   std::string("nul\0byte\x01\x7f", 11), "Grüße ✓", " lead", "# not a comment"};
+    const std::string strings[] = {"",
+                                   "plain",
+                                   "a=b=c",
+                                   "line\nbreak\r\n",
+                                   "back\\slash\\n",
+                                   "\ttab  ",
+                                   std::string("nul\0byte\x01\x7f", 11),
+                                   "Grüße ✓",
+                                   " lead",
+                                   "# not a comment"};
     for (size_t i = 0; i < std::size(floats); ++i) kv().setFloatForKey("f" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < std::size(doubles); ++i) kv().setDoubleForKey("d" + std::to_string(i), doubles[i]);
     for (size_t i = 0; i < std::size(ints); ++i) kv().setIntegerForKey("i" + std::to_string(i), ints[i]);
@@ -59,8 +74,10 @@ TEST_F(KeyValueStoreTest, EveryTypeRoundTripsThroughTheFileBitExact) {
         EXPECT_EQ(std::bit_cast<uint64_t>(kv().getDoubleForKey("d" + std::to_string(i), 7.0)),
                   std::bit_cast<uint64_t>(doubles[i]))
             << doubles[i];
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(kv().getIntegerForKey("i" + std::to_string(i), 7), ints[i]);
-    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(kv().getStringForKey("s" + std::to_string(i), "x"), strings[i]);
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(kv().getIntegerForKey("i" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(strings); ++i)
+        EXPECT_EQ(kv().getStringForKey("s" + std::to_string(i), "x"), strings[i]);
     EXPECT_TRUE(kv().getBoolForKey("yes", false));
     EXPECT_FALSE(kv().getBoolForKey("no", true));
     EXPECT_TRUE(std::isnan(kv().getFloatForKey("nan")));
@@ -90,8 +107,9 @@ TEST_F(KeyValueStoreTest, GettersConvertBetweenTypesOrAnswerTheDefault) {
         bool asBool;
         std::string asString;
     } cases[] = {
-        {"int", 3, 3.0, true, "3"},          {"float", 3, 3.75, true, "3.75"},  {"bool", 1, 1.0, true, "true"},
-        {"numeric", 12, 12.0, true, " 12 "}, {"word", -5, -5.0, false, "abc"},  {"huge", -5, 1e20, true, "1e+20"},
+        {"int", 3, 3.0, true, "3"},           {"float", 3, 3.75, true, "3.75"},
+        {"bool", 1, 1.0, true, "true"},       {"numeric", 12, 12.0, true, " 12 "},
+        {"word", -5, -5.0, false, "abc"},     {"huge", -5, 1e20, true, "1e+20"},
         {"missing", -5, -5.0, false, "dflt"},
     };
     for (const auto& c : cases) {
@@ -170,7 +188,7 @@ TEST_F(KeyValueStoreTest, DamagedFilesGiveDefaultsAndKeepEveryReadableKey) {
         const char* what;
         std::string content;
         std::vector<std::pair<std::string, std::string>> readable;  // key -> text
-        bool backup;  // the original is kept as .corrupt
+        bool backup;                                                // the original is kept as .corrupt
     } cases[] = {
         {"missing", "", {}, false},
         {"empty", "", {}, false},

@@ -18,7 +18,7 @@ struct Payload : vx::Ref {
 };
 
 class NotificationCenterTest : public ::testing::Test {
-public:  // the case table's lambdas reach in
+  public:  // the case table's lambdas reach in
     void TearDown() override {
         for (const int* o : {&a, &b, &c}) nc().removeAllObservers(o);
         nc().clearPosted();
@@ -102,9 +102,11 @@ TEST_F(NotificationCenterTest, PostedObjectOutlivesAnObserverDroppingTheLastRefe
 
 TEST(MessageBox, GoesToTheHostSinkOrToOneLogLine) {
     std::vector<std::pair<std::string, std::string>> shown;
-    vx::MessageBox::setSink([&](const std::string& text, const std::string& title) { shown.emplace_back(text, title); });
+    vx::MessageBox::setSink(
+        [&](const std::string& text, const std::string& title) { shown.emplace_back(text, title); });
     vx::showMessageBox("AdColony ad Available", "AdColony ad Available");
-    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"AdColony ad Available", "AdColony ad Available"}}));
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"AdColony ad Available", "AdColony ad Available"}}));
 
     vx::MessageBox::setSink(nullptr);
     vxtest::LogCapture log;

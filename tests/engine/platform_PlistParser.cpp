@@ -117,7 +117,8 @@ TEST(PlistParser, MalformedOrTruncatedInputFailsWithOneLineNamingTheFile) {
         EXPECT_FALSE(parse(text, v, what + ".plist")) << what;
         EXPECT_TRUE(v.isNull()) << what;
         ASSERT_EQ(log.records().size(), 1u) << what;
-        EXPECT_EQ(log.texts()[0].rfind("Plist: cannot parse \"" + what + ".plist\": ", 0), 0u) << log.texts()[0];
+        EXPECT_EQ(log.texts()[0].rfind("Plist: cannot parse \"" + what + ".plist\": ", 0), 0u)
+            << log.texts()[0];
     }
 }
 

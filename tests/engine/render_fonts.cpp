@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/font/FontLibrary.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace vx {
 namespace {
@@ -14,7 +14,9 @@ namespace {
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-bool exists(const char* p) { return std::ifstream(p).good(); }
+bool exists(const char* p) {
+    return std::ifstream(p).good();
+}
 
 void copyFile(const std::string& from, const std::string& to) {
     std::ifstream in(from, std::ios::binary);
@@ -35,7 +37,7 @@ std::pair<int, int> inkColumns(const Image& img, int y0, int y1) {
 }
 
 class FontTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!exists(kDejaVu) || !exists(kDejaVuBold)) GTEST_SKIP() << "fonts-dejavu-core not installed";
         copyFile(kDejaVuBold, dir.file("angrybirdsregular.ttf"));
@@ -83,7 +85,8 @@ TEST_F(FontTest, WrapsToTheWidthAndAlignsEachLine) {
         TextAlignment align;
         const char* name;
     };
-    const Case cases[] = {{TextAlignment::Left, "left"}, {TextAlignment::Center, "centre"}, {TextAlignment::Right, "right"}};
+    const Case cases[] = {
+        {TextAlignment::Left, "left"}, {TextAlignment::Center, "centre"}, {TextAlignment::Right, "right"}};
     Image one;
     ASSERT_TRUE(FontLibrary::renderText("", "aa", {24, 0, TextAlignment::Left}, one));
     for (const auto& c : cases) {
@@ -97,9 +100,17 @@ TEST_F(FontTest, WrapsToTheWidthAndAlignsEachLine) {
         auto [lo, hi] = inkColumns(narrow, 0, one.height);
         const int leftGap = lo, rightGap = narrow.width - 1 - hi;
         switch (c.align) {
-            case TextAlignment::Left: EXPECT_LE(leftGap, 3); EXPECT_GT(rightGap, 6); break;
-            case TextAlignment::Right: EXPECT_LE(rightGap, 3); EXPECT_GT(leftGap, 6); break;
-            case TextAlignment::Center: EXPECT_NEAR(leftGap, rightGap, 3); break;
+            case TextAlignment::Left:
+                EXPECT_LE(leftGap, 3);
+                EXPECT_GT(rightGap, 6);
+                break;
+            case TextAlignment::Right:
+                EXPECT_LE(rightGap, 3);
+                EXPECT_GT(leftGap, 6);
+                break;
+            case TextAlignment::Center:
+                EXPECT_NEAR(leftGap, rightGap, 3);
+                break;
         }
     }
     Image hard;
@@ -108,7 +119,8 @@ TEST_F(FontTest, WrapsToTheWidthAndAlignsEachLine) {
 }
 
 TEST_F(FontTest, OddTextDoesNotBreakTheRasterizer) {
-    for (const char* text : {"", "\xff\xfe broken utf-8 \xc3", "\xe2\x82\xac 5", "                    ", "averyveryverylongword"}) {
+    for (const char* text : {"", "\xff\xfe broken utf-8 \xc3", "\xe2\x82\xac 5", "                    ",
+                             "averyveryverylongword"}) {
         Image img;
         EXPECT_TRUE(FontLibrary::renderText("", text, {18, 50, TextAlignment::Center}, img)) << text;
     }

@@ -2,9 +2,9 @@
 // colour write masks inside render-target passes.
 #include <gtest/gtest.h>
 
-#include "support/GLTestContext.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
+#include "support/GLTestContext.h"
 
 namespace vx::test {
 namespace {
@@ -17,9 +17,9 @@ class GLQuads : public GLTest {};
 
 struct BlendCase {
     const char* name;
-    Color4B texel;        // texture colour (null texture when alpha of `flat` is used)
+    Color4B texel;  // texture colour (null texture when alpha of `flat` is used)
     bool textured;
-    Color4B vertex;       // tint and opacity
+    Color4B vertex;  // tint and opacity
     BlendFunc blend;
     Color4F background;
     Color4B expected;
@@ -27,25 +27,78 @@ struct BlendCase {
 
 TEST_F(GLQuads, ColourTintOpacityAndBlendFunctions) {
     const BlendCase cases[] = {
-        {"plain texture", {200, 100, 50, 255}, true, {255, 255, 255, 255}, BlendFunc::alphaBlend(), {0, 0, 0, 1}, {200, 100, 50, 255}},
-        {"tint multiplies", {200, 200, 200, 255}, true, {255, 0, 128, 255}, BlendFunc::alphaBlend(), {0, 0, 0, 1}, {200, 0, 100, 255}},
-        {"half opacity over white", {0, 0, 0, 255}, true, {255, 255, 255, 128}, BlendFunc::alphaBlend(), {1, 1, 1, 1}, {127, 127, 127, 255}},
-        {"transparent texel leaves background", {255, 0, 0, 0}, true, {255, 255, 255, 255}, BlendFunc::alphaBlend(), {0, 0, 1, 1}, {0, 0, 255, 255}},
-        {"additive", {100, 0, 0, 255}, true, {255, 255, 255, 255}, BlendFunc::additive(), {0, 0.5f, 0, 1}, {100, 128, 0, 255}},
-        {"opaque ignores alpha", {10, 20, 30, 0}, true, {255, 255, 255, 255}, BlendFunc::opaque(), {1, 1, 1, 1}, {10, 20, 30, 0}},
-        {"flat colour", {0, 0, 0, 0}, false, {0, 255, 0, 255}, BlendFunc::alphaBlend(), {0, 0, 0, 1}, {0, 255, 0, 255}},
-        {"flat colour at quarter opacity", {0, 0, 0, 0}, false, {255, 255, 255, 64}, BlendFunc::alphaBlend(), {0, 0, 0, 1}, {64, 64, 64, 255}},
+        {"plain texture",
+         {200, 100, 50, 255},
+         true,
+         {255, 255, 255, 255},
+         BlendFunc::alphaBlend(),
+         {0, 0, 0, 1},
+         {200, 100, 50, 255}},
+        {"tint multiplies",
+         {200, 200, 200, 255},
+         true,
+         {255, 0, 128, 255},
+         BlendFunc::alphaBlend(),
+         {0, 0, 0, 1},
+         {200, 0, 100, 255}},
+        {"half opacity over white",
+         {0, 0, 0, 255},
+         true,
+         {255, 255, 255, 128},
+         BlendFunc::alphaBlend(),
+         {1, 1, 1, 1},
+         {127, 127, 127, 255}},
+        {"transparent texel leaves background",
+         {255, 0, 0, 0},
+         true,
+         {255, 255, 255, 255},
+         BlendFunc::alphaBlend(),
+         {0, 0, 1, 1},
+         {0, 0, 255, 255}},
+        {"additive",
+         {100, 0, 0, 255},
+         true,
+         {255, 255, 255, 255},
+         BlendFunc::additive(),
+         {0, 0.5f, 0, 1},
+         {100, 128, 0, 255}},
+        {"opaque ignores alpha",
+         {10, 20, 30, 0},
+         true,
+         {255, 255, 255, 255},
+         BlendFunc::opaque(),
+         {1, 1, 1, 1},
+         {10, 20, 30, 0}},
+        {"flat colour",
+         {0, 0, 0, 0},
+         false,
+         {0, 255, 0, 255},
+         BlendFunc::alphaBlend(),
+         {0, 0, 0, 1},
+         {0, 255, 0, 255}},
+        {"flat colour at quarter opacity",
+         {0, 0, 0, 0},
+         false,
+         {255, 255, 255, 64},
+         BlendFunc::alphaBlend(),
+         {0, 0, 0, 1},
+         {64, 64, 64, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto tex = solidTexture(c.texel);
-        Image img = frame(32, 32, [&](Renderer& r) {
-            r.drawQuad(c.textured ? tex.get() : nullptr, rectQuad(Rect(8, 8, 16, 16), c.vertex), c.blend);
-        }, c.background);
+        Image img = frame(
+            32, 32,
+            [&](Renderer& r) {
+                r.drawQuad(c.textured ? tex.get() : nullptr, rectQuad(Rect(8, 8, 16, 16), c.vertex), c.blend);
+            },
+            c.background);
         ASSERT_EQ(img.width, 32);
-        EXPECT_LE(colorDistance(pixelAt(img, 16, 16), c.expected), 2) << ::testing::PrintToString(pixelAt(img, 16, 16));
+        EXPECT_LE(colorDistance(pixelAt(img, 16, 16), c.expected), 2)
+            << ::testing::PrintToString(pixelAt(img, 16, 16));
         // Outside the quad the clear colour is untouched.
-        Color4B bg(uint8_t(c.background.r * 255), uint8_t(c.background.g * 255), uint8_t(c.background.b * 255), 255);
+        Color4B bg(uint8_t(c.background.r * 255), uint8_t(c.background.g * 255),
+                   uint8_t(c.background.b * 255), 255);
         EXPECT_LE(colorDistance(pixelAt(img, 2, 2), bg), 1);
     }
 }
@@ -70,7 +123,9 @@ TEST_F(GLQuads, TextureCoordinatesStartAtTheTopRowOfThePicture) {
     Image pic = solidImage(2, 2, {0, 0, 255, 255});
     for (int i = 0; i < 8; ++i) pic.rgba[size_t(i)] = (i % 4 == 0 || i % 4 == 3) ? 255 : 0;
     RefPtr<Texture2D> tex(Texture2D::createWithImage(pic));
-    Image img = frame(32, 32, [&](Renderer& r) { r.drawQuad(tex.get(), rectQuad(Rect(0, 0, 32, 32)), BlendFunc::opaque()); });
+    Image img = frame(32, 32, [&](Renderer& r) {
+        r.drawQuad(tex.get(), rectQuad(Rect(0, 0, 32, 32)), BlendFunc::opaque());
+    });
     EXPECT_EQ(pixelAt(img, 16, 28), Color4B(255, 0, 0, 255));
     EXPECT_EQ(pixelAt(img, 16, 3), Color4B(0, 0, 255, 255));
 }
@@ -78,8 +133,8 @@ TEST_F(GLQuads, TextureCoordinatesStartAtTheTopRowOfThePicture) {
 struct BatchCase {
     const char* name;
     int quads;
-    int textures;           // textures cycled quad by quad
-    bool toggleBlend;       // alternate two blend functions
+    int textures;      // textures cycled quad by quad
+    bool toggleBlend;  // alternate two blend functions
     unsigned expectedDrawCalls;
 };
 

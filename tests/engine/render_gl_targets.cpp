@@ -2,10 +2,10 @@
 // surviving a lost GL context.
 #include <gtest/gtest.h>
 
-#include "support/GLTestContext.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
+#include "support/GLTestContext.h"
 
 namespace vx::test {
 namespace {
@@ -33,7 +33,9 @@ TEST_F(GLTargets, TargetPictureReadsBackTopRowFirstAndDrawsUpright) {
     EXPECT_EQ(target->image().rgba, pic.rgba);
 
     // Drawn as a sprite over the window, red stays on top.
-    Image img = frame(32, 32, [&](Renderer& r) { r.drawQuad(target.get(), rectQuad(Rect(0, 0, 32, 32)), BlendFunc::opaque()); });
+    Image img = frame(32, 32, [&](Renderer& r) {
+        r.drawQuad(target.get(), rectQuad(Rect(0, 0, 32, 32)), BlendFunc::opaque());
+    });
     EXPECT_EQ(pixelAt(img, 16, 28), kRed);
     EXPECT_EQ(pixelAt(img, 16, 3), kBlue);
 }
@@ -120,7 +122,8 @@ TEST_F(GLTargets, ContextLossThenRedrawGivesTheSamePixels) {
     Image after = frame(48, 48, scene);
     ASSERT_EQ(before.width, after.width);
     EXPECT_TRUE(before.rgba == after.rgba);
-    EXPECT_LE(colorDistance(pixelAt(after, 26, 26), Color4B(0, 200, 0, 255)), 2);  // the hole shows the texture
+    EXPECT_LE(colorDistance(pixelAt(after, 26, 26), Color4B(0, 200, 0, 255)),
+              2);  // the hole shows the texture
     EXPECT_LE(colorDistance(pixelAt(after, 1, 28), Color4B(255, 0, 0, 255)), 2);  // the red top-left texel
 }
 

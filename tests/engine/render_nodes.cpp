@@ -2,19 +2,19 @@
 // render textures (the snapshot-and-erase cover, read-back, PNG with alpha) and progress timers.
 #include <gtest/gtest.h>
 
-#include "support/GLTestContext.h"
-#include "support/TempDir.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/font/FontLibrary.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/font/FontLibrary.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
 
 namespace vx::test {
 namespace {
@@ -34,9 +34,10 @@ RefPtr<Texture2D> quadrantTexture() {
 }
 
 class GLNodes : public GLTest {
-protected:
+  protected:
     Image draw(Node* root, int w = 64, int h = 64, Color4F bg = {0, 0, 0, 1}) {
-        return frame(w, h, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); }, bg);
+        return frame(
+            w, h, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); }, bg);
     }
 };
 
@@ -54,12 +55,66 @@ TEST_F(GLNodes, SpriteAnchorFlipTintOpacityAndBlend) {
     };
     // The sprite is 32x32 (the 2x2 picture scaled 16), positioned at (32, 32).
     const Case cases[] = {
-        {"centre anchor", {0.5f, 0.5f}, false, false, Color3B::white(), 255, BlendFunc::alphaBlend(), kRed, kGreen, kBlue},
-        {"flip x", {0.5f, 0.5f}, true, false, Color3B::white(), 255, BlendFunc::alphaBlend(), kGreen, kRed, {255, 255, 255, 255}},
-        {"flip y", {0.5f, 0.5f}, false, true, Color3B::white(), 255, BlendFunc::alphaBlend(), kBlue, {255, 255, 255, 255}, kRed},
-        {"tint keeps only red", {0.5f, 0.5f}, false, false, Color3B(255, 0, 0), 255, BlendFunc::alphaBlend(), kRed, kBlack, kBlack},
-        {"half opacity over black", {0.5f, 0.5f}, false, false, Color3B::white(), 128, BlendFunc::alphaBlend(), {128, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 128, 255}},
-        {"additive over black", {0.5f, 0.5f}, false, false, Color3B::white(), 255, BlendFunc::additive(), kRed, kGreen, kBlue},
+        {"centre anchor",
+         {0.5f, 0.5f},
+         false,
+         false,
+         Color3B::white(),
+         255,
+         BlendFunc::alphaBlend(),
+         kRed,
+         kGreen,
+         kBlue},
+        {"flip x",
+         {0.5f, 0.5f},
+         true,
+         false,
+         Color3B::white(),
+         255,
+         BlendFunc::alphaBlend(),
+         kGreen,
+         kRed,
+         {255, 255, 255, 255}},
+        {"flip y",
+         {0.5f, 0.5f},
+         false,
+         true,
+         Color3B::white(),
+         255,
+         BlendFunc::alphaBlend(),
+         kBlue,
+         {255, 255, 255, 255},
+         kRed},
+        {"tint keeps only red",
+         {0.5f, 0.5f},
+         false,
+         false,
+         Color3B(255, 0, 0),
+         255,
+         BlendFunc::alphaBlend(),
+         kRed,
+         kBlack,
+         kBlack},
+        {"half opacity over black",
+         {0.5f, 0.5f},
+         false,
+         false,
+         Color3B::white(),
+         128,
+         BlendFunc::alphaBlend(),
+         {128, 0, 0, 255},
+         {0, 128, 0, 255},
+         {0, 0, 128, 255}},
+        {"additive over black",
+         {0.5f, 0.5f},
+         false,
+         false,
+         Color3B::white(),
+         255,
+         BlendFunc::additive(),
+         kRed,
+         kGreen,
+         kBlue},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,9 +129,12 @@ TEST_F(GLNodes, SpriteAnchorFlipTintOpacityAndBlend) {
         s->setOpacity(c.opacity);
         s->setBlendFunc(c.blend);
         Image img = draw(s);
-        EXPECT_LE(colorDistance(pixelAt(img, 20, 44), c.tl), 2) << ::testing::PrintToString(pixelAt(img, 20, 44));
-        EXPECT_LE(colorDistance(pixelAt(img, 44, 44), c.tr), 2) << ::testing::PrintToString(pixelAt(img, 44, 44));
-        EXPECT_LE(colorDistance(pixelAt(img, 20, 20), c.bl), 2) << ::testing::PrintToString(pixelAt(img, 20, 20));
+        EXPECT_LE(colorDistance(pixelAt(img, 20, 44), c.tl), 2)
+            << ::testing::PrintToString(pixelAt(img, 20, 44));
+        EXPECT_LE(colorDistance(pixelAt(img, 44, 44), c.tr), 2)
+            << ::testing::PrintToString(pixelAt(img, 44, 44));
+        EXPECT_LE(colorDistance(pixelAt(img, 20, 20), c.bl), 2)
+            << ::testing::PrintToString(pixelAt(img, 20, 20));
         EXPECT_EQ(pixelAt(img, 5, 5), kBlack);  // outside
     }
     // Anchor (0, 0): the sprite's bottom-left corner sits at its position.
@@ -123,7 +181,8 @@ TEST_F(GLNodes, EraseStampOnTheCoverShowsWhatLiesBeneathOnlyThere) {
     ASSERT_NE(cover, nullptr);
     cover->setPosition(64, 64);
     scene->addChild(cover, 2);
-    Sprite* eraser = Sprite::createWithTexture(RefPtr<Texture2D>(Texture2D::createWithImage(solidImage(8, 8, {255, 255, 255, 255}))).get());
+    Sprite* eraser = Sprite::createWithTexture(
+        RefPtr<Texture2D>(Texture2D::createWithImage(solidImage(8, 8, {255, 255, 255, 255}))).get());
     eraser->setBlendFunc(BlendFunc{blend::kZero, blend::kOneMinusSrcAlpha});
     scene->addChild(eraser, -1);
     eraser->setPosition(100000, 100000);
@@ -187,13 +246,62 @@ TEST_F(GLNodes, ProgressTimerShowsTheFractionOfItsSprite) {
         std::vector<std::pair<int, int>> lit, dark;
     };
     const Case cases[] = {
-        {"bar from the left, half", ProgressTimerType::Bar, {0, 0}, {1, 0}, false, 50, {{10, 10}, {10, 54}, {28, 32}}, {{36, 32}, {54, 10}}},
-        {"bar from the right, quarter", ProgressTimerType::Bar, {1, 1}, {1, 0}, false, 25, {{58, 32}}, {{40, 32}, {10, 32}}},
-        {"bar from the middle on both axes", ProgressTimerType::Bar, {0.5f, 0.5f}, {1, 1}, false, 50, {{32, 32}, {20, 44}}, {{4, 4}, {60, 60}}},
-        {"radial quarter clockwise", ProgressTimerType::Radial, {0.5f, 0.5f}, {1, 1}, false, 25, {{48, 48}}, {{16, 48}, {48, 16}, {16, 16}}},
-        {"radial quarter counter-clockwise", ProgressTimerType::Radial, {0.5f, 0.5f}, {1, 1}, true, 25, {{16, 48}}, {{48, 48}, {48, 16}}},
-        {"radial three quarters", ProgressTimerType::Radial, {0.5f, 0.5f}, {1, 1}, false, 75, {{48, 48}, {48, 16}, {16, 16}}, {{16, 48}}},
-        {"over 100 is full", ProgressTimerType::Radial, {0.5f, 0.5f}, {1, 1}, false, 250, {{16, 48}, {48, 16}}, {}},
+        {"bar from the left, half",
+         ProgressTimerType::Bar,
+         {0, 0},
+         {1, 0},
+         false,
+         50,
+         {{10, 10}, {10, 54}, {28, 32}},
+         {{36, 32}, {54, 10}}},
+        {"bar from the right, quarter",
+         ProgressTimerType::Bar,
+         {1, 1},
+         {1, 0},
+         false,
+         25,
+         {{58, 32}},
+         {{40, 32}, {10, 32}}},
+        {"bar from the middle on both axes",
+         ProgressTimerType::Bar,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         50,
+         {{32, 32}, {20, 44}},
+         {{4, 4}, {60, 60}}},
+        {"radial quarter clockwise",
+         ProgressTimerType::Radial,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         25,
+         {{48, 48}},
+         {{16, 48}, {48, 16}, {16, 16}}},
+        {"radial quarter counter-clockwise",
+         ProgressTimerType::Radial,
+         {0.5f, 0.5f},
+         {1, 1},
+         true,
+         25,
+         {{16, 48}},
+         {{48, 48}, {48, 16}}},
+        {"radial three quarters",
+         ProgressTimerType::Radial,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         75,
+         {{48, 48}, {48, 16}, {16, 16}},
+         {{16, 48}}},
+        {"over 100 is full",
+         ProgressTimerType::Radial,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         250,
+         {{16, 48}, {48, 16}},
+         {}},
         {"below 0 is empty", ProgressTimerType::Bar, {0, 0}, {1, 0}, false, -5, {}, {{32, 32}, {4, 4}}},
     };
     for (const auto& c : cases) {
@@ -282,8 +390,10 @@ TEST_F(GLNodes, LabelDrawsTintedTextAndWraps) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 128; ++x) {
             Color4B p = pixelAt(img, x, y);
-            if (p.r > 200 && p.g < 30 && p.b < 30) ++redInk;
-            else if (p.g > 30 || p.b > 30) ++otherInk;
+            if (p.r > 200 && p.g < 30 && p.b < 30)
+                ++redInk;
+            else if (p.g > 30 || p.b > 30)
+                ++otherInk;
         }
     EXPECT_GT(redInk, 100);
     EXPECT_EQ(otherInk, 0);

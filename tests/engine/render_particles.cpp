@@ -6,15 +6,15 @@
 #include <cmath>
 #include <map>
 
-#include "support/GLTestContext.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Base64.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
+#include "support/GLTestContext.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace vx::test {
 namespace {
@@ -34,22 +34,60 @@ std::vector<uint8_t> gzip(const std::vector<uint8_t>& in) {
 }
 
 // A particle plist: every key as <real>, overridable; the texture embedded.
-std::string plist(std::map<std::string, double> keys, const std::string& textureData, const std::string& textureName = "spark.png") {
+std::string plist(std::map<std::string, double> keys, const std::string& textureData,
+                  const std::string& textureName = "spark.png") {
     std::map<std::string, double> base = {
-        {"maxParticles", 50}, {"angle", 90}, {"angleVariance", 10}, {"duration", -1},
-        {"blendFuncSource", 770}, {"blendFuncDestination", 1},
-        {"startColorRed", 1}, {"startColorGreen", 0.5}, {"startColorBlue", 0}, {"startColorAlpha", 1},
-        {"startColorVarianceRed", 0}, {"startColorVarianceGreen", 0}, {"startColorVarianceBlue", 0}, {"startColorVarianceAlpha", 0},
-        {"finishColorRed", 0}, {"finishColorGreen", 0}, {"finishColorBlue", 1}, {"finishColorAlpha", 0},
-        {"finishColorVarianceRed", 0}, {"finishColorVarianceGreen", 0}, {"finishColorVarianceBlue", 0}, {"finishColorVarianceAlpha", 0},
-        {"startParticleSize", 20}, {"startParticleSizeVariance", 4}, {"finishParticleSize", 5}, {"finishParticleSizeVariance", 0},
-        {"sourcePositionx", 160}, {"sourcePositiony", 240}, {"sourcePositionVariancex", 7}, {"sourcePositionVariancey", 3},
-        {"rotationStart", 0}, {"rotationStartVariance", 0}, {"rotationEnd", 90}, {"rotationEndVariance", 0},
-        {"emitterType", 0}, {"gravityx", 0}, {"gravityy", -100}, {"speed", 60}, {"speedVariance", 5},
-        {"radialAcceleration", 0}, {"radialAccelVariance", 0}, {"tangentialAcceleration", 0}, {"tangentialAccelVariance", 0},
-        {"maxRadius", 100}, {"maxRadiusVariance", 0}, {"minRadius", 0}, {"minRadiusVariance", 0},
-        {"rotatePerSecond", 0}, {"rotatePerSecondVariance", 0},
-        {"particleLifespan", 2}, {"particleLifespanVariance", 0.5},
+        {"maxParticles", 50},
+        {"angle", 90},
+        {"angleVariance", 10},
+        {"duration", -1},
+        {"blendFuncSource", 770},
+        {"blendFuncDestination", 1},
+        {"startColorRed", 1},
+        {"startColorGreen", 0.5},
+        {"startColorBlue", 0},
+        {"startColorAlpha", 1},
+        {"startColorVarianceRed", 0},
+        {"startColorVarianceGreen", 0},
+        {"startColorVarianceBlue", 0},
+        {"startColorVarianceAlpha", 0},
+        {"finishColorRed", 0},
+        {"finishColorGreen", 0},
+        {"finishColorBlue", 1},
+        {"finishColorAlpha", 0},
+        {"finishColorVarianceRed", 0},
+        {"finishColorVarianceGreen", 0},
+        {"finishColorVarianceBlue", 0},
+        {"finishColorVarianceAlpha", 0},
+        {"startParticleSize", 20},
+        {"startParticleSizeVariance", 4},
+        {"finishParticleSize", 5},
+        {"finishParticleSizeVariance", 0},
+        {"sourcePositionx", 160},
+        {"sourcePositiony", 240},
+        {"sourcePositionVariancex", 7},
+        {"sourcePositionVariancey", 3},
+        {"rotationStart", 0},
+        {"rotationStartVariance", 0},
+        {"rotationEnd", 90},
+        {"rotationEndVariance", 0},
+        {"emitterType", 0},
+        {"gravityx", 0},
+        {"gravityy", -100},
+        {"speed", 60},
+        {"speedVariance", 5},
+        {"radialAcceleration", 0},
+        {"radialAccelVariance", 0},
+        {"tangentialAcceleration", 0},
+        {"tangentialAccelVariance", 0},
+        {"maxRadius", 100},
+        {"maxRadiusVariance", 0},
+        {"minRadius", 0},
+        {"minRadiusVariance", 0},
+        {"rotatePerSecond", 0},
+        {"rotatePerSecondVariance", 0},
+        {"particleLifespan", 2},
+        {"particleLifespanVariance", 0.5},
     };
     for (auto& [k, v] : keys) base[k] = v;
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
@@ -64,7 +102,7 @@ std::string plist(std::map<std::string, double> keys, const std::string& texture
 }
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FileSystem::instance().setSearchPaths({dir.path()});
         FileSystem::instance().resetMissingLog();
@@ -133,7 +171,8 @@ TEST_F(ParticleTest, FixtureFileWithAGzippedTextureRunsAndDraws) {
     ParticleSystem* b = ParticleSystem::create("sparkle.plist");
     run(b, 1);
     ASSERT_EQ(a->activeParticleCount(), b->activeParticleCount());
-    for (size_t i = 0; i < a->particles().size(); ++i) EXPECT_EQ(a->particles()[i].pos, b->particles()[i].pos);
+    for (size_t i = 0; i < a->particles().size(); ++i)
+        EXPECT_EQ(a->particles()[i].pos, b->particles()[i].pos);
 }
 
 TEST_F(ParticleTest, EmbeddedTexturesGzippedOrPlainAndFilesBesideThePlist) {
@@ -190,7 +229,9 @@ TEST_F(ParticleTest, MalformedOrTruncatedFilesGiveNullAndALogLine) {
 }
 
 TEST_F(ParticleTest, EmitsAtItsRateUpToTheMaximumAndEndsAfterItsDuration) {
-    ParticleSystem* ps = load(plist({{"maxParticles", 40}, {"particleLifespan", 4}, {"particleLifespanVariance", 0}, {"duration", 1}}, gzipped));
+    ParticleSystem* ps = load(plist(
+        {{"maxParticles", 40}, {"particleLifespan", 4}, {"particleLifespanVariance", 0}, {"duration", 1}},
+        gzipped));
     ASSERT_NE(ps, nullptr);
     run(ps, 0.5f);  // 10 per second
     EXPECT_NEAR(int(ps->activeParticleCount()), 5, 1);
@@ -214,7 +255,8 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToTheMaximumAndEndsAfterItsDuration) {
 }
 
 TEST_F(ParticleTest, EndlessSystemsStayFullAndNeverStop) {
-    ParticleSystem* ps = load(plist({{"maxParticles", 30}, {"particleLifespan", 1}, {"particleLifespanVariance", 0}}, gzipped));
+    ParticleSystem* ps = load(
+        plist({{"maxParticles", 30}, {"particleLifespan", 1}, {"particleLifespanVariance", 0}}, gzipped));
     run(ps, 20);
     EXPECT_TRUE(ps->isActive());
     EXPECT_GE(ps->activeParticleCount(), 28u);
@@ -223,8 +265,15 @@ TEST_F(ParticleTest, EndlessSystemsStayFullAndNeverStop) {
 
 TEST_F(ParticleTest, GravityAndRadiusModesMoveParticlesTheirWay) {
     // Gravity: straight up at 60 with gravity -100: after t seconds y = 60 t - 50 t^2.
-    ParticleSystem* g = load(plist({{"maxParticles", 1}, {"angleVariance", 0}, {"speedVariance", 0}, {"sourcePositionVariancex", 0},
-                                    {"sourcePositionVariancey", 0}, {"particleLifespan", 5}, {"particleLifespanVariance", 0}}, gzipped), "g.plist");
+    ParticleSystem* g = load(plist({{"maxParticles", 1},
+                                    {"angleVariance", 0},
+                                    {"speedVariance", 0},
+                                    {"sourcePositionVariancex", 0},
+                                    {"sourcePositionVariancey", 0},
+                                    {"particleLifespan", 5},
+                                    {"particleLifespanVariance", 0}},
+                                   gzipped),
+                             "g.plist");
     g->setPositionType(ParticlePositionType::Grouped);
     g->setEmissionRate(1000);  // emit at the first update instead of after one lifespan
     run(g, 0.5f);
@@ -233,8 +282,14 @@ TEST_F(ParticleTest, GravityAndRadiusModesMoveParticlesTheirWay) {
     EXPECT_NEAR(g->particles()[0].pos.y, 60 * 0.48 - 50 * 0.48 * 0.48, 1.5);
 
     // Radius: from radius 100 to 0 over the life, turning at 90 degrees per second.
-    ParticleSystem* r = load(plist({{"maxParticles", 1}, {"emitterType", 1}, {"angleVariance", 0}, {"rotatePerSecond", 90},
-                                    {"particleLifespan", 2}, {"particleLifespanVariance", 0}}, gzipped), "r.plist");
+    ParticleSystem* r = load(plist({{"maxParticles", 1},
+                                    {"emitterType", 1},
+                                    {"angleVariance", 0},
+                                    {"rotatePerSecond", 90},
+                                    {"particleLifespan", 2},
+                                    {"particleLifespanVariance", 0}},
+                                   gzipped),
+                             "r.plist");
     r->setEmissionRate(1000);
     run(r, 1.0f);
     ASSERT_EQ(r->activeParticleCount(), 1u);
@@ -252,12 +307,19 @@ TEST_F(ParticleTest, PositionTypesDecideWhetherParticlesFollowTheEmitter) {
         ParticlePositionType type;
         bool follows;
     };
-    for (const Case& c : {Case{ParticlePositionType::Free, false}, Case{ParticlePositionType::Relative, false},
-                          Case{ParticlePositionType::Grouped, true}}) {
+    for (const Case& c :
+         {Case{ParticlePositionType::Free, false}, Case{ParticlePositionType::Relative, false},
+          Case{ParticlePositionType::Grouped, true}}) {
         SCOPED_TRACE(int(c.type));
-        ParticleSystem* ps = load(plist({{"maxParticles", 1}, {"speed", 0}, {"speedVariance", 0}, {"gravityy", 0},
-                                         {"sourcePositionVariancex", 0}, {"sourcePositionVariancey", 0},
-                                         {"particleLifespan", 10}}, gzipped), "t.plist");
+        ParticleSystem* ps = load(plist({{"maxParticles", 1},
+                                         {"speed", 0},
+                                         {"speedVariance", 0},
+                                         {"gravityy", 0},
+                                         {"sourcePositionVariancex", 0},
+                                         {"sourcePositionVariancey", 0},
+                                         {"particleLifespan", 10}},
+                                        gzipped),
+                                  "t.plist");
         ps->setPositionType(c.type);
         ps->setEmissionRate(1000);
         ps->setPosition(100, 100);

@@ -1,19 +1,19 @@
 // Texture cache by file name, PNG save and load with alpha, and screenshots of the frame.
 #include <gtest/gtest.h>
 
-#include "support/GLTestContext.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
+#include "support/GLTestContext.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace vx::test {
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FileSystem::instance().setSearchPaths({dir.path()});
         FileSystem::instance().resetMissingLog();
@@ -103,16 +103,19 @@ TEST_F(TextureCacheTest, PngRoundTripKeepsAlpha) {
 }
 
 class ScreenshotTest : public GLTest {
-protected:
+  protected:
     vxtest::TempDir dir;
 };
 
 TEST_F(ScreenshotTest, FrameSavedAsPngReadsBackTheSamePixels) {
     FileSystem::instance().setWritablePath(dir.path());
     RefPtr<Texture2D> red(Texture2D::createWithImage(solidImage(2, 2, {255, 0, 0, 255})));
-    Image shown = frame(40, 30, [&](Renderer& r) {
-        r.drawQuad(red.get(), rectQuad(Rect(0, 15, 20, 15)), BlendFunc::opaque());  // top-left quarter
-    }, {0, 0, 0, 0.5f});
+    Image shown = frame(40, 30,
+                        [&](Renderer& r) {
+                            r.drawQuad(red.get(), rectQuad(Rect(0, 15, 20, 15)),
+                                       BlendFunc::opaque());  // top-left quarter
+                        },
+                        {0, 0, 0, 0.5f});
     ASSERT_TRUE(Screenshot::saveFrame(renderer(), "shot.png"));
     Image back;
     ASSERT_TRUE(loadImageFile(dir.file("shot.png"), back));

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GLTestContext.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/grid/GridBase.h"
 #include "engine/base/AutoreleasePool.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/transitions/TransitionCatalog.h"
 #include "engine/transitions/TransitionFade.h"
+#include "support/GLTestContext.h"
 
 namespace vx::test {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 std::vector<std::string>* g_events = nullptr;
 
 class RecordingScene : public Scene {
-public:
+  public:
     static RecordingScene* create(const std::string& name, Color4B color) {
         auto* s = new RecordingScene();
         s->init();
@@ -39,12 +39,24 @@ public:
         s->autorelease();
         return s;
     }
-    void onEnter() override { Scene::onEnter(); log("enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); log("enterDidFinish"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); log("exitDidStart"); }
-    void onExit() override { Scene::onExit(); log("exit"); }
+    void onEnter() override {
+        Scene::onEnter();
+        log("enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        log("enterDidFinish");
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        log("exitDidStart");
+    }
+    void onExit() override {
+        Scene::onExit();
+        log("exit");
+    }
 
-private:
+  private:
     void log(const char* what) {
         if (g_events) g_events->push_back(name_ + " " + what);
     }
@@ -52,7 +64,7 @@ private:
 };
 
 class Transitions : public GLTest {
-protected:
+  protected:
     void SetUp() override {
         GLTest::SetUp();
         if (IsSkipped()) return;
@@ -112,8 +124,8 @@ TEST_F(Transitions, ADirectReplaceMidwayExitsBothScenesOfTheTransition) {
     d.replaceScene(c);
     step(60);
     EXPECT_EQ(d.getRunningScene(), c.get());
-    EXPECT_EQ(events, (std::vector<std::string>{"A enter", "A enterDidFinish", "A exitDidStart", "B enter", "A exit",
-                                                "B exit", "C enter", "C enterDidFinish"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"A enter", "A enterDidFinish", "A exitDidStart", "B enter",
+                                                "A exit", "B exit", "C enter", "C enterDidFinish"}));
 }
 
 // Needs the Director to enter a transition that replaces a running transition (it skips entering
@@ -131,7 +143,8 @@ TEST_F(Transitions, AChangeAskedForMidwayWinsAndEveryoneIsExitedOnce) {
     step(60);
     EXPECT_EQ(d.getRunningScene(), c.get());
     auto count = [&](const std::string& e) { return std::count(events.begin(), events.end(), e); };
-    for (const char* e : {"A exit", "B enter", "B exit", "C enter", "C enterDidFinish"}) EXPECT_EQ(count(e), 1) << e;
+    for (const char* e : {"A exit", "B enter", "B exit", "C enter", "C enterDidFinish"})
+        EXPECT_EQ(count(e), 1) << e;
     EXPECT_FALSE(b->isRunning());
     EXPECT_TRUE(c->isRunning());
 }
@@ -171,7 +184,7 @@ TEST_F(Transitions, EveryLookShowsAMidFrameUnlikeBothScenesAndEndsOnTheIncomingS
         ASSERT_NE(t, nullptr);
         EXPECT_STREQ(t->typeName(), names[i].c_str());
         d.replaceScene(t);
-        Image mid = step(13);  // 40% of the way
+        Image mid = step(13);                    // 40% of the way
         if (names[i] != "TransitionProgress") {  // the general form has no look of its own
             EXPECT_NE(mid.rgba, sceneA.rgba);
             EXPECT_NE(mid.rgba, sceneB.rgba);
@@ -198,7 +211,8 @@ TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
     a->setGrid(grid);
     grid->setActive(true);
     const Image undeformed = step();
-    EXPECT_LE(colorDistance(pixelAt(undeformed, 20, 110), pixelAt(plain, 20, 110)), 8);  // picture through a flat mesh
+    EXPECT_LE(colorDistance(pixelAt(undeformed, 20, 110), pixelAt(plain, 20, 110)),
+              8);  // picture through a flat mesh
 
     for (int y = 0; y <= 8; ++y)
         for (int x = 0; x <= 8; ++x) {
@@ -212,7 +226,9 @@ TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
     a->setGrid(tiles);
     tiles->setActive(true);
     Quad3 q = tiles->tile(0, 3);
-    tiles->setTile(0, 3, Quad3{q.bl + Vec3(300, 0, 0), q.br + Vec3(300, 0, 0), q.tl + Vec3(300, 0, 0), q.tr + Vec3(300, 0, 0)});
+    tiles->setTile(0, 3,
+                   Quad3{q.bl + Vec3(300, 0, 0), q.br + Vec3(300, 0, 0), q.tl + Vec3(300, 0, 0),
+                         q.tr + Vec3(300, 0, 0)});
     const Image shifted = step();
     EXPECT_NE(shifted.rgba, plain.rgba);
 

@@ -64,7 +64,8 @@ using vxtest::endsWith;
 inline const vxtest::TempDir& sharedPictures() {
     static const vxtest::TempDir dir;
     static const bool written = [] {
-        for (const Picture& p : frontPictures()) vxtest::writeSolidPng(dir.file(p.file), p.width, p.height, p.color);
+        for (const Picture& p : frontPictures())
+            vxtest::writeSolidPng(dir.file(p.file), p.width, p.height, p.color);
         return true;
     }();
     (void)written;

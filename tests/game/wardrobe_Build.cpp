@@ -14,7 +14,8 @@ TEST_F(WardrobeTest, BodyPictureFollowsTheChosenGirl) {
         int girl;
         const char* body;  // "" = no body picture
     };
-    const Case cases[] = {{1, "Body-3.png"}, {2, "Body-2.png"}, {3, "Body-4.png"}, {4, "Body-1.png"}, {0, ""}};
+    const Case cases[] = {
+        {1, "Body-3.png"}, {2, "Body-2.png"}, {3, "Body-4.png"}, {4, "Body-1.png"}, {0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.girl);
         Dressup* w = open(c.girl);
@@ -210,7 +211,9 @@ TEST_F(WardrobeTest, HostCallsAndAnalyticsInOrder) {
     open();
     std::vector<std::string> methods;
     for (const auto& call : hostCalls()) methods.push_back(call.method);
-    const auto at = [&](const std::string& m) { return std::find(methods.begin(), methods.end(), m) - methods.begin(); };
+    const auto at = [&](const std::string& m) {
+        return std::find(methods.begin(), methods.end(), m) - methods.begin();
+    };
     ASSERT_LT(at("hideMore"), long(methods.size()));
     ASSERT_LT(at("sendScreen"), long(methods.size()));
     ASSERT_LT(at("mainScreenFalse"), long(methods.size()));
@@ -230,7 +233,8 @@ TEST_F(WardrobeTest, BuildsFromThePackWithoutAMissingFile) {
 
 TEST_F(WardrobeTest, MissingPicturesAreLoggedAndTheWardrobeStillWorks) {
     // A broken file in front of the pack stands for a missing one.
-    for (const char* f : {"Top (1).png", "Top_Thumb_3.png", "next.png", "Stars Explosion.plist"}) writeAsset(f, "x");
+    for (const char* f : {"Top (1).png", "Top_Thumb_3.png", "next.png", "Stars Explosion.plist"})
+        writeAsset(f, "x");
     Dressup* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->topImage, nullptr);

@@ -13,7 +13,8 @@ namespace {
 std::vector<int> columnOf(Dressup* w, WardrobeCategory c) {
     std::vector<std::pair<float, int>> at;
     for (int n = 1; n <= kWardrobeMaxEntry; ++n)
-        if (const vx::Node* t = w->thumbnail(c, n); t && t->getPositionX() < 768) at.emplace_back(-t->getPositionY(), n);
+        if (const vx::Node* t = w->thumbnail(c, n); t && t->getPositionX() < 768)
+            at.emplace_back(-t->getPositionY(), n);
     std::sort(at.begin(), at.end());
     std::vector<int> entries;
     for (const auto& [y, n] : at) entries.push_back(n);
@@ -116,7 +117,8 @@ TEST_F(WardrobeTest, EveryCategoryPagesThroughToItsLastPageAndBack) {
             if (p > 1) tapNode(w->pageNextArrow);
             ASSERT_EQ(w->itemPage, p);
             for (const auto& slot : c.page(p))
-                EXPECT_EQ(w->thumbnail(c.id, slot.entry)->getPosition(), vx::Vec2(slot.at.x, slot.at.y)) << slot.entry;
+                EXPECT_EQ(w->thumbnail(c.id, slot.entry)->getPosition(), vx::Vec2(slot.at.x, slot.at.y))
+                    << slot.entry;
             EXPECT_EQ(columnOf(w, c.id).size(), c.page(p).size());
         }
         EXPECT_EQ(w->pageNextArrow->getPosition(), kParked);
@@ -162,7 +164,8 @@ TEST_F(WardrobeTest, OpenersSoundResetThePageAndMoveTheWiggle) {
         tempsound = c.tempsound;
         vx::AudioEngine::instance().clearEvents();
         openCategory(CategoryEarrings);
-        EXPECT_EQ(effectsPlayed(), c.sound ? std::vector<std::string>{"Button_Sound_4.mp3"} : std::vector<std::string>{});
+        EXPECT_EQ(effectsPlayed(),
+                  c.sound ? std::vector<std::string>{"Button_Sound_4.mp3"} : std::vector<std::string>{});
         EXPECT_EQ(w->itemPage, 1);
         expectOnlyColumn(w, CategoryEarrings);
         EXPECT_EQ(w->categoryButtons[CategoryEarrings]->numberOfRunningActions(), 1u);

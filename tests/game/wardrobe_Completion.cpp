@@ -16,8 +16,8 @@ void useCategories(const std::vector<WardrobeCategory>& categories,
 }
 
 const std::vector<WardrobeCategory> kAll = {
-    CategoryTop,    CategoryDress,   CategoryEarrings, CategoryGloves,   CategoryHairBand, CategoryBottom,
-    CategoryBracelet, CategoryHair, CategoryNecklace, CategoryHandbag, CategoryShoes,    CategorySocks,
+    CategoryTop,      CategoryDress, CategoryEarrings, CategoryGloves,  CategoryHairBand, CategoryBottom,
+    CategoryBracelet, CategoryHair,  CategoryNecklace, CategoryHandbag, CategoryShoes,    CategorySocks,
 };
 
 int phaseBursts(Dressup* w) {
@@ -85,7 +85,8 @@ TEST_F(WardrobeTest, LevelButtonLeavesForTheGirlSelectionWithItsSoundWhateverThe
         frames(1);
         EXPECT_EQ(wardrobe(), nullptr);
         bool selection = false;
-        for (vx::Node* child : runningScene()->getChildren()) selection = selection || dynamic_cast<playgame*>(child);
+        for (vx::Node* child : runningScene()->getChildren())
+            selection = selection || dynamic_cast<playgame*>(child);
         EXPECT_TRUE(selection);
     }
 }
@@ -100,7 +101,8 @@ TEST_F(WardrobeTest, BackKeyLeavesForTheGirlSelectionSilently) {
     frames(1);
     EXPECT_EQ(wardrobe(), nullptr);
     bool selection = false;
-    for (vx::Node* child : runningScene()->getChildren()) selection = selection || dynamic_cast<playgame*>(child);
+    for (vx::Node* child : runningScene()->getChildren())
+        selection = selection || dynamic_cast<playgame*>(child);
     EXPECT_TRUE(selection);
     EXPECT_EQ(counttop, 3);
 }

@@ -37,7 +37,9 @@ inline std::string imageOf(const vx::Sprite* s) {
     return slash == std::string::npos ? key : key.substr(slash + 1);
 }
 
-inline const WardrobeCatalogue::Category& cat(WardrobeCategory c) { return WardrobeCatalogue::of(c); }
+inline const WardrobeCatalogue::Category& cat(WardrobeCategory c) {
+    return WardrobeCatalogue::of(c);
+}
 
 class WardrobeTest : public vxtest::GameTest {
   protected:

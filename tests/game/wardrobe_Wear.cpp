@@ -43,18 +43,30 @@ const std::vector<Accessory> kAccessories = {
 
 int& counter_for(WardrobeCategory c) {
     switch (c) {
-        case CategoryBottom: return countbottom;
-        case CategoryBracelet: return countbreslet;
-        case CategoryEarrings: return countearring;
-        case CategoryGloves: return countgloves;
-        case CategoryHairBand: return counthairband;
-        case CategoryTop: return counttop;
-        case CategoryHair: return counthair;
-        case CategoryNecklace: return countneckleas;
-        case CategoryHandbag: return counthandbag;
-        case CategoryShoes: return countshoes;
-        case CategorySocks: return countsoka;
-        case CategoryDress: return countdress;
+        case CategoryBottom:
+            return countbottom;
+        case CategoryBracelet:
+            return countbreslet;
+        case CategoryEarrings:
+            return countearring;
+        case CategoryGloves:
+            return countgloves;
+        case CategoryHairBand:
+            return counthairband;
+        case CategoryTop:
+            return counttop;
+        case CategoryHair:
+            return counthair;
+        case CategoryNecklace:
+            return countneckleas;
+        case CategoryHandbag:
+            return counthandbag;
+        case CategoryShoes:
+            return countshoes;
+        case CategorySocks:
+            return countsoka;
+        case CategoryDress:
+            return countdress;
     }
     static int none = 0;
     return none;
@@ -97,8 +109,8 @@ TEST_F(WardrobeTest, AccessoriesGoOnWithBlinkSparkleAndStarsAndComeOff) {
         EXPECT_FALSE(picture->isVisible());
         EXPECT_TRUE(newBursts().empty());
     }
-    EXPECT_EQ(countsoka + countshoes + countneckleas + counthandbag + counthairband + countgloves + countearring +
-                  countbreslet,
+    EXPECT_EQ(countsoka + countshoes + countneckleas + counthandbag + counthairband + countgloves +
+                  countearring + countbreslet,
               0);
 }
 
@@ -159,23 +171,37 @@ TEST_F(WardrobeTest, ClothesReplaceEachOther) {
         bool dressWorn;
     };
     const Case cases[] = {
-        {"dress 6, top 9", {{CategoryDress, 6}, {CategoryTop, 9}},
-         {false, true, true, "Dress_ipad (6).png", "Top (9).png", "dressup (1).png"}, false},
-        {"dress 6, bottom 4", {{CategoryDress, 6}, {CategoryBottom, 4}},
-         {false, true, true, "Dress_ipad (6).png", "Top (1).png", "dressup (4).png"}, false},
-        {"dress 6 twice", {{CategoryDress, 6}, {CategoryDress, 6}},
-         {true, false, false, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"}, true},
-        {"top 9 twice", {{CategoryTop, 9}, {CategoryTop, 9}},
-         {false, true, true, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"}, false},
+        {"dress 6, top 9",
+         {{CategoryDress, 6}, {CategoryTop, 9}},
+         {false, true, true, "Dress_ipad (6).png", "Top (9).png", "dressup (1).png"},
+         false},
+        {"dress 6, bottom 4",
+         {{CategoryDress, 6}, {CategoryBottom, 4}},
+         {false, true, true, "Dress_ipad (6).png", "Top (1).png", "dressup (4).png"},
+         false},
+        {"dress 6 twice",
+         {{CategoryDress, 6}, {CategoryDress, 6}},
+         {true, false, false, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"},
+         true},
+        {"top 9 twice",
+         {{CategoryTop, 9}, {CategoryTop, 9}},
+         {false, true, true, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"},
+         false},
         // Taking the top off hides the dress for tops 3-20 ...
-        {"top 9, dress 6, top 9", {{CategoryTop, 9}, {CategoryDress, 6}, {CategoryTop, 9}},
-         {false, false, false, "Dress_ipad (6).png", "Top (1).png", "dressup (1).png"}, true},
+        {"top 9, dress 6, top 9",
+         {{CategoryTop, 9}, {CategoryDress, 6}, {CategoryTop, 9}},
+         {false, false, false, "Dress_ipad (6).png", "Top (1).png", "dressup (1).png"},
+         true},
         // ... but not for top 2.
         {"top 2, dress 6, top 2", {{CategoryTop, 2}, {CategoryDress, 6}, {CategoryTop, 2}}, dress6, true},
-        {"bottom 4 twice", {{CategoryBottom, 4}, {CategoryBottom, 4}},
-         {false, true, true, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"}, false},
-        {"top 9, bottom 4", {{CategoryTop, 9}, {CategoryBottom, 4}},
-         {false, true, true, "Dress_ipad (1).png", "Top (9).png", "dressup (4).png"}, false},
+        {"bottom 4 twice",
+         {{CategoryBottom, 4}, {CategoryBottom, 4}},
+         {false, true, true, "Dress_ipad (1).png", "Top (1).png", "dressup (1).png"},
+         false},
+        {"top 9, bottom 4",
+         {{CategoryTop, 9}, {CategoryBottom, 4}},
+         {false, true, true, "Dress_ipad (1).png", "Top (9).png", "dressup (4).png"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,7 +380,8 @@ TEST_F(WardrobeTest, ItemSoundFollowsTheEffectSwitch) {
         vx::AudioEngine::instance().clearEvents();
         choose(CategorySocks, 5);
         seconds(0.3f);
-        EXPECT_EQ(effectsPlayed(), mute ? std::vector<std::string>{} : std::vector<std::string>{"item_selection_3.mp3"});
+        EXPECT_EQ(effectsPlayed(),
+                  mute ? std::vector<std::string>{} : std::vector<std::string>{"item_selection_3.mp3"});
         // Everything else the same.
         EXPECT_TRUE(w->socksImage->isVisible());
         EXPECT_EQ(w->sparkle->getPosition(), vx::Vec2(350, 240));
@@ -368,9 +395,9 @@ TEST_F(WardrobeTest, EveryTapMarksItsCategoryUsedAlsoATakeOff) {
         int index;  // in categoryUsed
     };
     const Case cases[] = {
-        {CategoryBottom, 1}, {CategoryBracelet, 2}, {CategoryDress, 3}, {CategoryEarrings, 4},
-        {CategoryGloves, 5}, {CategoryHair, 6},     {CategoryHairBand, 7}, {CategoryHandbag, 8},
-        {CategoryNecklace, 9}, {CategoryShoes, 10}, {CategorySocks, 11}, {CategoryTop, 12},
+        {CategoryBottom, 1},   {CategoryBracelet, 2}, {CategoryDress, 3},    {CategoryEarrings, 4},
+        {CategoryGloves, 5},   {CategoryHair, 6},     {CategoryHairBand, 7}, {CategoryHandbag, 8},
+        {CategoryNecklace, 9}, {CategoryShoes, 10},   {CategorySocks, 11},   {CategoryTop, 12},
     };
     Dressup* w = open();
     ASSERT_NE(w, nullptr);

@@ -13,7 +13,9 @@ void DirectorTest::SetUp() {
     setFrame(768, 1024);
 }
 
-void DirectorTest::TearDown() { Director::instance().reset(); }
+void DirectorTest::TearDown() {
+    Director::instance().reset();
+}
 
 void DirectorTest::setFrame(float width, float height) {
     auto* v = GLView::create();
@@ -22,7 +24,9 @@ void DirectorTest::setFrame(float width, float height) {
     Director::instance().setOpenGLView(v);
 }
 
-GLView& DirectorTest::view() { return *Director::instance().getOpenGLView(); }
+GLView& DirectorTest::view() {
+    return *Director::instance().getOpenGLView();
+}
 
 namespace {
 void send(void (GLView::*fn)(int, const int[], const float[], const float[]), float x, float y, int id) {
@@ -31,10 +35,18 @@ void send(void (GLView::*fn)(int, const int[], const float[], const float[]), fl
 }
 }  // namespace
 
-void DirectorTest::touchDown(float x, float y, int id) { send(&GLView::handleTouchesBegin, x, y, id); }
-void DirectorTest::touchMove(float x, float y, int id) { send(&GLView::handleTouchesMove, x, y, id); }
-void DirectorTest::touchUp(float x, float y, int id) { send(&GLView::handleTouchesEnd, x, y, id); }
-void DirectorTest::touchCancel(float x, float y, int id) { send(&GLView::handleTouchesCancel, x, y, id); }
+void DirectorTest::touchDown(float x, float y, int id) {
+    send(&GLView::handleTouchesBegin, x, y, id);
+}
+void DirectorTest::touchMove(float x, float y, int id) {
+    send(&GLView::handleTouchesMove, x, y, id);
+}
+void DirectorTest::touchUp(float x, float y, int id) {
+    send(&GLView::handleTouchesEnd, x, y, id);
+}
+void DirectorTest::touchCancel(float x, float y, int id) {
+    send(&GLView::handleTouchesCancel, x, y, id);
+}
 
 void DirectorTest::tap(float x, float y, int id) {
     touchDown(x, y, id);

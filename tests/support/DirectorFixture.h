@@ -12,7 +12,7 @@ class GLView;
 namespace vxtest {
 
 class DirectorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

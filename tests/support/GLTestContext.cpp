@@ -16,7 +16,9 @@ std::unique_ptr<GLTestContext> GLTestContext::create() {
 
 GLTestContext::~GLTestContext() = default;
 
-bool GLTestContext::loseContext() { return gl_->recreateContext(); }
+bool GLTestContext::loseContext() {
+    return gl_->recreateContext();
+}
 
 Color4B pixelAt(const Image& img, int x, int y) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) return Color4B(0, 0, 0, 0);

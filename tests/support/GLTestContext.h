@@ -12,7 +12,7 @@
 namespace vx::test {
 
 class GLTestContext {
-public:
+  public:
     // Null when no EGL context can be made.
     static std::unique_ptr<GLTestContext> create();
     ~GLTestContext();
@@ -22,7 +22,7 @@ public:
     // after the system took its GL surface.
     bool loseContext();
 
-private:
+  private:
     std::unique_ptr<HeadlessRenderer> gl_;
 };
 
@@ -35,7 +35,7 @@ int colorDistance(Color4B a, Color4B b);
 Image solidImage(int w, int h, Color4B c);
 
 class GLTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     GLRenderer& renderer() { return gl_->renderer(); }
@@ -52,7 +52,7 @@ protected:
         return out;
     }
 
-private:
+  private:
     std::unique_ptr<GLTestContext> gl_;
 };
 

@@ -6,7 +6,9 @@ LogCapture::LogCapture() {
     previous_ = vx::Log::setSink([this](const vx::LogRecord& r) { records_.push_back(r); });
 }
 
-LogCapture::~LogCapture() { vx::Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    vx::Log::setSink(std::move(previous_));
+}
 
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;

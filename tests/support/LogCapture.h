@@ -8,7 +8,7 @@
 namespace vxtest {
 
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -20,7 +20,7 @@ public:
     size_t count(const std::string& fragment) const;
     void clear() { records_.clear(); }
 
-private:
+  private:
     std::vector<vx::LogRecord> records_;
     vx::LogSink previous_;
 };

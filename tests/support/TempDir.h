@@ -6,7 +6,7 @@
 namespace vxtest {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     // Names of the entries directly inside the directory, sorted.
     std::vector<std::string> list() const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -41,7 +41,9 @@ std::unique_ptr<FfmpegDecoder> FfmpegDecoder::open(const std::string& path, std:
     return decoder;
 }
 
-FfmpegDecoder::~FfmpegDecoder() { closeInput(); }
+FfmpegDecoder::~FfmpegDecoder() {
+    closeInput();
+}
 
 bool FfmpegDecoder::openInput(std::string* error) {
     auto fail = [&](const std::string& why) {

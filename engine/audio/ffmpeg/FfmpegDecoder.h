@@ -16,7 +16,7 @@ struct SwrContext;
 namespace vx {
 
 class FfmpegDecoder final : public AudioDecoder {
-public:
+  public:
     static std::unique_ptr<FfmpegDecoder> open(const std::string& path, std::string* error);
     ~FfmpegDecoder() override;
 
@@ -25,7 +25,7 @@ public:
     // (encoder priming is skipped the same way), which keeps loops seamless and runs repeatable.
     bool rewind() override;
 
-private:
+  private:
     FfmpegDecoder() = default;
     bool openInput(std::string* error);
     void closeInput();

@@ -8,7 +8,7 @@
 namespace vx {
 
 class NullAudioOutput final : public AudioOutput {
-public:
+  public:
     bool open(Mixer& mixer, std::string* error) override;
     void close() override;
     AudioOutputKind kind() const override { return AudioOutputKind::Null; }
@@ -18,7 +18,7 @@ public:
     const std::vector<float>& render(size_t frames);
     const std::vector<float>& lastBuffer() const { return buffer_; }
 
-private:
+  private:
     Mixer* mixer_ = nullptr;
     std::vector<float> buffer_;
 };

@@ -7,7 +7,9 @@
 
 namespace vx {
 
-SdlAudioOutput::~SdlAudioOutput() { close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    close();
+}
 
 bool SdlAudioOutput::open(Mixer& mixer, std::string* error) {
     close();

@@ -7,7 +7,7 @@
 namespace vx {
 
 class SdlAudioOutput final : public AudioOutput {
-public:
+  public:
     ~SdlAudioOutput() override;
 
     bool open(Mixer& mixer, std::string* error) override;
@@ -15,7 +15,7 @@ public:
     AudioOutputKind kind() const override { return AudioOutputKind::Sdl; }
     bool realtime() const override { return true; }
 
-private:
+  private:
     static void callback(void* self, uint8_t* stream, int bytes);
 
     Mixer* mixer_ = nullptr;

@@ -31,7 +31,9 @@ bool hasExtension(const char* list, const char* name) {
 
 }  // namespace
 
-const std::string& EglSurfacelessContext::lastError() { return lastErrorRef(); }
+const std::string& EglSurfacelessContext::lastError() {
+    return lastErrorRef();
+}
 
 std::unique_ptr<EglSurfacelessContext> EglSurfacelessContext::create() {
     const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);

@@ -9,7 +9,7 @@
 namespace vx {
 
 class EglSurfacelessContext : public GLContext {
-public:
+  public:
     // Null when no EGL/GL can be had; the reason is logged in one line, and callers fall back to
     // the null renderer.
     static std::unique_ptr<EglSurfacelessContext> create();
@@ -23,7 +23,7 @@ public:
     // Unavailability reason of the last failed create(), for callers that report it.
     static const std::string& lastError();
 
-private:
+  private:
     EglSurfacelessContext() = default;
     void* display_ = nullptr;
     void* context_ = nullptr;

@@ -14,7 +14,7 @@
 namespace vx {
 
 class RegistryHostBackend : public HostBackend {
-public:
+  public:
     using Args = std::vector<HostValue>;
     using StaticHandler = std::function<void(const Args& args)>;
     using ObjectHandler = std::function<HostObject(const Args& args)>;
@@ -25,8 +25,8 @@ public:
                         StaticHandler handler);
     void registerStaticObject(const std::string& classPath, const std::string& method,
                               const std::string& signature, ObjectHandler handler);
-    void registerInstance(const std::string& classPath, const std::string& method, const std::string& signature,
-                          InstanceHandler handler);
+    void registerInstance(const std::string& classPath, const std::string& method,
+                          const std::string& signature, InstanceHandler handler);
     void unregister(const std::string& classPath, const std::string& method, const std::string& signature);
     void clear();
 
@@ -39,7 +39,7 @@ public:
                                            const std::string& signature) override;
     HostObject invoke(Method& method, const HostObject* self, const Args& args) override;
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, std::string>;
     struct Entry {
         StaticHandler onStatic;

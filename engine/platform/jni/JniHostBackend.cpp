@@ -11,7 +11,7 @@ namespace {
 // A Java object returned to native code. The global reference goes with the last HostObject copy;
 // at process exit, when the thread may no longer reach the VM, it is left to the VM.
 class JniObject : public HostObject::Impl {
-public:
+  public:
     JniObject(std::string classPath, jobject global) : Impl(std::move(classPath)), object_(global) {}
     ~JniObject() override {
         JavaVM* vm = JniSupport::javaVM();
@@ -21,15 +21,15 @@ public:
     }
     jobject object() const { return object_; }
 
-private:
+  private:
     jobject object_;
 };
 
 struct JniMethod : HostBackend::Method {
     jclass cls = nullptr;  // static methods: the backend's cached class
     jmethodID id = nullptr;
-    std::string params;    // one letter per parameter: Z B C S I J F D, or L for any reference
-    char result = 'V';     // the same letters, V for void
+    std::string params;       // one letter per parameter: Z B C S I J F D, or L for any reference
+    char result = 'V';        // the same letters, V for void
     std::string resultClass;  // reference results: the declared class path
     std::string description;  // "com/x/Y.method(sig)" for log lines
 };
@@ -54,8 +54,10 @@ void readSignature(const std::string& sig, JniMethod& m) {
     if (i >= sig.size()) return;
     const size_t start = i;
     m.result = skipType(i);
-    if (m.result == 'L' && sig[start] == 'L' && i - start > 2) m.resultClass = sig.substr(start + 1, i - start - 2);
-    else if (m.result == 'L') m.resultClass = sig.substr(start, i - start);  // an array descriptor
+    if (m.result == 'L' && sig[start] == 'L' && i - start > 2)
+        m.resultClass = sig.substr(start + 1, i - start - 2);
+    else if (m.result == 'L')
+        m.resultClass = sig.substr(start, i - start);  // an array descriptor
 }
 
 std::unique_ptr<JniMethod> makeMethod(const std::string& description, const std::string& signature) {
@@ -126,13 +128,15 @@ std::unique_ptr<HostBackend::Method> JniHostBackend::lookupInstance(const HostOb
     return m;
 }
 
-HostObject JniHostBackend::invoke(Method& method, const HostObject* self, const std::vector<HostValue>& args) {
+HostObject JniHostBackend::invoke(Method& method, const HostObject* self,
+                                  const std::vector<HostValue>& args) {
     auto& m = static_cast<JniMethod&>(method);
     JNIEnv* env = JniSupport::env();
     if (!env) return HostObject();
     // Every local reference made for this call (strings, the result) goes when the frame is popped.
     if (env->PushLocalFrame(jint(args.size()) + 4) != 0) {
-        logWarn("HostCalls: %s not called: %s", m.description.c_str(), JniSupport::takeException(env).c_str());
+        logWarn("HostCalls: %s not called: %s", m.description.c_str(),
+                JniSupport::takeException(env).c_str());
         return HostObject();
     }
     std::vector<jvalue> values(args.size());
@@ -140,13 +144,27 @@ HostObject JniHostBackend::invoke(Method& method, const HostObject* self, const 
         const HostValue& v = args[i];
         jvalue& out = values[i];
         switch (m.params[i]) {
-            case 'Z': out.z = v.asBool() ? JNI_TRUE : JNI_FALSE; break;
-            case 'B': out.b = jbyte(v.asInt()); break;
-            case 'C': out.c = jchar(v.asInt()); break;
-            case 'S': out.s = jshort(v.asInt()); break;
-            case 'I': out.i = jint(v.asInt()); break;
-            case 'J': out.j = jlong(v.asInt()); break;
-            default: out.l = JniString::toJava(env, v.asString()); break;
+            case 'Z':
+                out.z = v.asBool() ? JNI_TRUE : JNI_FALSE;
+                break;
+            case 'B':
+                out.b = jbyte(v.asInt());
+                break;
+            case 'C':
+                out.c = jchar(v.asInt());
+                break;
+            case 'S':
+                out.s = jshort(v.asInt());
+                break;
+            case 'I':
+                out.i = jint(v.asInt());
+                break;
+            case 'J':
+                out.j = jlong(v.asInt());
+                break;
+            default:
+                out.l = JniString::toJava(env, v.asString());
+                break;
         }
     }
     const jvalue* a = values.empty() ? nullptr : values.data();
@@ -155,29 +173,69 @@ HostObject JniHostBackend::invoke(Method& method, const HostObject* self, const 
     // Non-void results other than objects are dropped.
     if (target) {
         switch (m.result) {
-            case 'V': env->CallVoidMethodA(target, m.id, a); break;
-            case 'Z': env->CallBooleanMethodA(target, m.id, a); break;
-            case 'B': env->CallByteMethodA(target, m.id, a); break;
-            case 'C': env->CallCharMethodA(target, m.id, a); break;
-            case 'S': env->CallShortMethodA(target, m.id, a); break;
-            case 'I': env->CallIntMethodA(target, m.id, a); break;
-            case 'J': env->CallLongMethodA(target, m.id, a); break;
-            case 'F': env->CallFloatMethodA(target, m.id, a); break;
-            case 'D': env->CallDoubleMethodA(target, m.id, a); break;
-            default: result = env->CallObjectMethodA(target, m.id, a); break;
+            case 'V':
+                env->CallVoidMethodA(target, m.id, a);
+                break;
+            case 'Z':
+                env->CallBooleanMethodA(target, m.id, a);
+                break;
+            case 'B':
+                env->CallByteMethodA(target, m.id, a);
+                break;
+            case 'C':
+                env->CallCharMethodA(target, m.id, a);
+                break;
+            case 'S':
+                env->CallShortMethodA(target, m.id, a);
+                break;
+            case 'I':
+                env->CallIntMethodA(target, m.id, a);
+                break;
+            case 'J':
+                env->CallLongMethodA(target, m.id, a);
+                break;
+            case 'F':
+                env->CallFloatMethodA(target, m.id, a);
+                break;
+            case 'D':
+                env->CallDoubleMethodA(target, m.id, a);
+                break;
+            default:
+                result = env->CallObjectMethodA(target, m.id, a);
+                break;
         }
     } else if (!self && m.cls) {
         switch (m.result) {
-            case 'V': env->CallStaticVoidMethodA(m.cls, m.id, a); break;
-            case 'Z': env->CallStaticBooleanMethodA(m.cls, m.id, a); break;
-            case 'B': env->CallStaticByteMethodA(m.cls, m.id, a); break;
-            case 'C': env->CallStaticCharMethodA(m.cls, m.id, a); break;
-            case 'S': env->CallStaticShortMethodA(m.cls, m.id, a); break;
-            case 'I': env->CallStaticIntMethodA(m.cls, m.id, a); break;
-            case 'J': env->CallStaticLongMethodA(m.cls, m.id, a); break;
-            case 'F': env->CallStaticFloatMethodA(m.cls, m.id, a); break;
-            case 'D': env->CallStaticDoubleMethodA(m.cls, m.id, a); break;
-            default: result = env->CallStaticObjectMethodA(m.cls, m.id, a); break;
+            case 'V':
+                env->CallStaticVoidMethodA(m.cls, m.id, a);
+                break;
+            case 'Z':
+                env->CallStaticBooleanMethodA(m.cls, m.id, a);
+                break;
+            case 'B':
+                env->CallStaticByteMethodA(m.cls, m.id, a);
+                break;
+            case 'C':
+                env->CallStaticCharMethodA(m.cls, m.id, a);
+                break;
+            case 'S':
+                env->CallStaticShortMethodA(m.cls, m.id, a);
+                break;
+            case 'I':
+                env->CallStaticIntMethodA(m.cls, m.id, a);
+                break;
+            case 'J':
+                env->CallStaticLongMethodA(m.cls, m.id, a);
+                break;
+            case 'F':
+                env->CallStaticFloatMethodA(m.cls, m.id, a);
+                break;
+            case 'D':
+                env->CallStaticDoubleMethodA(m.cls, m.id, a);
+                break;
+            default:
+                result = env->CallStaticObjectMethodA(m.cls, m.id, a);
+                break;
         }
     }
     const std::string thrown = JniSupport::takeException(env);

@@ -20,7 +20,7 @@
 namespace vx {
 
 class JniHostBackend : public HostBackend {
-public:
+  public:
     std::unique_ptr<Method> lookupStatic(const std::string& classPath, const std::string& method,
                                          const std::string& signature) override;
     std::unique_ptr<Method> lookupInstance(const HostObject& object, const std::string& method,
@@ -30,7 +30,7 @@ public:
     // The Java object behind a HostObject this backend made; null for any other.
     static jobject javaObject(const HostObject& object);
 
-private:
+  private:
     jclass classFor(JNIEnv* env, const std::string& classPath);
 
     std::mutex mutex_;

@@ -8,7 +8,7 @@
 namespace vx {
 
 class JniString {
-public:
+  public:
     // A new local Java string; malformed UTF-8 bytes become U+FFFD. Null (nothing pending) only
     // when the VM is out of memory.
     static jstring toJava(JNIEnv* env, const std::string& utf8);

@@ -8,7 +8,7 @@
 namespace vx {
 
 class JniSupport {
-public:
+  public:
     // Called from JNI_OnLoad. Also keeps the loading thread's context class loader, because
     // FindClass on a thread the VM did not start sees only the system classes.
     static void setJavaVM(JavaVM* vm);

@@ -1,10 +1,9 @@
 #include "engine/platform/pugixml/PugixmlPlistParser.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <pugixml.hpp>
 #include <string_view>
 
 #include "engine/base/Base64.h"
@@ -37,7 +36,7 @@ bool parseWhole(std::string_view s, T& out) {
 }
 
 class Converter {
-public:
+  public:
     explicit Converter(std::string& error) : error_(error) {}
 
     bool convert(const pugi::xml_node& node, Value& out, int depth) {
@@ -62,9 +61,12 @@ public:
             std::string text = textOf(node);
             int64_t i;
             double d;
-            if (parseWhole(text, i)) out = Value(i);
-            else if (parseWhole(text, d) && d >= -9.2e18 && d <= 9.2e18) out = Value(int64_t(d));  // "3.0" from lax writers
-            else return fail("bad integer \"" + text + "\"");
+            if (parseWhole(text, i))
+                out = Value(i);
+            else if (parseWhole(text, d) && d >= -9.2e18 && d <= 9.2e18)
+                out = Value(int64_t(d));  // "3.0" from lax writers
+            else
+                return fail("bad integer \"" + text + "\"");
             return true;
         }
         if (name == "real") {
@@ -87,7 +89,7 @@ public:
         return fail("unexpected <" + std::string(name) + ">");
     }
 
-private:
+  private:
     bool dict(const pugi::xml_node& node, Value& out, int depth) {
         out = Value(Value::Dictionary{});
         pugi::xml_node c = node.first_child();
@@ -96,7 +98,8 @@ private:
             return n;
         };
         for (c = nextElement(c); c; c = nextElement(c.next_sibling())) {
-            if (std::string_view(c.name()) != "key") return fail("<" + std::string(c.name()) + "> where a <key> belongs");
+            if (std::string_view(c.name()) != "key")
+                return fail("<" + std::string(c.name()) + "> where a <key> belongs");
             std::string key = textOf(c);
             pugi::xml_node v = nextElement(c.next_sibling());
             if (!v) return fail("key \"" + key + "\" has no value");
@@ -124,7 +127,8 @@ size_t lineAt(const char* data, size_t size, ptrdiff_t offset) {
 
 bool PugixmlPlistParser::parse(const char* data, size_t size, Value& out, std::string& error) const {
     pugi::xml_document doc;
-    pugi::xml_parse_result res = doc.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single);
+    pugi::xml_parse_result res =
+        doc.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!res) {
         error = std::string(res.description()) + " at line " + std::to_string(lineAt(data, size, res.offset));
         return false;

@@ -5,7 +5,7 @@
 namespace vx {
 
 class PugixmlPlistParser : public PlistParser {
-public:
+  public:
     bool parse(const char* data, size_t size, Value& out, std::string& error) const override;
 };
 

@@ -1,12 +1,12 @@
 #include "engine/platform/stb/StbImageCodec.h"
 
+#include <stb_image.h>
+#include <stb_image_write.h>
+
 #include <climits>
 #include <cstring>
 
 #include "engine/platform/stb/StbConfig.h"
-
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace vx {
 

@@ -5,7 +5,7 @@
 namespace vx {
 
 class StbImageCodec : public ImageCodec {
-public:
+  public:
     bool decode(const uint8_t* data, size_t size, Image& out, std::string& error) const override;
     bool encodePng(const Image& image, std::vector<uint8_t>& out) const override;
 };

@@ -1,7 +1,8 @@
 #include "engine/render/font/FontLibrary.h"
 
-#include <set>
 #include <sys/stat.h>
+
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -19,7 +20,7 @@ std::set<std::string>& logged() {
     return s;
 }
 bool fileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 bool hasFontExtension(const std::string& name) {
@@ -32,9 +33,15 @@ bool hasFontExtension(const std::string& name) {
 
 }  // namespace
 
-void FontLibrary::setDefaultFontPath(const std::string& path) { defaultPath() = path; }
-const std::string& FontLibrary::defaultFontPath() { return defaultPath(); }
-void FontLibrary::resetLog() { logged().clear(); }
+void FontLibrary::setDefaultFontPath(const std::string& path) {
+    defaultPath() = path;
+}
+const std::string& FontLibrary::defaultFontPath() {
+    return defaultPath();
+}
+void FontLibrary::resetLog() {
+    logged().clear();
+}
 
 std::string FontLibrary::resolve(const std::string& name) {
     auto& fs = FileSystem::instance();
@@ -43,7 +50,8 @@ std::string FontLibrary::resolve(const std::string& name) {
         if (hasFontExtension(name)) {
             candidates = {name, "fonts/" + name};
         } else {
-            candidates = {name + ".ttf", name + ".otf", "fonts/" + name + ".ttf", "fonts/" + name + ".otf", name};
+            candidates = {name + ".ttf", name + ".otf", "fonts/" + name + ".ttf", "fonts/" + name + ".otf",
+                          name};
         }
         for (const auto& c : candidates) {
             std::string full = fs.findFile(c);
@@ -53,7 +61,8 @@ std::string FontLibrary::resolve(const std::string& name) {
     const std::string& fallback = defaultPath();
     if (!fileExists(fallback)) {
         if (logged().insert(std::string("\x01") + "default").second)
-            logError("Font \"%s\" not found, and the default font \"%s\" is missing too", name.c_str(), fallback.c_str());
+            logError("Font \"%s\" not found, and the default font \"%s\" is missing too", name.c_str(),
+                     fallback.c_str());
         return "";
     }
     if (!name.empty() && logged().insert(name).second)
@@ -61,13 +70,15 @@ std::string FontLibrary::resolve(const std::string& name) {
     return fallback;
 }
 
-bool FontLibrary::renderText(const std::string& fontName, const std::string& utf8, const TextStyle& style, Image& out) {
+bool FontLibrary::renderText(const std::string& fontName, const std::string& utf8, const TextStyle& style,
+                             Image& out) {
     std::string path = resolve(fontName);
     if (path.empty()) return false;
     std::string error;
     if (FontRasterizer::current().render(path, utf8, style, out, error)) return true;
     // A broken font file falls back to the default font once.
-    if (logged().insert("\x02" + path).second) logWarn("Font \"%s\" unusable (%s)", path.c_str(), error.c_str());
+    if (logged().insert("\x02" + path).second)
+        logWarn("Font \"%s\" unusable (%s)", path.c_str(), error.c_str());
     if (path != defaultPath() && fileExists(defaultPath()))
         return FontRasterizer::current().render(defaultPath(), utf8, style, out, error);
     return false;

@@ -9,14 +9,15 @@
 namespace vx {
 
 class FontLibrary {
-public:
+  public:
     // Full path of the font for `name`: the name itself, then with ".ttf" and ".otf", in the
     // search paths and their "fonts/" folders; else the default font, with one log line per
     // missing name. Empty when not even the default font exists (also logged once).
     static std::string resolve(const std::string& name);
 
     // Text rendered with the font of that name; false (logged) when no font could be used.
-    static bool renderText(const std::string& fontName, const std::string& utf8, const TextStyle& style, Image& out);
+    static bool renderText(const std::string& fontName, const std::string& utf8, const TextStyle& style,
+                           Image& out);
 
     static void setDefaultFontPath(const std::string& path);
     static const std::string& defaultFontPath();

@@ -16,6 +16,8 @@ FontRasterizer& FontRasterizer::current() {
     return *slot();
 }
 
-void FontRasterizer::install(std::unique_ptr<FontRasterizer> rasterizer) { slot() = std::move(rasterizer); }
+void FontRasterizer::install(std::unique_ptr<FontRasterizer> rasterizer) {
+    slot() = std::move(rasterizer);
+}
 
 }  // namespace vx

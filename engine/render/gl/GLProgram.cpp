@@ -59,8 +59,8 @@ GLuint compile(GLenum type, const char* source, const char* name) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(size_t(len > 0 ? len : 1), '\0');
         glGetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
-        logError("Shader %s (%s) failed to compile: %s", name, type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                 log.data());
+        logError("Shader %s (%s) failed to compile: %s", name,
+                 type == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
         glDeleteShader(shader);
         return 0;
     }

@@ -7,7 +7,7 @@
 namespace vx {
 
 class GLProgram {
-public:
+  public:
     enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
     GLProgram() = default;
@@ -28,7 +28,7 @@ public:
     // Which projection was last uploaded to this program (the renderer compares versions).
     unsigned projectionVersion = 0;
 
-private:
+  private:
     GLuint program_ = 0;
     GLint uProjection_ = -1;
     GLint uTexture_ = -1;

@@ -116,7 +116,8 @@ void GLRenderer::contextRecreated() {
 
 void GLRenderer::beginFrame(Size viewPixels, Size worldSize) {
     if (!targets_.empty()) {
-        logWarn("GL renderer: %zu render target pass(es) left open at frame start", targets_.size() - (frameOpen_ ? 1 : 0));
+        logWarn("GL renderer: %zu render target pass(es) left open at frame start",
+                targets_.size() - (frameOpen_ ? 1 : 0));
         flush();
         targets_.clear();
     }
@@ -250,7 +251,8 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
         flush();
         state_.bindTexture(gpu.name);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 img.rgba.data());
     gpu.dirty = false;
     size_t& bytes = resident_[texture];
     gpuBytes_ -= bytes;
@@ -270,8 +272,8 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        logError("GL renderer: render target %dx%d incomplete (0x%x)", texture->pixelsWide(), texture->pixelsHigh(),
-                 unsigned(status));
+        logError("GL renderer: render target %dx%d incomplete (0x%x)", texture->pixelsWide(),
+                 texture->pixelsHigh(), unsigned(status));
         glDeleteFramebuffers(1, &fbo);
         state_.bindFramebuffer(0);
         if (!targets_.empty()) bindTarget(targets_.back());
@@ -300,7 +302,8 @@ void GLRenderer::setBatch(Texture2D* texture, BlendFunc blend) {
 }
 
 void GLRenderer::closeBatch() {
-    if (batchOpen_ && batch_.size() > batchStart_) batches_.push_back({batchKey_, batchStart_, batch_.size() - batchStart_});
+    if (batchOpen_ && batch_.size() > batchStart_)
+        batches_.push_back({batchKey_, batchStart_, batch_.size() - batchStart_});
     batchOpen_ = false;
     batchStart_ = batch_.size();
 }
@@ -308,8 +311,12 @@ void GLRenderer::closeBatch() {
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
     setBatch(texture, blend);
     auto put = [&](const Vertex& v) { batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color}); };
-    put(q.bl); put(q.br); put(q.tl);
-    put(q.br); put(q.tr); put(q.tl);
+    put(q.bl);
+    put(q.br);
+    put(q.tl);
+    put(q.br);
+    put(q.tr);
+    put(q.tl);
     ++stats_.quads;
 }
 
@@ -335,7 +342,9 @@ void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, si
     stats_.triangles += unsigned(count / 3);
 }
 
-void GLRenderer::setColorMask(ColorMask mask) { mask_ = mask; }
+void GLRenderer::setColorMask(ColorMask mask) {
+    mask_ = mask;
+}
 
 void GLRenderer::flush() {
     closeBatch();
@@ -347,7 +356,8 @@ void GLRenderer::flush() {
         return;
     }
     state_.bindArrayBuffer(vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GLVertex)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(GLVertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     const GLsizei stride = sizeof(GLVertex);
     glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(GLVertex, x)));

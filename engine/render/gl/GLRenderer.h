@@ -23,7 +23,7 @@
 namespace vx {
 
 class GLRenderer : public Renderer {
-public:
+  public:
     // Null (and one log line) when the shaders cannot be built. The context must be current and
     // outlive the renderer (or be replaced through setContext).
     static std::unique_ptr<GLRenderer> create(GLContext* context);
@@ -51,7 +51,7 @@ public:
     // Bytes of texture memory currently on the GPU.
     size_t gpuTextureBytes() const { return gpuBytes_; }
 
-private:
+  private:
     struct GLVertex {
         float x, y, z;
         float u, v;

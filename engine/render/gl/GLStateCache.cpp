@@ -71,7 +71,10 @@ void GLStateCache::bindFramebuffer(GLuint fbo) {
 void GLStateCache::viewport(int x, int y, int w, int h) {
     if (viewportKnown_ && vp_[0] == x && vp_[1] == y && vp_[2] == w && vp_[3] == h) return;
     glViewport(x, y, w, h);
-    vp_[0] = x; vp_[1] = y; vp_[2] = w; vp_[3] = h;
+    vp_[0] = x;
+    vp_[1] = y;
+    vp_[2] = w;
+    vp_[3] = h;
     viewportKnown_ = true;
 }
 

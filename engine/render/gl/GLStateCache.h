@@ -11,7 +11,7 @@
 namespace vx {
 
 class GLStateCache {
-public:
+  public:
     void invalidate();
     void resetToDefaults();
 
@@ -28,7 +28,7 @@ public:
     GLuint framebuffer() const { return fbo_; }
     bool known() const { return known_; }
 
-private:
+  private:
     bool known_ = false;
     GLuint program_ = 0;
     GLuint texture_ = 0;

@@ -11,7 +11,7 @@
 namespace vx {
 
 class HeadlessRenderer {
-public:
+  public:
     static std::unique_ptr<HeadlessRenderer> create();
     ~HeadlessRenderer();
     HeadlessRenderer(const HeadlessRenderer&) = delete;
@@ -23,7 +23,7 @@ public:
     // context could be made; the renderer then keeps the old one.
     bool recreateContext();
 
-private:
+  private:
     HeadlessRenderer() = default;
     std::unique_ptr<EglSurfacelessContext> context_;
     std::unique_ptr<GLRenderer> renderer_;

@@ -18,19 +18,41 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         char32_t cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c >> 5) == 0x6) { cp = c & 0x1f; extra = 1; }
-        else if ((c >> 4) == 0xe) { cp = c & 0x0f; extra = 2; }
-        else if ((c >> 3) == 0x1e) { cp = c & 0x07; extra = 3; }
-        else { out.push_back(0xfffd); ++i; continue; }
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if ((c >> 5) == 0x6) {
+            cp = c & 0x1f;
+            extra = 1;
+        } else if ((c >> 4) == 0xe) {
+            cp = c & 0x0f;
+            extra = 2;
+        } else if ((c >> 3) == 0x1e) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
-            if (i + size_t(k) >= s.size()) { ok = false; break; }
+            if (i + size_t(k) >= s.size()) {
+                ok = false;
+                break;
+            }
             unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((cc >> 6) != 0x2) { ok = false; break; }
+            if ((cc >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3f);
         }
-        if (!ok) { out.push_back(0xfffd); ++i; continue; }
+        if (!ok) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += size_t(extra) + 1;
     }
@@ -107,8 +129,10 @@ bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& 
     std::vector<char32_t> text = decodeUtf8(utf8);
     std::vector<std::vector<char32_t>> paragraphs(1);
     for (char32_t c : text) {
-        if (c == U'\n') paragraphs.emplace_back();
-        else if (c != U'\r') paragraphs.back().push_back(c == U'\t' ? U' ' : c);
+        if (c == U'\n')
+            paragraphs.emplace_back();
+        else if (c != U'\r')
+            paragraphs.back().push_back(c == U'\t' ? U' ' : c);
     }
     for (const auto& para : paragraphs) {
         if (!maxWidth) {
@@ -174,8 +198,10 @@ bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& 
         const Line& line = lines[li];
         long penX = 0;
         const long free = long(width) * 64 - line.width;
-        if (style.alignment == TextAlignment::Center) penX = free / 2;
-        else if (style.alignment == TextAlignment::Right) penX = free;
+        if (style.alignment == TextAlignment::Center)
+            penX = free / 2;
+        else if (style.alignment == TextAlignment::Right)
+            penX = free;
         const long baseline = ascender + lineHeight * long(li);
         for (size_t i = 0; i < line.chars.size(); ++i) {
             if (i) penX += kern(line.chars[i - 1], line.chars[i]);

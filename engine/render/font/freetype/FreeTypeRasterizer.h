@@ -8,15 +8,15 @@
 namespace vx {
 
 class FreeTypeRasterizer : public FontRasterizer {
-public:
+  public:
     FreeTypeRasterizer();
     ~FreeTypeRasterizer() override;
     bool render(const std::string& fontPath, const std::string& utf8, const TextStyle& style, Image& out,
                 std::string& error) override;
 
-private:
-    void* library_ = nullptr;               // FT_Library
-    std::map<std::string, void*> faces_;    // path -> FT_Face
+  private:
+    void* library_ = nullptr;             // FT_Library
+    std::map<std::string, void*> faces_;  // path -> FT_Face
 };
 
 }  // namespace vx
