@@ -16,23 +16,13 @@
 #include <vector>
 
 #include "DriverRun.h"
-#include "SalonPlay.h"
+#include "Playthroughs.h"
 #include "engine/platform/Image.h"
 #include "support/TempDir.h"
 
 using namespace vxe2e;
 
 namespace {
-
-std::string playthrough(const std::string& shots) {
-    TouchScript s(shots);
-    toGirlSelection(s);
-    playSalon(s);
-    s.note("the next button, pulsing, opens the wardrobe");
-    s.tap({80, 720}).frames(1).wait(0.8f);
-    s.dump();
-    return s.text();
-}
 
 const Json* named(const Json& root, const std::string& name) {
     return findNode(root, "name", name);
@@ -49,7 +39,7 @@ TEST(SalonPlaythrough, EveryToolOnItsPageCompletesTheSalonAndNextOpensTheWardrob
     vxtest::TempDir temp;
     const char* keep = std::getenv("SALON_SHOTS_DIR");
     const std::string shots = keep && *keep ? std::string(keep) + "/" : temp.path();
-    const std::string script = playthrough(shots);
+    const std::string script = salonPlay(shots).text();
     if (keep && *keep) std::ofstream(shots + "salon.script") << script;
 
     const auto started = std::chrono::steady_clock::now();

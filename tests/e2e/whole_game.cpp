@@ -13,61 +13,13 @@
 #include <vector>
 
 #include "DriverRun.h"
-#include "SalonPlay.h"
+#include "Playthroughs.h"
 #include "engine/platform/Image.h"
 #include "support/TempDir.h"
 
 using namespace vxe2e;
 
 namespace {
-
-// The wardrobe: where buttons and thumbnails show (their points inside their menus, moved by
-// the menus' own points).
-
-const Pt kShelfNext = {700, 160};
-const Pt kShelfPrev = {75, 145};
-const Pt kColumnNext = {600, 250};
-
-void wardrobe(TouchScript& s) {
-    s.note("wardrobe shelf page 1: the tops column is open");
-    s.shot("wardrobe_start.png");
-    s.tap({690, 610}).wait(0.3f);                 // top 3
-    s.tap({370, 60}).tap({710, 625}).wait(0.3f);  // earrings, entry 2
-    s.tap({510, 60}).tap({690, 680}).wait(0.3f);  // gloves, entry 2
-    s.tap({650, 60}).tap({690, 580}).wait(0.3f);  // hair bands, entry 3
-    s.tap(kShelfNext).wait(0.2f);
-    s.note("shelf page 2");
-    s.shot("wardrobe_shelf2.png");
-    s.tap({90, 60}).tap({700, 550}).wait(0.3f);   // bottoms, entry 4
-    s.tap({230, 60}).tap({690, 580}).wait(0.3f);  // bracelets, entry 3
-    s.tap({370, 60}).tap({690, 520}).wait(0.3f);  // hair, entry 3
-    s.tap({510, 60}).tap({720, 580}).wait(0.3f);  // necklaces, entry 2
-    s.tap({650, 60}).tap({720, 460}).wait(0.3f);  // hand bags, entry 3
-    s.tap(kShelfNext).wait(0.2f);
-    s.note("shelf page 3: shoes, then socks from the third page of their column");
-    s.shot("wardrobe_shelf3.png");
-    s.tap({290, 60}).tap({720, 580}).wait(0.3f);                                    // shoes, entry 2
-    s.tap({430, 60}).tap(kColumnNext).tap(kColumnNext).tap({720, 740}).wait(0.3f);  // socks, entry 9
-    s.tap(kShelfPrev).wait(0.2f).tap(kShelfPrev).wait(0.2f);
-    s.note("back on shelf page 1: a dress, the twelfth category");
-    s.tap({230, 60}).tap({720, 600}).wait(0.5f);  // dresses, entry 3
-    s.dump();
-    s.shot("wardrobe_dressed.png");
-}
-
-TouchScript wholeGame(const std::string& shots) {
-    TouchScript s(shots);
-    toGirlSelection(s);
-    playSalon(s);
-    s.note("next: the wardrobe, through the flip");
-    s.tap({80, 720}).wait(1.0f);
-    wardrobe(s);
-    s.note("the level button: back to the girl selection, then lucy and the salon again");
-    s.tap({80, 850}).wait(1.5f);
-    s.tap({600, 250}).wait(1.5f);
-    s.dump();
-    return s;
-}
 
 const Json* findNamed(const Json& node, const std::string& name) {
     return findNode(node, "name", Json(name));
@@ -85,10 +37,10 @@ size_t distinctColours(const std::string& path) {
 TEST(WholeGame, AChildPlaysEverythingOnceAndComesBackToTheSalon) {
     vxtest::TempDir shots;
     const bool gl = glAvailable();
-    const TouchScript script = wholeGame(gl ? shots.path() : "");
+    const TouchScript script = wholeGamePlay(gl ? shots.path() : "");
     {
         std::ofstream keep(std::string(VX_BINARY_DIR) + "/tests/e2e/whole_game.script");
-        keep << wholeGame("").text();
+        keep << wholeGamePlay("").text();
     }
     RunResult r =
         runDriver(script.text(), gl ? std::vector<std::string>{} : std::vector<std::string>{"--no-gl"});

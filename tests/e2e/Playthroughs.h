@@ -1,0 +1,15 @@
+#pragma once
+// The two long plays the e2e tests and the golden-output test share, as scripts: the salon
+// playthrough (splash to the girl selection, anna's eleven treatments, next into the wardrobe) and
+// the whole game (the same, then an item of every wardrobe category, the level button, another girl
+// and the salon again). Screenshots go to `shotsDir` ("" takes none).
+#include <string>
+
+#include "SalonPlay.h"
+
+namespace vxe2e {
+
+TouchScript salonPlay(const std::string& shotsDir);
+TouchScript wholeGamePlay(const std::string& shotsDir);
+
+}  // namespace vxe2e
