@@ -11,6 +11,10 @@ void ScriptHost::hostCall(const std::string& method, const std::string& argument
     NativeCalls::call(method, argument);
 }
 
+Vec2 ScriptHost::designToView(float x, float y, Size design, Size view) {
+    return Vec2(x / design.width * view.width, (design.height - y) / design.height * view.height);
+}
+
 ScriptRunner::ScriptRunner(ScriptHost& host, std::string source) : host_(host), source_(std::move(source)) {}
 
 bool ScriptRunner::feed(const std::string& text, std::string& error) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "hosts/common/ScriptCommand.h"
 
 namespace vx::host {
@@ -40,6 +41,10 @@ class ScriptHost {
     virtual void stats() = 0;
     // After each command has run to its end.
     virtual void commandDone() {}
+
+    // A script's design point (origin bottom-left) as a pixel of a view of `view` pixels showing
+    // the whole design space (origin top-left), the way touches reach the game's GL view.
+    static Vec2 designToView(float x, float y, Size design, Size view);
 };
 
 class ScriptRunner {

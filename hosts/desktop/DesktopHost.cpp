@@ -30,6 +30,7 @@
 #include "hosts/common/JsonEvents.h"
 #include "hosts/common/PictureShare.h"
 #include "hosts/common/ScriptReader.h"
+#include "hosts/common/ScriptRunner.h"
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
 #include "native/NativeEntry.h"
@@ -266,9 +267,9 @@ Vec2 DesktopHost::windowToViewClamped(float x, float y) const {
 Vec2 DesktopHost::designToWindow(float x, float y) const {
     Size design(768, 1024);
     if (GLView* view = Director::instance().getOpenGLView()) design = view->getDesignResolutionSize();
-    // Design point (origin bottom-left) -> view pixel of the picture (origin top-left) -> drawable.
-    const Vec2 drawable = fit_.toWindow(
-        Vec2(x / design.width * float(fit_.width), (design.height - y) / design.height * float(fit_.height)));
+    // Design point -> view pixel of the picture -> drawable pixel -> window point.
+    const Vec2 drawable =
+        fit_.toWindow(ScriptHost::designToView(x, y, design, Size(float(fit_.width), float(fit_.height))));
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const float sx = drawableW_ > 0 ? float(w) / float(drawableW_) : 1.0f;
@@ -348,7 +349,7 @@ void DesktopHost::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         logWarn("Window: full screen not available (%s)", SDL_GetError());
-    frameSizeChanged();  // the size-changed event follows too; the picture fits at once
+    // The picture is fitted when the size-changed event arrives, once the window has its new size.
 }
 
 void DesktopHost::showPictureSaved(const std::string& path) {

@@ -74,6 +74,7 @@ bool HeadlessDriver::start() {
         ownDataDir_ = true;
         if (dataDir_.empty()) {
             fail("cannot make a temporary data directory");
+            JsonEvents::stop();
             return false;
         }
     } else {
@@ -81,6 +82,7 @@ bool HeadlessDriver::start() {
         std::string why;
         if (!HostPaths::ensureDir(dataDir_, &why)) {
             fail("cannot use the data directory " + dataDir_ + ": " + why);
+            JsonEvents::stop();
             return false;
         }
     }
@@ -155,15 +157,11 @@ void HeadlessDriver::runQueued(ScriptRunner& runner) {
 void HeadlessDriver::touch(ScriptCommand::Kind phase, float x, float y, int id) {
     GLView* view = Director::instance().getOpenGLView();
     if (!view) return;
-    // Design point (origin bottom-left) -> view pixel (origin top-left) for this surface size;
     // GLView then runs the engine's own conversion back.
-    const Size design = view->getDesignResolutionSize();
-    const Size frame = view->getFrameSize();
-    const float px = x / design.width * frame.width;
-    const float py = (design.height - y) / design.height * frame.height;
+    const Vec2 p = designToView(x, y, view->getDesignResolutionSize(), view->getFrameSize());
     const int ids[1] = {id};
-    const float xs[1] = {px};
-    const float ys[1] = {py};
+    const float xs[1] = {p.x};
+    const float ys[1] = {p.y};
     switch (phase) {
         case ScriptCommand::Kind::Down:
             view->handleTouchesBegin(1, ids, xs, ys);
