@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "hosts/common/NativeCalls.h"
+
 namespace vx::host {
 
 namespace {
@@ -74,12 +76,6 @@ const std::map<std::string, Shape>& shapes() {
 
 }  // namespace
 
-const std::vector<std::string>& ScriptReader::hostMethods() {
-    static const std::vector<std::string> methods = {"ScaleMyView", "isAdColonyAdAvailable",
-                                                     "AdColonyVideoShown", "saveShareCallback"};
-    return methods;
-}
-
 std::string ScriptReader::describeError(const std::string& source, int lineNumber, const std::string& error,
                                         const std::string& text) {
     return source + " line " + std::to_string(lineNumber) + ": " + error + ": " + trim(text);
@@ -107,6 +103,22 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
         }
         return true;
     };
+    // A duration in seconds as a whole number of 1/60 s frames.
+    auto duration = [&](size_t i, long& frames) {
+        float seconds = 0;
+        if (!number(i, seconds)) return false;
+        if (seconds < 0) {
+            result.error = "negative time \"" + args[i] + "\"";
+            return false;
+        }
+        if (double(seconds) > kMaxSeconds) {
+            result.error =
+                "time \"" + args[i] + "\" is more than " + std::to_string(long(kMaxSeconds)) + " s";
+            return false;
+        }
+        frames = std::lround(double(seconds) * 60.0);
+        return true;
+    };
 
     // Commands whose argument is free text.
     if (name == "dump" || name == "screenshot") {
@@ -119,7 +131,7 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
     if (name == "host") {
         if (args.empty()) return bad("host needs a method name");
         bool known = false;
-        for (const std::string& m : hostMethods()) known = known || m == args[0];
+        for (const std::string& m : NativeCalls::names()) known = known || m == args[0];
         if (!known) return bad("unknown host method \"" + args[0] + "\"");
         cmd.kind = Kind::Host;
         cmd.text = args[0];
@@ -139,11 +151,10 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
         case Kind::Frames:
             if (name == "frames") {
                 if (!parseCount(args[0], cmd.frames)) return bad("malformed frame count \"" + args[0] + "\"");
-            } else {
-                float seconds = 0;
-                if (!number(0, seconds)) return result;
-                if (seconds < 0) return bad("negative time \"" + args[0] + "\"");
-                cmd.frames = std::lround(double(seconds) * 60.0);
+                if (cmd.frames > kMaxFrames)
+                    return bad("frame count \"" + args[0] + "\" is more than " + std::to_string(kMaxFrames));
+            } else if (!duration(0, cmd.frames)) {
+                return result;
             }
             break;
         case Kind::Down:
@@ -154,20 +165,16 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
             if (!number(0, cmd.x) || !number(1, cmd.y)) return result;
             if (args.size() == 3) {
                 long id = 0;
-                if (!parseCount(args[2], id) || id > 1000000)
+                if (!parseCount(args[2], id) || id > kMaxTouchId)
                     return bad("malformed touch id \"" + args[2] + "\"");
                 cmd.id = int(id);
             }
             break;
-        case Kind::Drag: {
-            float seconds = 0;
+        case Kind::Drag:
             if (!number(0, cmd.x) || !number(1, cmd.y) || !number(2, cmd.x2) || !number(3, cmd.y2) ||
-                !number(4, seconds))
+                !duration(4, cmd.frames))
                 return result;
-            if (seconds < 0) return bad("negative time \"" + args[4] + "\"");
-            cmd.frames = std::lround(double(seconds) * 60.0);
             break;
-        }
         default:
             break;
     }

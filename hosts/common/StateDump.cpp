@@ -7,6 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
@@ -38,6 +40,17 @@ Json enabledOf(const Node* node) {
 }
 
 }  // namespace
+
+Json StateDump::stats(long frame) {
+    const FrameStats& s = Renderer::current().lastFrameStats();
+    Json j;
+    j["frame"] = frame;
+    j["drawCalls"] = s.drawCalls;
+    j["quads"] = s.quads;
+    j["textureBytes"] = TextureCache::instance().totalBytes();
+    j["nodes"] = s.nodes;
+    return j;
+}
 
 Json StateDump::node(const Node* node) {
     if (!node) return nullptr;

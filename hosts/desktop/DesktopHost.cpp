@@ -27,8 +27,10 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
+#include "hosts/common/JsonEvents.h"
 #include "hosts/common/PictureShare.h"
 #include "hosts/common/ScriptReader.h"
+#include "hosts/common/ScriptRunner.h"
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
 #include "native/NativeEntry.h"
@@ -40,6 +42,9 @@ namespace {
 // A stall (a window drag, a breakpoint) must not fast-forward the game.
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr int kDefaultWidth = 576, kDefaultHeight = 768;
+// How long the title says where a shared picture went.
+constexpr Uint64 kPictureSavedTitleMs = 5000;
+constexpr const char* kTitle = "Vexorial";
 
 std::string headlessPath() {
     std::error_code ec;
@@ -111,7 +116,7 @@ bool DesktopHost::createWindowAndContext(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    window_ = SDL_CreateWindow("Vexorial", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     glContext_ = SDL_GL_CreateContext(window_);
@@ -153,6 +158,7 @@ bool DesktopHost::openWindow() {
     SDL_GL_MakeCurrent(window_, glContext_);
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    fit_ = PortraitFit::inside(drawableW_, drawableH_);
     return true;
 }
 
@@ -191,6 +197,7 @@ bool DesktopHost::setUpGame() {
         return false;
     }
     Renderer::setCurrent(renderer_.get());
+    frameSizeChanged();
 
     if (!options_.script.empty()) {
         std::ifstream in(options_.script);
@@ -204,44 +211,35 @@ bool DesktopHost::setUpGame() {
             return false;
         }
         DesktopScript::Actions actions;
-        actions.hostCall = [](const std::string& method, const std::string& argument) {
-            if (method == "ScaleMyView")
-                AndroidJNI::ScaleMyView(argument);
-            else if (method == "isAdColonyAdAvailable")
-                AndroidJNI::isAdColonyAdAvailable();
-            else if (method == "AdColonyVideoShown")
-                AndroidJNI::AdColonyVideoShown();
-            else if (method == "saveShareCallback")
-                AndroidJNI::saveShareCallback();
-        };
+        actions.designToWindow = [this](float x, float y) { return designToWindow(x, y); };
         actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
         actions.dump = [](const std::string& file) {
-            std::string text = StateDump::state(long(Director::instance().getTotalFrames()))
-                                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            std::string text =
+                JsonEvents::line(StateDump::state(long(Director::instance().getTotalFrames())));
             if (file.empty())
                 std::cout << text << std::endl;
             else
                 std::ofstream(file) << text << '\n';
         };
         actions.stats = [] {
-            const FrameStats& s = Renderer::current().lastFrameStats();
-            std::cout << "{\"frame\":" << Director::instance().getTotalFrames()
-                      << ",\"drawCalls\":" << s.drawCalls << ",\"quads\":" << s.quads
-                      << ",\"textureBytes\":" << TextureCache::instance().totalBytes()
-                      << ",\"nodes\":" << s.nodes << "}" << std::endl;
+            std::cout << JsonEvents::line(StateDump::stats(long(Director::instance().getTotalFrames())))
+                      << std::endl;
         };
-        script_ = std::make_unique<DesktopScript>(std::move(script.commands), window_, std::move(actions));
+        script_ = std::make_unique<DesktopScript>(std::move(script.commands), options_.script, window_,
+                                                  std::move(actions));
     }
 
     logInfo("Window: %dx%d pixels, %s, vsync %s, data in %s", drawableW_, drawableH_,
             reinterpret_cast<const char*>(SDL_GetCurrentVideoDriver()), vsync_ ? "on" : "off",
             dataDir.c_str());
-    nativeInit(drawableW_, drawableH_);
+    // The game's GL view is the picture's rectangle, so its design space keeps its shape.
+    nativeInit(fit_.width, fit_.height);
     gameStarted_ = true;
     return true;
 }
 
 int DesktopHost::run() {
+    Log::setMinimumLevel(options_.verbose ? LogLevel::Debug : LogLevel::Info);
     if (!openWindow()) return 1;
     if (!setUpGame()) return 1;
     loop();
@@ -249,13 +247,34 @@ int DesktopHost::run() {
     return 0;
 }
 
-Vec2 DesktopHost::windowToView(float x, float y) const {
+Vec2 DesktopHost::windowToDrawable(float x, float y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     // High-density screens: window coordinates are points, the GL view counts pixels.
     const float sx = w > 0 ? float(drawableW_) / float(w) : 1.0f;
     const float sy = h > 0 ? float(drawableH_) / float(h) : 1.0f;
     return Vec2(x * sx, y * sy);
+}
+
+std::optional<Vec2> DesktopHost::windowToView(float x, float y) const {
+    return fit_.toView(windowToDrawable(x, y));
+}
+
+Vec2 DesktopHost::windowToViewClamped(float x, float y) const {
+    return fit_.toViewClamped(windowToDrawable(x, y));
+}
+
+Vec2 DesktopHost::designToWindow(float x, float y) const {
+    Size design(768, 1024);
+    if (GLView* view = Director::instance().getOpenGLView()) design = view->getDesignResolutionSize();
+    // Design point -> view pixel of the picture -> drawable pixel -> window point.
+    const Vec2 drawable =
+        fit_.toWindow(ScriptHost::designToView(x, y, design, Size(float(fit_.width), float(fit_.height))));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const float sx = drawableW_ > 0 ? float(w) / float(drawableW_) : 1.0f;
+    const float sy = drawableH_ > 0 ? float(h) / float(drawableH_) : 1.0f;
+    return Vec2(drawable.x * sx, drawable.y * sy);
 }
 
 int DesktopHost::fingerId(SDL_FingerID finger, bool create) {
@@ -313,8 +332,31 @@ void DesktopHost::enterForeground() {
 void DesktopHost::frameSizeChanged() {
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     if (drawableW_ <= 0 || drawableH_ <= 0) return;
+    fit_ = PortraitFit::inside(drawableW_, drawableH_);
+    if (renderer_) {
+        if (fit_.width == drawableW_ && fit_.height == drawableH_)
+            renderer_->setWindowPlacement(0, 0, 0, 0);
+        else
+            renderer_->setWindowPlacement(fit_.x, fit_.yFromBottom(), drawableW_, drawableH_);
+    }
     if (GLView* view = Director::instance().getOpenGLView())
-        view->setFrameSize(float(drawableW_), float(drawableH_));
+        view->setFrameSize(float(fit_.width), float(fit_.height));
+    logDebug("Window: %dx%d pixels, the picture %dx%d at (%d, %d)", drawableW_, drawableH_, fit_.width,
+             fit_.height, fit_.x, fit_.y);
+}
+
+void DesktopHost::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarn("Window: full screen not available (%s)", SDL_GetError());
+    // The picture is fitted when the size-changed event arrives, once the window has its new size.
+}
+
+void DesktopHost::showPictureSaved(const std::string& path) {
+    // Nothing in the game says where the picture went: the title does, for a few seconds.
+    const std::string title = "Picture saved to " + path;
+    SDL_SetWindowTitle(window_, title.c_str());
+    titleUntil_ = SDL_GetTicks64() + kPictureSavedTitleMs;
 }
 
 void DesktopHost::handle(const SDL_Event& e) {
@@ -354,16 +396,15 @@ void DesktopHost::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
                 break;
-            mouseDown_ = true;
-            {
-                Vec2 p = windowToView(float(e.button.x), float(e.button.y));
-                touch(0, 0, p.x, p.y);
+            if (auto p = windowToView(float(e.button.x), float(e.button.y))) {  // a bar touches nothing
+                mouseDown_ = true;
+                touch(0, 0, p->x, p->y);
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             {
-                Vec2 p = windowToView(float(e.motion.x), float(e.motion.y));
+                Vec2 p = windowToViewClamped(float(e.motion.x), float(e.motion.y));
                 touch(1, 0, p.x, p.y);
             }
             break;
@@ -372,7 +413,7 @@ void DesktopHost::handle(const SDL_Event& e) {
                 break;
             mouseDown_ = false;
             {
-                Vec2 p = windowToView(float(e.button.x), float(e.button.y));
+                Vec2 p = windowToViewClamped(float(e.button.x), float(e.button.y));
                 touch(2, 0, p.x, p.y);
             }
             break;
@@ -381,16 +422,21 @@ void DesktopHost::handle(const SDL_Event& e) {
         case SDL_FINGERUP: {
             if (background_) break;
             const bool down = e.type == SDL_FINGERDOWN;
+            const Vec2 at(e.tfinger.x * float(drawableW_), e.tfinger.y * float(drawableH_));
+            std::optional<Vec2> p = down ? fit_.toView(at) : fit_.toViewClamped(at);
+            if (!p) break;  // a finger put down on a bar touches nothing, now or later
             const int id = fingerId(e.tfinger.fingerId, down);
             if (id < 0) break;
-            const float x = e.tfinger.x * float(drawableW_);
-            const float y = e.tfinger.y * float(drawableH_);
-            touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, x, y);
+            touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, p->x, p->y);
             if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
             break;
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+                toggleFullscreen();
+                break;
+            }
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                 e.key.keysym.sym == SDLK_AC_BACK) {
                 if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
@@ -412,8 +458,10 @@ void DesktopHost::afterFrame() {
     std::vector<std::string> shares;
     shares.swap(pendingShares_);
     for (const std::string& name : shares) {
-        if (!PictureShare::copyToPictures(name, HostPaths::picturesDir()).empty())
-            AndroidJNI::saveShareCallback();
+        const std::string path = PictureShare::copyToPictures(name, HostPaths::picturesDir());
+        if (path.empty()) continue;
+        showPictureSaved(path);
+        AndroidJNI::saveShareCallback();
     }
 }
 
@@ -426,6 +474,10 @@ void DesktopHost::loop() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (!running_) break;
+        if (titleUntil_ && SDL_GetTicks64() >= titleUntil_) {
+            titleUntil_ = 0;
+            SDL_SetWindowTitle(window_, kTitle);
+        }
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(double(now - last) / frequency, kMaxFrameSeconds);

@@ -1,16 +1,20 @@
 #pragma once
-// The game in an SDL2 window: a portrait, resizable window whose whole area shows the design
-// space (exact fit), an OpenGL ES 2 context, the real frame time (capped) fed to the Director,
-// mouse and fingers as touches, Escape/Backspace as the back key, minimise or focus loss as the
-// background, and the SDL audio output.
+// The game in an SDL2 window: a portrait, resizable window; the game gets the largest 3:4
+// rectangle of it (bars around it at other shapes, full screen included), so its design space is
+// never stretched out of shape. An OpenGL ES 2 context, the real frame time (capped) fed to the
+// Director, mouse and fingers as touches (mapped through the bars; a touch on a bar touches
+// nothing), Escape/Backspace as the back key, F11 for full screen, minimise or focus loss as the
+// background, and the SDL audio output. The log shows info and above unless --verbose.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "hosts/common/PortraitFit.h"
 #include "hosts/common/SceneWatcher.h"
 #include "hosts/desktop/DesktopOptions.h"
 
@@ -47,8 +51,17 @@ class DesktopHost {
     void enterBackground();
     void enterForeground();
     void frameSizeChanged();
+    void toggleFullscreen();
     void afterFrame();
-    Vec2 windowToView(float x, float y) const;
+    void showPictureSaved(const std::string& path);
+    // A window point (SDL's mouse coordinates) in the drawable's pixels.
+    Vec2 windowToDrawable(float x, float y) const;
+    // A window point as a view pixel of the picture; nothing on a bar.
+    std::optional<Vec2> windowToView(float x, float y) const;
+    // The same for a touch already down: held at the picture's edge.
+    Vec2 windowToViewClamped(float x, float y) const;
+    // A design point as a window point (the script's touches).
+    Vec2 designToWindow(float x, float y) const;
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
@@ -56,6 +69,7 @@ class DesktopHost {
     bool sdlStarted_ = false;
     bool vsync_ = false;
     int drawableW_ = 0, drawableH_ = 0;
+    PortraitFit fit_;  // the game's rectangle of the drawable
     std::unique_ptr<CallbackGLContext> context_;
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;
@@ -71,6 +85,7 @@ class DesktopHost {
     std::map<SDL_FingerID, int> fingers_;     // SDL finger -> engine touch id (1, 2, ...)
     std::vector<std::string> pendingShares_;  // handled once the frame that asked is done
     std::string pendingScreenshot_;
+    Uint64 titleUntil_ = 0;  // SDL ticks when a "Picture saved" title gives way to the name again
 };
 
 }  // namespace vx::host

@@ -5,8 +5,11 @@
 namespace vx::host {
 
 const char* DesktopOptions::usage() {
-    return "usage: ./run [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] [--help]\n"
-           "Plays Vexorial in a window. Mouse and fingers touch; Escape or Backspace is the back key.\n"
+    return "usage: ./run [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] [--verbose] "
+           "[--help]\n"
+           "Plays Vexorial in a window. Mouse and fingers touch; Escape or Backspace is the back key;\n"
+           "F11 switches full screen. The picture keeps its shape, with bars beside it when the window\n"
+           "is wider or taller than 3:4.\n"
            "  --assets DIR        a folder of real art, searched before the generated placeholder pack\n"
            "  --data DIR          where the game keeps its settings and saved picture\n"
            "                      (default $XDG_DATA_HOME/vexorial or ~/.local/share/vexorial)\n"
@@ -14,6 +17,7 @@ const char* DesktopOptions::usage() {
            "  --scale-banner N    once the splash shows, ask the game to scale its view to N percent\n"
            "                      in height, as the phone does to make room for an advert banner\n"
            "  --mute              no sound\n"
+           "  --verbose           debug lines in the log too (by default: info and above)\n"
            "  --help              this text\n";
 }
 
@@ -22,6 +26,7 @@ bool DesktopOptions::parse(int argc, char** argv, DesktopOptions& out, std::stri
     options.flag("--help", out.help);
     options.flag("-h", out.help);
     options.flag("--mute", out.mute);
+    options.flag("--verbose", out.verbose);
     options.text("--assets", out.assets);
     options.text("--data", out.data);
     options.text("--script", out.script);

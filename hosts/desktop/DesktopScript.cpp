@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -10,38 +11,54 @@ namespace vx::host {
 
 using Kind = ScriptCommand::Kind;
 
-DesktopScript::DesktopScript(std::vector<ScriptCommand> commands, SDL_Window* window, Actions actions)
-    : commands_(std::move(commands)), window_(window), actions_(std::move(actions)) {}
+namespace {
 
-void DesktopScript::pointer(Kind kind, float x, float y, int id) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    // Design point (768 x 1024, origin bottom-left) -> window coordinates (origin top-left).
-    const float wx = x / 768.0f * float(w);
-    const float wy = (1024.0f - y) / 1024.0f * float(h);
+// A window coordinate as SDL's integer mouse position; far-off points stay far off but defined.
+int windowCoordinate(float v) {
+    if (!(v > -1e6f)) return -1000000;
+    if (!(v < 1e6f)) return 1000000;
+    return int(std::floor(v));
+}
+
+}  // namespace
+
+DesktopScript::DesktopScript(std::vector<ScriptCommand> commands, const std::string& source,
+                             SDL_Window* window, Actions actions)
+    : runner_(*this, source), window_(window), actions_(std::move(actions)) {
+    runner_.add(commands);
+}
+
+void DesktopScript::touch(Kind phase, float x, float y, int id) {
+    if (phase == Kind::Cancel) {
+        logWarn("desktop script line %d: a window has no touch cancel; ignored", runner_.currentLine());
+        return;
+    }
+    const Vec2 at = actions_.designToWindow(x, y);
     SDL_Event e{};
     if (id == 0) {
-        if (kind == Kind::Move) {
+        if (phase == Kind::Move) {
             e.type = SDL_MOUSEMOTION;
             e.motion.windowID = SDL_GetWindowID(window_);
             e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.x = int(wx);
-            e.motion.y = int(wy);
+            e.motion.x = windowCoordinate(at.x);
+            e.motion.y = windowCoordinate(at.y);
         } else {
-            e.type = kind == Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.type = phase == Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.windowID = SDL_GetWindowID(window_);
             e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = kind == Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+            e.button.state = phase == Kind::Down ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
-            e.button.x = int(wx);
-            e.button.y = int(wy);
+            e.button.x = windowCoordinate(at.x);
+            e.button.y = windowCoordinate(at.y);
         }
     } else {
-        e.type = kind == Kind::Down ? SDL_FINGERDOWN : kind == Kind::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        e.type = phase == Kind::Down ? SDL_FINGERDOWN : phase == Kind::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
         e.tfinger.touchId = 1;
         e.tfinger.fingerId = id;
-        e.tfinger.x = std::clamp(wx / float(std::max(w, 1)), 0.0f, 1.0f);
-        e.tfinger.y = std::clamp(wy / float(std::max(h, 1)), 0.0f, 1.0f);
+        e.tfinger.x = std::clamp(at.x / float(std::max(w, 1)), 0.0f, 1.0f);
+        e.tfinger.y = std::clamp(at.y / float(std::max(h, 1)), 0.0f, 1.0f);
         e.tfinger.pressure = 1.0f;
         e.tfinger.windowID = SDL_GetWindowID(window_);
     }
@@ -68,91 +85,46 @@ void DesktopScript::window(int windowEvent) {
     SDL_PushEvent(&e);
 }
 
-void DesktopScript::push(const ScriptCommand& c) {
-    switch (c.kind) {
-        case Kind::Frames:
-            waitFrames_ = c.frames;
-            break;
-        case Kind::Down:
-        case Kind::Move:
-        case Kind::Up:
-            pointer(c.kind, c.x, c.y, c.id);
-            break;
-        case Kind::Cancel:
-            logWarn("desktop script line %d: a window has no touch cancel; ignored", c.line);
-            break;
-        case Kind::Tap: {
-            pointer(Kind::Down, c.x, c.y, c.id);
-            ScriptCommand up = c;
-            up.kind = Kind::Up;
-            pending_.push_back(up);
-            break;
-        }
-        case Kind::Drag: {
-            pointer(Kind::Down, c.x, c.y, c.id);
-            for (long i = 1; i <= c.frames; ++i) {
-                const float t = float(i) / float(c.frames);
-                ScriptCommand m = c;
-                m.kind = Kind::Move;
-                m.x = c.x + (c.x2 - c.x) * t;
-                m.y = c.y + (c.y2 - c.y) * t;
-                pending_.push_back(m);
-            }
-            ScriptCommand up = c;
-            up.kind = Kind::Up;
-            up.x = c.x2;
-            up.y = c.y2;
-            pending_.push_back(up);
-            break;
-        }
-        case Kind::Back:
-            key(SDLK_ESCAPE);
-            break;
-        case Kind::Background:
-            window(SDL_WINDOWEVENT_FOCUS_LOST);
-            break;
-        case Kind::Foreground:
-            window(SDL_WINDOWEVENT_FOCUS_GAINED);
-            break;
-        case Kind::Host:
-            if (actions_.hostCall) actions_.hostCall(c.text, c.argument);
-            break;
-        case Kind::Surface:
-            logWarn("desktop script line %d: the window keeps its GL context; ignored", c.line);
-            break;
-        case Kind::Dump:
-            if (actions_.dump) actions_.dump(c.text);
-            break;
-        case Kind::Screenshot:
-            if (actions_.screenshot) actions_.screenshot(c.text);
-            break;
-        case Kind::Stats:
-            if (actions_.stats) actions_.stats();
-            break;
-    }
+void DesktopScript::backKey() {
+    key(SDLK_ESCAPE);
+}
+
+void DesktopScript::background() {
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+void DesktopScript::foreground() {
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
+void DesktopScript::surface() {
+    logWarn("desktop script line %d: the window keeps its GL context; ignored", runner_.currentLine());
+}
+
+void DesktopScript::dump(const std::string& file) {
+    if (actions_.dump) actions_.dump(file);
+}
+
+void DesktopScript::screenshot(const std::string& file) {
+    if (actions_.screenshot) actions_.screenshot(file);
+}
+
+void DesktopScript::stats() {
+    if (actions_.stats) actions_.stats();
 }
 
 void DesktopScript::step() {
     if (finished_) return;
-    if (!pending_.empty()) {
-        ScriptCommand c = pending_.front();
-        pending_.erase(pending_.begin());
-        pointer(c.kind, c.x, c.y, c.id);
-        return;
-    }
-    if (waitFrames_ > 0) {
-        --waitFrames_;
-        return;
-    }
-    if (next_ >= commands_.size()) {
-        // One frame after the last command ran (a screenshot at the end still gets its frame).
+    if (ran_) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
         finished_ = true;
         return;
     }
-    while (next_ < commands_.size() && waitFrames_ == 0 && pending_.empty()) push(commands_[next_++]);
+    // Either a frame is due (the window shows it next) or the script has run to its end, and the
+    // frame shown now is its last (a screenshot at the end still gets its frame).
+    if (!runner_.advance()) ran_ = true;
 }
 
 }  // namespace vx::host

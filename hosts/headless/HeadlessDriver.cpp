@@ -1,6 +1,5 @@
 #include "hosts/headless/HeadlessDriver.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,7 +23,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
-#include "hosts/common/JsonNumbers.h"
+#include "hosts/common/JsonEvents.h"
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "native/NativeEntry.h"
@@ -34,18 +33,6 @@ namespace vx::host {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-nlohmann::ordered_json hostValueJson(const HostValue& v) {
-    switch (v.type()) {
-        case HostValue::Type::Bool:
-            return v.asBool();
-        case HostValue::Type::Int:
-            return v.asInt();
-        case HostValue::Type::String:
-            return v.asString();
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -57,7 +44,7 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::emit(const Json& event) {
     std::lock_guard<std::mutex> lock(outMutex_);
-    std::cout << event.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    std::cout << JsonEvents::line(event) << '\n';
 }
 
 std::string HeadlessDriver::relativeToData(const std::string& text) const {
@@ -78,14 +65,8 @@ void HeadlessDriver::fail(const std::string& message) {
 }
 
 bool HeadlessDriver::start() {
-    Log::setSink([this](const LogRecord& r) {
-        Json e;
-        e["event"] = "log";
-        e["level"] = logLevelName(r.level);
-        e["text"] = relativeToData(r.text);
-        if (!r.tag.empty()) e["tag"] = r.tag;
-        emit(e);
-    });
+    JsonEvents::start([this](const Json& e) { emit(e); },
+                      [this](const std::string& text) { return relativeToData(text); });
     Random::instance().seed(options_.seed);
 
     if (options_.data.empty()) {
@@ -93,6 +74,7 @@ bool HeadlessDriver::start() {
         ownDataDir_ = true;
         if (dataDir_.empty()) {
             fail("cannot make a temporary data directory");
+            JsonEvents::stop();
             return false;
         }
     } else {
@@ -100,6 +82,7 @@ bool HeadlessDriver::start() {
         std::string why;
         if (!HostPaths::ensureDir(dataDir_, &why)) {
             fail("cannot use the data directory " + dataDir_ + ": " + why);
+            JsonEvents::stop();
             return false;
         }
     }
@@ -107,38 +90,9 @@ bool HeadlessDriver::start() {
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
     fs.setWritablePath(HostPaths::withSlash(dataDir_));
     KeyValueStore::instance().setFilePath("");
-    fs.setWriteObserver([this](const std::string& fullPath) {
-        Json e;
-        e["event"] = "file";
-        e["path"] = relativeToData(fullPath);
-        emit(e);
-    });
 
-    AudioEngine& audio = AudioEngine::instance();
-    audio.openOutput(AudioOutputKind::Null);
-    audio.setEventObserver([this](const AudioEvent& a) {
-        Json e;
-        e["event"] = "audio";
-        e["op"] = a.op;
-        e["file"] = a.file;
-        e["loop"] = a.loop;
-        e["id"] = a.id;
-        e["volume"] = jsonFloat(a.volume);
-        emit(e);
-    });
+    AudioEngine::instance().openOutput(AudioOutputKind::Null);
 
-    HostCalls::setCallObserver([this](const HostCall& call) {
-        Json e;
-        e["event"] = "host";
-        e["class"] = call.classPath;
-        e["method"] = call.method;
-        e["signature"] = call.signature;
-        Json args = Json::array();
-        for (const HostValue& v : call.args) args.push_back(hostValueJson(v));
-        e["args"] = std::move(args);
-        e["found"] = call.found;
-        emit(e);
-    });
     backend_ = std::make_shared<RegistryHostBackend>();
     HostMethods::registerAll(*backend_, [](const std::string& fileName) {
         // Nothing leaves the data directory here; the game still hears that sharing finished.
@@ -169,16 +123,15 @@ void HeadlessDriver::stop() {
     std::cout.flush();
     scenes_.reset();
     nativeShutdown();
+    // The engine's own stops as it ends are not calls of the game: they are not reported.
     AudioEngine::instance().setEventObserver(nullptr);
     AudioEngine::instance().end();
-    HostCalls::setCallObserver(nullptr);
     HostCalls::setBackend(nullptr);
-    FileSystem::instance().setWriteObserver(nullptr);
     TextureCache::instance().removeAllTextures();
     Renderer::setCurrent(nullptr);
     renderer_.reset();
     gl_.reset();
-    Log::setSink(nullptr);
+    JsonEvents::stop();
     std::cout.flush();
     if (ownDataDir_ && !dataDir_.empty()) {
         std::error_code ec;
@@ -187,12 +140,7 @@ void HeadlessDriver::stop() {
 }
 
 void HeadlessDriver::watchScene() {
-    if (auto cls = scenes_.poll()) {
-        Json e;
-        e["event"] = "scene";
-        e["scene"] = cls->empty() ? Json(nullptr) : Json(*cls);
-        emit(e);
-    }
+    if (auto cls = scenes_.poll()) emit(JsonEvents::scene(*cls));
 }
 
 void HeadlessDriver::frame() {
@@ -202,23 +150,19 @@ void HeadlessDriver::frame() {
     watchScene();
 }
 
-void HeadlessDriver::runFrames(long count) {
-    for (long i = 0; i < count; ++i) frame();
+void HeadlessDriver::runQueued(ScriptRunner& runner) {
+    runner.runAll([this] { frame(); });
 }
 
-void HeadlessDriver::touch(ScriptCommand::Kind kind, float x, float y, int id) {
+void HeadlessDriver::touch(ScriptCommand::Kind phase, float x, float y, int id) {
     GLView* view = Director::instance().getOpenGLView();
     if (!view) return;
-    // Design point (origin bottom-left) -> view pixel (origin top-left) for this surface size;
     // GLView then runs the engine's own conversion back.
-    const Size design = view->getDesignResolutionSize();
-    const Size frame = view->getFrameSize();
-    const float px = x / design.width * frame.width;
-    const float py = (design.height - y) / design.height * frame.height;
+    const Vec2 p = designToView(x, y, view->getDesignResolutionSize(), view->getFrameSize());
     const int ids[1] = {id};
-    const float xs[1] = {px};
-    const float ys[1] = {py};
-    switch (kind) {
+    const float xs[1] = {p.x};
+    const float ys[1] = {p.y};
+    switch (phase) {
         case ScriptCommand::Kind::Down:
             view->handleTouchesBegin(1, ids, xs, ys);
             break;
@@ -237,19 +181,26 @@ void HeadlessDriver::touch(ScriptCommand::Kind kind, float x, float y, int id) {
     watchScene();
 }
 
-void HeadlessDriver::hostCall(const std::string& method, const std::string& argument) {
-    if (method == "ScaleMyView")
-        AndroidJNI::ScaleMyView(argument);
-    else if (method == "isAdColonyAdAvailable")
-        AndroidJNI::isAdColonyAdAvailable();
-    else if (method == "AdColonyVideoShown")
-        AndroidJNI::AdColonyVideoShown();
-    else if (method == "saveShareCallback")
-        AndroidJNI::saveShareCallback();
+void HeadlessDriver::backKey() {
+    if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
     watchScene();
 }
 
-void HeadlessDriver::recreateSurface() {
+void HeadlessDriver::background() {
+    if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
+    if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+}
+
+void HeadlessDriver::foreground() {
+    if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+}
+
+void HeadlessDriver::hostCall(const std::string& method, const std::string& argument) {
+    ScriptHost::hostCall(method, argument);
+    watchScene();
+}
+
+void HeadlessDriver::surface() {
     if (gl_) {
         // A lost context: the old one goes, a new one takes its place, and the renderer
         // initialisation entry runs again as the phone's renderer would call it.
@@ -274,7 +225,7 @@ void HeadlessDriver::dump(const std::string& file) {
         return;
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out << JsonEvents::line(state) << '\n';
     if (!out) logError("dump: cannot write %s", file.c_str());
 }
 
@@ -292,104 +243,47 @@ void HeadlessDriver::screenshot(const std::string& file) {
 }
 
 void HeadlessDriver::stats() {
-    const FrameStats& s = Renderer::current().lastFrameStats();
-    Json j;
-    j["frame"] = frame_;
-    j["drawCalls"] = s.drawCalls;
-    j["quads"] = s.quads;
-    j["textureBytes"] = TextureCache::instance().totalBytes();
-    j["nodes"] = s.nodes;
-    emit(j);
+    emit(StateDump::stats(frame_));
 }
 
-void HeadlessDriver::execute(const ScriptCommand& c) {
-    using Kind = ScriptCommand::Kind;
-    switch (c.kind) {
-        case Kind::Frames:
-            runFrames(c.frames);
-            break;
-        case Kind::Down:
-        case Kind::Move:
-        case Kind::Up:
-        case Kind::Cancel:
-            touch(c.kind, c.x, c.y, c.id);
-            break;
-        case Kind::Tap:
-            touch(Kind::Down, c.x, c.y, c.id);
-            frame();
-            touch(Kind::Up, c.x, c.y, c.id);
-            break;
-        case Kind::Drag:
-            touch(Kind::Down, c.x, c.y, c.id);
-            for (long i = 1; i <= c.frames; ++i) {
-                frame();
-                const float t = float(i) / float(c.frames);
-                touch(Kind::Move, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t, c.id);
-            }
-            touch(Kind::Up, c.x2, c.y2, c.id);
-            break;
-        case Kind::Back:
-            if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
-            watchScene();
-            break;
-        case Kind::Background:
-            if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
-            if (Application* app = Application::instance()) app->applicationDidEnterBackground();
-            break;
-        case Kind::Foreground:
-            if (Application* app = Application::instance()) app->applicationWillEnterForeground();
-            break;
-        case Kind::Host:
-            hostCall(c.text, c.argument);
-            break;
-        case Kind::Surface:
-            recreateSurface();
-            break;
-        case Kind::Dump:
-            dump(c.text);
-            break;
-        case Kind::Screenshot:
-            screenshot(c.text);
-            break;
-        case Kind::Stats:
-            stats();
-            break;
-    }
+void HeadlessDriver::commandDone() {
+    // A tool reading the output sees each command's lines as soon as it has run.
     std::lock_guard<std::mutex> lock(outMutex_);
     std::cout.flush();
 }
 
 int HeadlessDriver::run() {
     const bool fromStdin = options_.script == "-";
-    ScriptReader::Script script;
+    ScriptRunner runner(*this, fromStdin ? "stdin" : options_.script);
     if (!fromStdin) {
+        // A script file is checked whole before the game starts, so a bad line runs nothing.
         std::ifstream in(options_.script);
         if (!in) {
             fail("cannot read the script " + options_.script + ": " +
                  std::error_code(errno, std::generic_category()).message());
             return 2;
         }
-        script = ScriptReader::readAll(in, options_.script);
+        ScriptReader::Script script = ScriptReader::readAll(in, options_.script);
         if (!script.error.empty()) {
             fail(script.error);
             return 2;
         }
+        runner.add(script.commands);
     }
     if (!start()) return 1;
 
     if (!fromStdin) {
-        for (const ScriptCommand& c : script.commands) execute(c);
+        runQueued(runner);
     } else {
         // Standard input runs line by line, so a tool can drive the game interactively.
-        std::string text;
-        for (int n = 1; std::getline(std::cin, text); ++n) {
-            ScriptReader::Line line = ScriptReader::parseLine(text, n);
-            if (!line.error.empty()) {
-                fail(ScriptReader::describeError("stdin", n, line.error, text));
+        std::string error;
+        for (std::string text; std::getline(std::cin, text);) {
+            if (!runner.feed(text, error)) {
+                fail(error);
                 stop();
                 return 2;
             }
-            if (line.command) execute(*line.command);
+            runQueued(runner);
         }
     }
     stop();

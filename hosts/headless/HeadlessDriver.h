@@ -10,7 +10,7 @@
 #include <string>
 
 #include "hosts/common/SceneWatcher.h"
-#include "hosts/common/ScriptCommand.h"
+#include "hosts/common/ScriptRunner.h"
 #include "hosts/headless/HeadlessOptions.h"
 
 namespace vx {
@@ -21,7 +21,7 @@ class RegistryHostBackend;
 
 namespace vx::host {
 
-class HeadlessDriver {
+class HeadlessDriver : private ScriptHost {
   public:
     explicit HeadlessDriver(HeadlessOptions options);
     ~HeadlessDriver();
@@ -37,16 +37,23 @@ class HeadlessDriver {
 
     bool start();
     void stop();
-    void execute(const ScriptCommand& command);
-    void runFrames(long count);
+    // Runs what the runner has queued, frames back to back.
+    void runQueued(ScriptRunner& runner);
     void frame();
-    void touch(ScriptCommand::Kind kind, float x, float y, int id);
-    void hostCall(const std::string& method, const std::string& argument);
-    void recreateSurface();
-    void dump(const std::string& file);
-    void screenshot(const std::string& file);
-    void stats();
     void watchScene();
+
+    // The script's steps (ScriptHost).
+    void touch(ScriptCommand::Kind phase, float x, float y, int id) override;
+    void backKey() override;
+    void background() override;
+    void foreground() override;
+    void hostCall(const std::string& method, const std::string& argument) override;
+    void surface() override;
+    void dump(const std::string& file) override;
+    void screenshot(const std::string& file) override;
+    void stats() override;
+    void commandDone() override;
+
     void emit(const Json& event);
     void fail(const std::string& message);  // a line to stderr
     // Paths inside the data directory are reported relative to it, so the output does not

@@ -21,6 +21,7 @@ const char* HeadlessOptions::usage() {
            "  host ScaleMyView N | host isAdColonyAdAvailable | host AdColonyVideoShown | host "
            "saveShareCallback\n"
            "  surface | dump [FILE] | screenshot FILE | stats\n"
+           "A wait or drag lasts at most 3600 s, frames at most 216000; a longer one is a bad line.\n"
            "Points are design points (768 x 1024, origin bottom-left).\n";
 }
 

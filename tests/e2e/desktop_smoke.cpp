@@ -1,9 +1,13 @@
 // The desktop window under a virtual X server: it starts, shows frames, takes clicks from SDL's own
 // event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
+// Resized, it keeps the picture's 3:4 shape with bars and maps clicks through them (full screen takes
+// the same path, but Xvfb has no window manager to make a window full screen), and its title says
+// where a shared picture went.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "DriverRun.h"
@@ -41,10 +45,11 @@ TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
     script += "wait 1\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n";
 #endif
     dir.write("smoke.txt", script + "frames 2\n");
-    RunResult r = runProgram("xvfb-run",
-                             {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
-                              dir.file("smoke.txt"), "--data", dir.file("data"), "--size", "576x768"},
-                             {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+    RunResult r =
+        runProgram("xvfb-run",
+                   {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script", dir.file("smoke.txt"),
+                    "--data", dir.file("data"), "--size", "576x768", "--verbose"},
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("Window: first frame shown"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Scene: SplashActivity"), std::string::npos) << r.err;
@@ -70,6 +75,92 @@ TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
     for (size_t i = 0; i + 3 < shot.rgba.size(); i += 4 * 7)
         colours.insert(uint32_t(shot.rgba[i]) << 16 | uint32_t(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2]);
     EXPECT_GT(colours.size(), 8u);
+}
+
+bool black(const vx::Image& img, int x, int y) {
+    const size_t i = (size_t(y) * size_t(img.width) + size_t(x)) * 4;
+    return img.rgba[i] < 8 && img.rgba[i + 1] < 8 && img.rgba[i + 2] < 8;
+}
+
+vx::Image readPng(const vxtest::TempDir& dir, const std::string& name) {
+    vx::Image img;
+    const std::string png = dir.read(name);
+    EXPECT_TRUE(vx::decodeImage(reinterpret_cast<const uint8_t*>(png.data()), png.size(), img, name.c_str()))
+        << name;
+    return img;
+}
+
+// The picture is `width` wide, centred: every sampled bar pixel is black, and the picture's own
+// edge columns are not (the scene's background reaches them, so it is not drawn smaller either).
+void expectBars(const vx::Image& img, int windowWidth, int windowHeight, int width) {
+    ASSERT_EQ(img.width, windowWidth);
+    ASSERT_EQ(img.height, windowHeight);
+    const int left = (windowWidth - width) / 2, right = left + width;
+    int litEdges = 0, rows = 0;
+    for (int y = 0; y < img.height; y += 7, ++rows) {
+        for (int x : {0, left / 2, left - 1, right, (right + windowWidth) / 2, windowWidth - 1})
+            EXPECT_TRUE(black(img, x, y)) << "bar pixel " << x << "," << y;
+        litEdges += !black(img, left + 1, y) && !black(img, right - 2, y);
+    }
+    EXPECT_GT(litEdges, rows * 9 / 10);
+}
+
+TEST(DesktopWindow, ResizedKeepsThePictureShapeWithBarsAndMapsClicksThroughThem) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    vxtest::TempDir dir;
+    // The helper resizes the window to 900 x 500 as soon as it shows; every `wait` lasts at least
+    // as long in real time.
+    const std::string script =
+        "wait 3\n"
+        "screenshot " +
+        dir.file("wide.png") +
+        "\n"
+        // From the left bar onto the play picture: a touch that begins on a bar touches nothing,
+        // so the splash stays although the drag ends on its play picture.
+        "drag -150 177 398 177 0.5\n"
+        "wait 1.5\n"
+        "dump " +
+        dir.file("after-bar.json") +
+        "\n"
+        "tap 398 177\n"
+        "wait 1.5\n"
+#ifdef VX_HAVE_HOME_SCREEN
+        "tap 90 970\nwait 1.2\ntap 300 970\n"
+#endif
+        "wait 1\n"
+        "screenshot " +
+        dir.file("home.png") +
+        "\n"
+        "frames 2\n";
+    dir.write("window.txt", script);
+    RunResult r =
+        runProgram("xvfb-run",
+                   {"-a", "-s", "-screen 0 1024x768x24", "sh",
+                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "900x500", desktopExe(),
+                    "--script", dir.file("window.txt"), "--data", dir.file("data"), "--size", "576x768"},
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    // 900 x 500: a 375 x 500 picture between two bars.
+    expectBars(readPng(dir, "wide.png"), 900, 500, 375);
+
+    Json afterBar = Json::parse(dir.read("after-bar.json"));
+    EXPECT_NE(findClass(afterBar["scene"], "SplashActivity"), nullptr);
+    EXPECT_NE(r.err.find("Scene: HomeScreen"), std::string::npos) << r.err;
+
+#ifdef VX_HAVE_HOME_SCREEN
+    // The share: the title names the copy, and the log prints its path.
+    const std::string saved = "Picture saved to " + dir.file("Pictures/Vexorial-");
+    EXPECT_NE(r.out.find("title: " + saved), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Share: picture saved to " + dir.file("Pictures/Vexorial-")), std::string::npos)
+        << r.err;
+#endif
+    expectBars(readPng(dir, "home.png"), 900, 500, 375);
+
+    // Without --verbose the log holds info and above only.
+    EXPECT_NE(r.err.find("[info] Scene: SplashActivity"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[debug]"), std::string::npos) << r.err;
 }
 
 }  // namespace

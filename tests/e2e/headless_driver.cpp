@@ -35,6 +35,29 @@ TEST(HeadlessDriver, BadScriptStopsWithExitCodeTwoNamingTheLine) {
     }
 }
 
+TEST(HeadlessDriver, CountsAndDurationsBeyondAnHourAreRefusedNamingTheLine) {
+    // Once these ran no frame at all (a negative frame count) or kept the driver busy for days.
+    const BadScript cases[] = {
+        {"frames 1\nwait 1e30\n", 2, "\"1e30\" is more than 3600 s"},
+        {"wait 1e9\n", 1, "more than 3600 s"},
+        {"drag 1 2 3 4 7039476560268304154\n", 1, "more than 3600 s"},
+        {"frames 216001\n", 1, "more than 216000"},
+    };
+    for (const BadScript& c : cases) {
+        SCOPED_TRACE(c.script);
+        RunResult r = runDriver(c.script, {"--no-gl"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("line " + std::to_string(c.line) + ":"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_TRUE(r.lines.empty());
+    }
+    RunResult piped = runDriverOnStdin("frames 1\ndump\nwait 1e30\ndump\n", {"--no-gl"});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_NE(piped.err.find("stdin line 3: time \"1e30\" is more than 3600 s"), std::string::npos)
+        << piped.err;
+    EXPECT_EQ(piped.dumps().size(), 1u);
+}
+
 TEST(HeadlessDriver, StandardInputRunsLineByLineUntilABadLine) {
     RunResult r = runDriverOnStdin("frames 1\ndump\nbogus 1\ndump\n", {"--no-gl"});
     EXPECT_EQ(r.exitCode, 2);

@@ -125,20 +125,25 @@ void GLRenderer::beginFrame(Size viewPixels, Size worldSize) {
     mask_ = ColorMask::all();
     const int w = std::max(1, int(viewPixels.width + 0.5f));
     const int h = std::max(1, int(viewPixels.height + 0.5f));
+    const bool placed = windowWidth_ > 0 && windowHeight_ > 0;
+    const int windowW = placed ? windowWidth_ : w;
+    const int windowH = placed ? windowHeight_ : h;
     Target frame;
     frame.area = Rect(0, 0, worldSize.width, worldSize.height);
     frame.width = w;
     frame.height = h;
+    frame.x = placed ? placeX_ : 0;
     if (context_ && context_->hasDefaultFramebuffer()) {
         frame.fbo = 0;
         frame.flipY = false;
+        frame.y = placed ? placeY_ : 0;
     } else {
-        if (!frameFbo_ || frameWidth_ != w || frameHeight_ != h) {
+        if (!frameFbo_ || frameWidth_ != windowW || frameHeight_ != windowH) {
             if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
             if (frameTexture_) glDeleteTextures(1, &frameTexture_);
             glGenTextures(1, &frameTexture_);
             state_.bindTexture(frameTexture_);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, windowW, windowH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glGenFramebuffers(1, &frameFbo_);
@@ -147,13 +152,29 @@ void GLRenderer::beginFrame(Size viewPixels, Size worldSize) {
         }
         frame.fbo = frameFbo_;
         frame.flipY = true;
+        frame.y = placed ? windowH - placeY_ - h : 0;  // rows run top down in our FBO
     }
-    frameWidth_ = w;
-    frameHeight_ = h;
+    frameWidth_ = windowW;
+    frameHeight_ = windowH;
     frameFlipped_ = frame.flipY;
     targets_.push_back(frame);
     frameOpen_ = true;
     bindTarget(frame);
+    if (placed) {
+        state_.colorMask(ColorMask::all());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);  // the bars; scissoring is off, so the whole window
+    }
+}
+
+void GLRenderer::setWindowPlacement(int x, int y, int windowWidth, int windowHeight) {
+    placeX_ = x;
+    placeY_ = y;
+    windowWidth_ = std::max(0, windowWidth);
+    windowHeight_ = std::max(0, windowHeight);
+    // The window may have a new size: some drivers (Mesa's software rasteriser among them) only
+    // look again when glViewport is called, so the next frame calls it even if nothing changed.
+    state_.invalidate();
 }
 
 void GLRenderer::endFrame() {
@@ -170,7 +191,7 @@ void GLRenderer::endFrame() {
 
 void GLRenderer::bindTarget(const Target& t) {
     state_.bindFramebuffer(t.fbo);
-    state_.viewport(0, 0, t.width, t.height);
+    state_.viewport(t.x, t.y, t.width, t.height);
     const float w = t.area.size.width > 0 ? t.area.size.width : 1.0f;
     const float h = t.area.size.height > 0 ? t.area.size.height : 1.0f;
     const float cx = t.area.midX(), cy = t.area.midY();
@@ -192,7 +213,15 @@ void GLRenderer::clear(Color4F color) {
     if (targets_.empty() || targets_.back().width == 0) return;
     state_.colorMask(mask_);
     glClearColor(color.r, color.g, color.b, color.a);
+    // A placed frame clears its own rectangle, not the bars around it.
+    const Target& t = targets_.back();
+    const bool confined = !t.texture && windowWidth_ > 0;
+    if (confined) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(t.x, t.y, t.width, t.height);
+    }
     glClear(GL_COLOR_BUFFER_BIT);
+    if (confined) glDisable(GL_SCISSOR_TEST);
 }
 
 void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {

@@ -42,6 +42,13 @@ class GLRenderer : public Renderer {
     bool readTexture(Texture2D* texture, Image& out) override;
     void contextRecreated() override;
 
+    // Where frames go on a window larger than the frame (a host keeping the picture's shape): the
+    // frame's pixels sit at (x, y) from the bottom-left of a `windowWidth` x `windowHeight` window,
+    // the rest of the window (the bars) is black, and readFramebuffer returns the whole window.
+    // A window width of 0 (the default) lets the frame fill the window. Hosts call it whenever the
+    // window's size changes.
+    void setWindowPlacement(int x, int y, int windowWidth, int windowHeight);
+
     // The context to draw with after a loss, when the old one was replaced.
     void setContext(GLContext* context) { context_ = context; }
     GLContext* context() const { return context_; }
@@ -61,6 +68,7 @@ class GLRenderer : public Renderer {
         Texture2D* texture = nullptr;  // null: the frame
         GLuint fbo = 0;
         Rect area;
+        int x = 0, y = 0;  // of the viewport, in the framebuffer's rows as GL counts them
         int width = 0, height = 0;
         bool flipY = false;  // offscreen: world top is the first row of the picture
     };
@@ -113,9 +121,10 @@ class GLRenderer : public Renderer {
     // it, so restoring and setting it again between stamps costs nothing.
     ColorMask mask_ = ColorMask::all();
 
-    // Surfaceless contexts have no window: frames go to an FBO of ours.
+    // Surfaceless contexts have no window: frames go to an FBO of ours, the window's size.
     GLuint frameFbo_ = 0, frameTexture_ = 0;
-    int frameWidth_ = 0, frameHeight_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;  // of the window the last frame went to
+    int placeX_ = 0, placeY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
     bool frameFlipped_ = false;
     bool frameOpen_ = false;
 

@@ -1,0 +1,19 @@
+#pragma once
+// The calls a host makes into the game (the natives of its bridge class), by name, as a script's
+// `host METHOD [TEXT]` line names them. One table, so the script reader accepts exactly the
+// methods a host can run.
+#include <string>
+#include <vector>
+
+namespace vx::host {
+
+class NativeCalls {
+  public:
+    // The method names, in the order the driver's help lists them.
+    static const std::vector<std::string>& names();
+    // Runs the game's native `method` with `argument` (used by ScaleMyView only); false, with
+    // nothing run, for a name not in the table.
+    static bool call(const std::string& method, const std::string& argument);
+};
+
+}  // namespace vx::host
