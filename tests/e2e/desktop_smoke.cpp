@@ -1,7 +1,6 @@
 // The desktop window under a virtual X server: it starts, shows frames, takes clicks from SDL's own
 // event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -13,19 +12,6 @@
 using namespace vxe2e;
 
 namespace {
-
-bool onPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::string all = path ? path : "";
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(':', start);
-        if (end == std::string::npos) end = all.size();
-        if (access((all.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
