@@ -3,7 +3,7 @@
 // under a virtual X server while the build tree's pack is moved out of reach; the splash it shows
 // must be the installed pack's. desktop-file-validate, appstreamcli and lintian check the files.
 //
-// Most of the time is the package tree's first build (about 3 minutes on two cores); later runs
+// Most of the time is the package tree's first build (3 min 20 s on two cores); later runs
 // only rebuild what changed, and packing, lintian and the window take about 30 s.
 #include <gtest/gtest.h>
 
