@@ -1,15 +1,18 @@
 // vx_assetgen: writes the placeholder asset pack (pictures, particle files, sounds, font) and its manifest.
 //   vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE [--ffmpeg PATH] [--jobs N]
 //               [--preview DIR]
+//   vx_assetgen --icons DIR  (the application icon in the hicolor theme's sizes; may join the above)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "Icon.h"
 #include "Pack.h"
 
 int main(int argc, char** argv) {
     gen::Settings s;
+    std::string iconDir;
     for (int i = 1; i < argc; ++i) {
         auto arg = [&](const char* name) { return std::strcmp(argv[i], name) == 0 && i + 1 < argc; };
         if (arg("--out"))
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
             s.fontLicencePath = argv[++i];
         else if (arg("--preview"))
             s.previewDir = argv[++i];
+        else if (arg("--icons"))
+            iconDir = argv[++i];
         else if (arg("--jobs"))
             s.jobs = static_cast<unsigned>(std::stoul(argv[++i]));
         else {
@@ -31,10 +36,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!iconDir.empty()) {
+        if (!gen::writeIcons(iconDir)) return 1;
+        if (s.outDir.empty()) return 0;
+    }
     if (s.outDir.empty() || s.manifestPath.empty()) {
         std::fprintf(stderr,
                      "usage: vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE "
-                     "[--ffmpeg PATH] [--jobs N] [--preview DIR]\n");
+                     "[--ffmpeg PATH] [--jobs N] [--preview DIR]\n"
+                     "       vx_assetgen --icons DIR\n");
         return 2;
     }
     auto start = std::chrono::steady_clock::now();

@@ -49,6 +49,10 @@ std::string HostPaths::withSlash(const std::string& dir) {
 std::vector<std::string> HostPaths::assetSearchPaths(const std::string& userAssets) {
     std::vector<std::string> paths;
     if (!userAssets.empty()) paths.push_back(withSlash(userAssets));
+    // Installed, the program finds its own pack wherever the prefix was moved; the build tree's
+    // paths below stay as the fallback for a program run where it was built.
+    const std::string installed = installedPackDir(programPath());
+    if (!installed.empty()) paths.push_back(withSlash(installed));
 #ifdef VX_ART_DIR
     paths.push_back(withSlash(VX_ART_DIR));
 #endif
@@ -56,6 +60,21 @@ std::vector<std::string> HostPaths::assetSearchPaths(const std::string& userAsse
     if (std::string(VX_PACK_DIR).size() > 0) paths.push_back(withSlash(VX_PACK_DIR));
 #endif
     return paths;
+}
+
+std::string HostPaths::installedPackDir(const std::string& programPath) {
+    if (programPath.empty()) return "";
+    const std::filesystem::path dir =
+        std::filesystem::path(programPath).parent_path().parent_path() / "share" / "vexorial";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return "";
+    return dir.lexically_normal().string();
+}
+
+std::string HostPaths::programPath() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.string();
 }
 
 std::string HostPaths::defaultDataDir() {

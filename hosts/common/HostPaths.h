@@ -7,9 +7,15 @@ namespace vx::host {
 
 class HostPaths {
   public:
-    // Asset search paths, first match wins: the player's own folder (if given), the repository's
-    // real art, then the generated placeholder pack.
+    // Asset search paths, first match wins: the player's own folder (if given), the installed pack
+    // beside the running program (if there is one), the repository's real art, then the generated
+    // placeholder pack.
     static std::vector<std::string> assetSearchPaths(const std::string& userAssets);
+    // The pack an installation puts beside a program: <prefix>/share/vexorial for
+    // <prefix>/bin/PROGRAM (any folder name in place of bin). "" when that folder does not exist.
+    static std::string installedPackDir(const std::string& programPath);
+    // The running program's own path, links resolved ("" if the system does not say).
+    static std::string programPath();
     // "$XDG_DATA_HOME/vexorial", else "~/.local/share/vexorial".
     static std::string defaultDataDir();
     // XDG_PICTURES_DIR (from the environment or user-dirs.dirs), else "~/Pictures".

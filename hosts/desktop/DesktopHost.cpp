@@ -47,9 +47,13 @@ constexpr Uint64 kPictureSavedTitleMs = 5000;
 constexpr const char* kTitle = "Vexorial";
 
 std::string headlessPath() {
+    const std::string program = HostPaths::programPath();
+    if (program.empty()) return "vexorial-headless";
+    const std::filesystem::path self(program);
+    // Installed, the driver sits beside the game; in a build tree, in its own folder.
     std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "vexorial-headless";
+    const std::filesystem::path beside = self.parent_path() / "vexorial-headless";
+    if (std::filesystem::exists(beside, ec)) return beside.string();
     return (self.parent_path().parent_path() / "headless" / "vexorial-headless").string();
 }
 

@@ -40,6 +40,9 @@ const Json* findClass(const Json& node, const std::string& cls);
 // Whether EGL works here (the driver logs why not when it falls back to the null renderer).
 bool glAvailable();
 
+// Whether an executable of that name is on PATH.
+bool onPath(const std::string& tool);
+
 std::string headlessExe();
 std::string desktopExe();
 

@@ -4,7 +4,6 @@
 // the same path, but Xvfb has no window manager to make a window full screen), and its title says
 // where a shared picture went.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,19 +16,6 @@
 using namespace vxe2e;
 
 namespace {
-
-bool onPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::string all = path ? path : "";
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(':', start);
-        if (end == std::string::npos) end = all.size();
-        if (access((all.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
