@@ -165,7 +165,11 @@ SalonTool makeovertheam::toolUnder(const vx::Vec2& p) const {
     return picked ? picked->tool : ToolNone;
 }
 
+// One tool is held at a time. One still held when another is taken (carried by another finger, or
+// left where a cancelled touch dropped it) is let go first, as a touch end would: no later touch
+// end could bring it home once activeTool names the new one.
 void makeovertheam::pickUp(SalonTool t) {
+    if (toolHeld == 1) releaseTool(static_cast<SalonTool>(activeTool));
     setButtonsShown(false);
     reorder(tool(t), 550);
     activeTool = t;
@@ -184,7 +188,8 @@ void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::E
 }
 
 // A cancelled touch is deliberately not handled: a held tool stays where the finger left it until
-// a later touch ends.
+// a later touch ends (or takes another tool). Any touch's end lets the held tool go, whichever
+// finger carried it.
 void makeovertheam::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
     touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
