@@ -255,8 +255,10 @@ class makeovertheam : public vx::Layer {
     void moveHoneyBrush();
     void releaseHoneyBrush();
     void moveHoneyShower();
+    void pickLeftSlice();
     void moveLeftSlice();
     void releaseLeftSlice();
+    void pickRightSlice();
     void moveRightSlice();
     void releaseRightSlice();
     void moveEyebrowRemover();
@@ -270,6 +272,8 @@ class makeovertheam : public vx::Layer {
     void freshMask(const char* image);
     void paint(TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt);
     void hopHome(TIVImage* brush, float x, float y);
+    void pickSlice(int slice);
+    void liftSlice(int slice);
     void carrySlice(int slice);
     void returnSlice(int slice);
 

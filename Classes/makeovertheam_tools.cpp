@@ -93,11 +93,11 @@ std::span<const makeovertheam::ToolRow> makeovertheam::toolTable() {
         {.tool = ToolLeftSlice, .name = "sliceGrabs[0]", .page = 7, .pickOrder = 3,
          .image = nullptr, .home = {425, 100}, .z = 4,
          .rearmsSound = false,
-         .pick = &M::pickClick, .move = &M::moveLeftSlice, .release = &M::releaseLeftSlice},
+         .pick = &M::pickLeftSlice, .move = &M::moveLeftSlice, .release = &M::releaseLeftSlice},
         {.tool = ToolRightSlice, .name = "sliceGrabs[1]", .page = 7, .pickOrder = 4,
          .image = nullptr, .home = {530, 100}, .z = 4,
          .rearmsSound = false,
-         .pick = &M::pickClick, .move = &M::moveRightSlice, .release = &M::releaseRightSlice},
+         .pick = &M::pickRightSlice, .move = &M::moveRightSlice, .release = &M::releaseRightSlice},
         {.tool = ToolEyebrowRemover, .name = "ToolEyebrowRemover", .page = 8, .pickOrder = 1,
          .image = "eyebrow-remover-animation-1.png", .home = {550, 70}, .z = 0,
          .releaseHome = vx::Vec2(550, 70), .restImage = "eyebrow-remover-animation-1.png",
@@ -524,10 +524,7 @@ void makeovertheam::carrySlice(int slice) {
 
     cucumberTimerIdle = 0;
     if (!holds(plate, touchPoint)) return;
-    if (sliceSettled == 0) {
-        placeWindow(plate, touchPoint);
-        setShown(plate, false);
-    }
+    if (sliceSettled == 0) liftSlice(slice);
     if (!holds(sliceCarrier, touchPoint) && !holds(sliceCarrierSpare, touchPoint)) return;
     setShown(sliceCarrier, true);
     if (sliceSettled == 0) placeWindow(sliceCarrier, touchPoint);
@@ -548,6 +545,17 @@ void makeovertheam::carrySlice(int slice) {
     }
 }
 
+// The slice in the finger: the plate slice (whose box is what lands on an eye) goes under the
+// finger, hidden, and the carrier that draws it goes with it. So the slice shows under the finger
+// from the moment it is taken, however far each move goes: left to its own small box, the carrier
+// would only be found by a finger that happened to cross it.
+void makeovertheam::liftSlice(int slice) {
+    placeWindow(plateSlices[slice], touchPoint);
+    setShown(plateSlices[slice], false);
+    placeWindow(sliceCarrier, touchPoint);
+    setShown(sliceCarrier, true);
+}
+
 // A slice that lies on an eye stays off the plate until it comes back.
 void makeovertheam::returnSlice(int slice) {
     TIVImage* plate = plateSlices[slice];
@@ -557,6 +565,22 @@ void makeovertheam::returnSlice(int slice) {
     setShown(sliceCarrier, false);
     sliceSettled = 0;
     if (!(slice == 0 ? leftSliceUsed : rightSliceUsed)) setShown(plate, true);
+}
+
+// Taken where the finger lands on the plate, so the first move carries it on. The carrier comes
+// over the strip (same z, drawn after it): under the plate picture it would vanish there.
+void makeovertheam::pickSlice(int slice) {
+    pickClick();
+    reorder(sliceCarrier, 7);
+    if (holds(plateSlices[slice], touchPoint)) liftSlice(slice);
+}
+
+void makeovertheam::pickLeftSlice() {
+    pickSlice(0);
+}
+
+void makeovertheam::pickRightSlice() {
+    pickSlice(1);
 }
 
 void makeovertheam::moveLeftSlice() {
