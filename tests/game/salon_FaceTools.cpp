@@ -276,6 +276,11 @@ TEST_F(SalonTest, AStraightTenMoveDragLaysEitherSliceOnEitherEye) {
         makeovertheam* s = open();
         goToPage(7);
         land(d.grab.x, d.grab.y);
+        const auto& layerChildren = s->getChildren();
+        const auto at = [&](const vx::Node* n) {
+            return std::find(layerChildren.begin(), layerChildren.end(), n) - layerChildren.begin();
+        };
+        EXPECT_GT(at(s->sliceCarrier), at(s->toolStrip)) << "drawn over the plate, not hidden under it";
         for (int i = 1; i <= 10; ++i) {
             const vx::Vec2 at = d.grab + (d.eye - d.grab) * (float(i) / 10);
             moveTo(at.x, at.y);
