@@ -212,7 +212,7 @@ class makeovertheam : public vx::Layer {
     void buildButtons();
     void buildCover();
 
-    // Touch began: paging and pick-up.
+    // Paging, and taking and letting go of whichever tool (makeovertheam_touch.cpp).
     void pageForward();
     void pageBack();
     void slideStrip(float designX);
