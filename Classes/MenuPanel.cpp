@@ -8,24 +8,18 @@ void MenuPanel::registerWithTouchDispatcher() {
     shareTouches();
 }
 
-// The general handlers report a wrong state themselves, in the engine's words; the report here
-// replaces theirs, so they run as if tracking and then leave the state as they would have.
-void MenuPanel::ccTouchMoved(vx::Touch* touch, vx::Event* event) {
-    const vx::MenuState state = m_eState;
+// The general handlers' steps, with this class's own report of a wrong state in place of theirs.
+void MenuPanel::ccTouchMoved(vx::Touch* touch, vx::Event*) {
     reportUnlessTracking(kSource, "ccTouchMoved");
-    m_eState = vx::kMenuStateTracking;
-    vx::Menu::ccTouchMoved(touch, event);
-    m_eState = state;
+    followTouch(touch);
 }
 
-void MenuPanel::ccTouchEnded(vx::Touch* touch, vx::Event* event) {
+void MenuPanel::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     reportUnlessTracking(kSource, "ccTouchEnded");
-    m_eState = vx::kMenuStateTracking;
-    vx::Menu::ccTouchEnded(touch, event);
+    finishTouch(touch);
 }
 
-void MenuPanel::ccTouchCancelled(vx::Touch* touch, vx::Event* event) {
+void MenuPanel::ccTouchCancelled(vx::Touch*, vx::Event*) {
     reportUnlessTracking(kSource, "ccTouchCancelled");
-    m_eState = vx::kMenuStateTracking;
-    vx::Menu::ccTouchCancelled(touch, event);
+    releaseTouch();
 }

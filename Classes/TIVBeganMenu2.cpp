@@ -13,7 +13,7 @@ void TIVBeganMenu2::registerWithTouchDispatcher() {
 
 bool TIVBeganMenu2::ccTouchBegan(vx::Touch* touch, vx::Event*) {
     recordBegan(touch);
-    vx::MenuItem* stale = m_pSelectedItem;
+    vx::MenuItem* stale = getSelectedItem();
     vx::MenuItem* item = claimTouch(touch);
     // An item left pressed by a touch released outside the band lets go of its look now.
     if (item && stale && stale != item) stale->unselected();
@@ -28,15 +28,16 @@ void TIVBeganMenu2::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu2::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     recordEnded(touch);
     reportUnlessTracking(kSource, "ccTouchEnded");
-    m_eState = vx::kMenuStateWaiting;
     I5_HEIGHT = checkwinsize == 1 ? 44 : 0;
     const float unit = vx::Director::instance().getWinSize().height / 1024.0f;
     const float y = endedPoint_.y;
-    if (!(unit * lowerLimit + I5_HEIGHT < y && y < unit * upperLimit + I5_HEIGHT)) return;
-    vx::MenuItem* item = m_pSelectedItem;
-    if (!item) return;
-    item->unselected();
-    if (endedAsTap(8.0f)) TIVActivateItem(this, item);
+    if (!(unit * lowerLimit + I5_HEIGHT < y && y < unit * upperLimit + I5_HEIGHT)) {
+        // Outside the band the touch only ends: the item keeps its pressed look.
+        setState(vx::kMenuStateWaiting);
+        return;
+    }
+    vx::MenuItem* item = releaseTouch();
+    if (item && endedAsTap(8.0f)) activateItem(item);
 }
 
 void TIVBeganMenu2::ccTouchCancelled(vx::Touch*, vx::Event*) {

@@ -21,7 +21,7 @@ void TIVBeganMenu4::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVBeganMenu4::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     recordEnded(touch);
     vx::MenuItem* item = endTouch(kSource, "ccTouchEnded");
-    if (item && endedAsTap(8.0f)) TIVActivateItem(this, item);
+    if (item && endedAsTap(8.0f)) activateItem(item);
 }
 
 void TIVBeganMenu4::ccTouchCancelled(vx::Touch*, vx::Event*) {

@@ -1,7 +1,7 @@
 #pragma once
-// Pieces the touch menus share: building a menu from items, the tap-versus-drag test and firing an
-// item safely. Free functions and templates, usable whatever a menu rests on (the general menu or
-// the engine's menu); TIVMenuVariant builds the variants' factories and handler steps from them.
+// Pieces the touch menus share: building a menu from items and the tap-versus-drag test. Free
+// functions and templates, usable whatever a menu rests on (the general menu or the engine's
+// menu); TIVMenuVariant builds the variants' factories from them.
 #include <cstdarg>
 
 #include "engine/base/Array.h"
@@ -49,14 +49,4 @@ bool TIVIsTap(T began, T moved, T ended, T threshold) {
     if (moved > began) return ended - began < threshold;
     if (moved < began) return ended == began || began - ended < threshold;
     return true;
-}
-
-// Runs the item's callback; the callback may tear the menu (and the item) down, so both stay alive
-// through it.
-inline void TIVActivateItem(vx::Menu* menu, vx::MenuItem* item) {
-    menu->retain();
-    item->retain();
-    item->activate();
-    item->release();
-    menu->release();
 }

@@ -2,7 +2,8 @@
 // The common body of the touch-menu variants, as a base between each variant and the menu it rests
 // on (`Base`: the general menu TIVButton, or the engine's menu, possibly with TIVRecordingMenu in
 // between). It adds no virtual operations: it gives the variant its factories, typed to return the
-// variant itself, and the steps its own touch handlers are made of.
+// variant itself, and the engine menu's touch steps with the toolkit's report of a wrong state,
+// which its own touch handlers are made of.
 //
 // `Item` is the item type of create(item, ...) and createWithItems, `Items` the array type of
 // createWithArray, and `Placed` the first item's type of btnAdd(parent, x, y, item, ...); a
@@ -61,58 +62,38 @@ class TIVMenuVariant : public Base {
         vx::Director::instance().getTouchDispatcher()->addTargetedDelegate(this, 0, false);
     }
 
-    // Touch began as the general menu takes it, without firing: refused (null) unless the menu is
-    // waiting, visible and enabled under visible ancestors and an item is under the touch; else the
-    // menu tracks the touch and that item, pressed, is returned.
-    vx::MenuItem* claimTouch(vx::Touch* touch) {
-        if (this->m_eState != vx::kMenuStateWaiting || !this->isVisible() || !this->isEnabled() ||
-            !this->allAncestorsVisible())
-            return nullptr;
-        vx::MenuItem* item = this->itemForTouch(touch);
-        if (!item) return nullptr;
-        this->m_eState = vx::kMenuStateTracking;
-        this->m_pSelectedItem = item;
-        item->selected();
-        return item;
-    }
-
-    // Touch began as the general menu takes it: claimTouch, then the claimed item fires at once.
+    // Touch began as the general menu takes it (the engine's claim: refused unless the menu is
+    // waiting, visible and enabled under visible ancestors and an item is under the touch), and
+    // the claimed item fires at once.
     bool claimAndFire(vx::Touch* touch) {
-        vx::MenuItem* item = claimTouch(touch);
+        vx::MenuItem* item = this->claimTouch(touch);
         if (!item) return false;
-        TIVActivateItem(this, item);
+        this->activateItem(item);
         return true;
     }
 
-    // Touch moved as the general menu takes it: the pressed look follows the finger to the item
-    // under it, or to none; nothing fires.
+    // Touch moved as the general menu takes it, reported with the variant's source when the menu
+    // is not tracking: the pressed look follows the finger; nothing fires.
     void trackMove(vx::Touch* touch, const char* source,
                    std::source_location at = std::source_location::current()) {
         reportUnlessTracking(source, "ccTouchMoved", at);
-        vx::MenuItem* current = this->itemForTouch(touch);
-        if (current == this->m_pSelectedItem) return;
-        if (this->m_pSelectedItem) this->m_pSelectedItem->unselected();
-        this->m_pSelectedItem = current;
-        if (current) current->selected();
+        this->followTouch(touch);
     }
 
-    // Touch ended or cancelled (`handler` names which) as the general menu takes it: the selected
-    // item lets go of its pressed look and the menu waits again. Returns that item, or null, so the
-    // variant can decide whether it fires.
+    // Touch ended or cancelled (`handler` names which), reported the same way, without firing: the
+    // selected item lets go of its pressed look and the menu waits again. Returns that item, or
+    // null, so the variant can decide whether it fires.
     vx::MenuItem* endTouch(const char* source, const char* handler,
                            std::source_location at = std::source_location::current()) {
         reportUnlessTracking(source, handler, at);
-        this->m_eState = vx::kMenuStateWaiting;
-        vx::MenuItem* item = this->m_pSelectedItem;
-        if (item) item->unselected();
-        return item;
+        return this->releaseTouch();
     }
 
     // The toolkit assertion for a touch reaching the menu outside the tracking state, naming the
     // variant's source and the line of its handler that called the step.
     void reportUnlessTracking(const char* source, const char* handler,
                               std::source_location at = std::source_location::current()) {
-        TIVAssert(this->m_eState == vx::kMenuStateTracking, source, handler, int(at.line()),
+        TIVAssert(this->getState() == vx::kMenuStateTracking, source, handler, int(at.line()),
                   "[Menu %s] -- invalid state", handler);
     }
 };

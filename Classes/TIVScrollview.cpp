@@ -73,7 +73,7 @@ void TIVScrollingMenu::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     recordEnded(touch);
     scroll_check = 1;
     vx::MenuItem* item = endTouch(kSource, "ccTouchEnded");
-    if (item && releaseFires(beganX_, endedPoint_, true)) TIVActivateItem(this, item);
+    if (item && releaseFires(beganX_, endedPoint_, true)) activateItem(item);
 }
 
 void TIVScrollingMenu::ccTouchCancelled(vx::Touch*, vx::Event*) {
@@ -100,7 +100,7 @@ void TIVScrollingMenu_MyRequire::ccTouchMoved(vx::Touch* touch, vx::Event*) {
 void TIVScrollingMenu_MyRequire::ccTouchEnded(vx::Touch* touch, vx::Event*) {
     recordEnded(touch);
     vx::MenuItem* item = endTouch(kSource, "ccTouchEnded");
-    if (item && releaseFires(beganX_, endedPoint_, false)) TIVActivateItem(this, item);
+    if (item && releaseFires(beganX_, endedPoint_, false)) activateItem(item);
 }
 
 void TIVScrollingMenu_MyRequire::ccTouchCancelled(vx::Touch*, vx::Event*) {

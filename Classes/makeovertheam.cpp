@@ -62,38 +62,6 @@ constexpr StrandGroup kStrandGroups[4] = {
 
 const char* const kGirlImages[4] = {"charac-4.png", "charac-3.png", "charac-2.png", "charac-1.png"};
 
-// The strip's tools: number, page (1-8), image, home point, z-order on the page. The slices have
-// no picture of their own: their grab zones stand in for them (built with the page markers).
-struct ToolEntry {
-    SalonTool tool;
-    const char* name;
-    int page;
-    const char* image;
-    Point home;
-    int z;
-};
-constexpr ToolEntry kToolEntries[] = {
-    {ToolShampoo, "ToolShampoo", 1, "panel-shampoo.png", {150, 140}, 500},
-    {ToolShampooShower, "ToolShampooShower", 1, "Panel-Shower1.png", {600, 140}, 500},
-    {ToolConditioner, "ToolConditioner", 2, "panel-conditioner.png", {150, 150}, 5},
-    {ToolConditionerShower, "ToolConditionerShower", 2, "Panel-Shower2.png", {600, 140}, 10},
-    {ToolDryer, "ToolDryer", 3, "panel-dryer.png", {150, 140}, 0},
-    {ToolTowel, "ToolTowel", 3, "panel-towel.png", {600, 70}, 0},
-    {ToolMaskBowl, "ToolMaskBowl", 4, "buttey-cream.png", {150, 140}, 0},
-    {ToolMaskBrush, "ToolMaskBrush", 4, "bru.png", {300, 70}, 10},
-    {ToolMaskShower, "ToolMaskShower", 4, "Panel-Shower3.png", {600, 140}, 10},
-    {ToolCreamBowl, "ToolCreamBowl", 5, "buttey-cream2.png", {120, 100}, 0},
-    {ToolCreamBrush, "ToolCreamBrush", 5, "brus2.png", {350, 80}, 0},
-    {ToolCreamShower, "ToolCreamShower", 5, "Panel-Shower4.png", {600, 140}, 10},
-    {ToolSteamer, "ToolSteamer", 6, "Penal-Steam.png", {110, 150}, 0},
-    {ToolPimpleRemover, "ToolPimpleRemover", 6, "pimple-remover-with-Sado.png", {380, 80}, 0},
-    {ToolDotRemover, "ToolDotRemover", 6, "Pimpal-Dot-Remover-Stik With Sado.png", {530, 80}, 0},
-    {ToolHoneyBrush, "ToolHoneyBrush", 7, "Brush-With-Sado.png", {200, 50}, 0},
-    {ToolHoneyShower, "ToolHoneyShower", 7, "Panel-Shower3.png", {650, 140}, 10},
-    {ToolEyebrowRemover, "ToolEyebrowRemover", 8, "eyebrow-remover-animation-1.png", {550, 70}, 0},
-    {ToolShadeStick, "ToolShadeStick", 8, "eye-blackag-stick--panel.png", {150, 70}, 0},
-};
-
 }  // namespace
 
 // --- Creation
@@ -250,23 +218,23 @@ void makeovertheam::buildStrip() {
     plateSlices[0] = addPicture(page7, "cucumber-1.png", design(480, 80), sx_, sy_, 4, "plateSlices[0]");
     plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
 
-    for (const ToolEntry& entry : kToolEntries) {
-        tools[entry.tool] = addPicture(stripPages[entry.page - 1], entry.image,
-                                       design(entry.home.x, entry.home.y), sx_, sy_, entry.z, entry.name);
+    for (const ToolRow& row : toolTable()) {
+        vx::Node* page = stripPages[row.page - 1];
+        const vx::Vec2 at = design(row.home.x, row.home.y);
+        tools[row.tool] = row.image ? addPicture(page, row.image, at, sx_, sy_, row.z, row.name)
+                                    : addMarker(page, at, sx_, sy_, 1.4f, row.z, row.name);
     }
     if (TIVImage* remover = tools[ToolPimpleRemover]) remover->applyAnchorPoint(0.5f, 0.5f);
+    sliceGrabs[0] = tools[ToolLeftSlice];
+    sliceGrabs[1] = tools[ToolRightSlice];
 
     maskBrushTip = addMarker(stripPages[3], design(300, 80), sx_, sy_, 1, 0, "maskBrushTip");
     creamBrushTip = addMarker(stripPages[4], design(350, 100), sx_, sy_, 1, 0, "creamBrushTip");
     pimpleTip = addMarker(stripPages[5], design(280, 100), sx_, sy_, 0.6f, 0, "pimpleTip");
     dotTip = addMarker(stripPages[5], design(490, 100), sx_, sy_, 0.6f, 0, "dotTip");
     honeyBrushTip = addMarker(stripPages[6], design(160, 50), sx_, sy_, 1, 0, "honeyBrushTip");
-    sliceGrabs[0] = addMarker(stripPages[6], design(425, 100), sx_, sy_, 1.4f, 4, "sliceGrabs[0]");
-    sliceGrabs[1] = addMarker(stripPages[6], design(530, 100), sx_, sy_, 1.4f, 4, "sliceGrabs[1]");
     shadeTip = addMarker(stripPages[7], design(70, 70), sx_, sy_, 1, 0, "shadeTip");
     browTip = addMarker(stripPages[7], design(450, 70), sx_, sy_, 0.6f, 0, "browTip");
-    tools[ToolLeftSlice] = sliceGrabs[0];
-    tools[ToolRightSlice] = sliceGrabs[1];
 }
 
 void makeovertheam::buildButtons() {

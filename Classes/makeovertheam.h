@@ -5,12 +5,15 @@
 // and opens the wardrobe.
 //
 // The scene is split over a few files, all of this one class: makeovertheam.cpp (build, snapshot
-// and erase, buttons, completion), makeovertheam_strip.cpp (touch began: paging and pick-up),
-// makeovertheam_tools.cpp (touch moved: every tool's effect), makeovertheam_release.cpp (touch
-// ended and the timed steps).
+// and erase, buttons, completion), makeovertheam_touch.cpp (the touch handlers: strip paging, and
+// picking up, moving and letting go of whichever tool is held) and makeovertheam_tools.cpp (the
+// tool table: one row per tool with its page, picture and points and its own pick-up, move and
+// release steps, each tool's steps together, and the timed steps its tools start).
 //
 // Positions are design points (DesignSpace); a tool's home point is in its page's own space, which
 // matches window space while that page is shown.
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "SalonTool.h"
@@ -181,38 +184,98 @@ class makeovertheam : public vx::Layer {
     TIVButton* homeMenu = nullptr;
 
   private:
+    // One tool's facts, in its row of the tool table (makeovertheam_tools.cpp). Picking it up,
+    // moving it and letting it go each run the shared part (in makeovertheam_touch.cpp) and then
+    // the row's own step.
+    using Step = void (makeovertheam::*)();
+    struct ToolRow {
+        SalonTool tool;
+        const char* name;   // the node's name
+        int page;           // 1-8
+        int pickOrder;      // tested on its page before the rows with a higher number
+        const char* image;  // null: a grab zone, a hidden marker over a picture of the page
+        vx::Vec2 home;      // where it is built, a design point on its page
+        int z;              // on its page
+        std::optional<vx::Vec2> releaseHome = std::nullopt;  // where every release puts it; none: it stays
+        const char* restImage = nullptr;  // shown again when it is let go; null: the picture stays
+        bool rearmsSound = true;          // letting go lets the next hold start a looping sound
+        Step pick = nullptr;              // after it is taken (buttons hidden, z 550, held)
+        Step move = nullptr;              // each move while it is held
+        Step release = nullptr;           // after it is home showing its rest picture
+    };
+    static std::span<const ToolRow> toolTable();
+    static const ToolRow* toolRow(int tool);  // null for a number with no tool
+
     // Build steps.
     void buildFace();
     void buildStrip();
     void buildButtons();
     void buildCover();
 
-    // Touch began.
+    // Paging, and taking and letting go of whichever tool (makeovertheam_touch.cpp).
     void pageForward();
     void pageBack();
     void slideStrip(float designX);
     SalonTool toolUnder(const vx::Vec2& p) const;
     void pickUp(SalonTool t);
-
-    // Touch moved, by tool.
-    void moveShampoo();
-    void moveShampooShower();
-    void moveConditioner();
-    void moveConditionerShower();
-    void moveMaskRinse(SalonTool shower);
-    void moveBrush(SalonTool brush);
-    void moveSteamer();
-    void movePimpleRemover();
-    void moveDotRemover();
-    void moveEyebrowRemover();
-    void moveShadeStick();
-    void moveDryer();
-    void moveTowel();
-    void moveSlice(SalonTool slice);
-
-    // Touch ended.
     void releaseTool(SalonTool t);
-    void releaseShower(SalonTool t, const char* image, float homeX);
+
+    // The tools' own steps, in the table's order.
+    void moveShampoo();
+    void releaseShampoo();
+    void moveShampooShower();
+    void releaseShower();  // every shower head
+    void moveConditioner();
+    void releaseConditioner();
+    void moveConditionerShower();
+    void moveDryer();
+    void releaseDryer();
+    void moveTowel();
+    void pickMaskBowl();
+    void releaseMaskBowl();
+    void pickMaskBrush();
+    void moveMaskBrush();
+    void releaseMaskBrush();
+    void moveMaskShower();
+    void pickCreamBowl();
+    void releaseCreamBowl();
+    void pickCreamBrush();
+    void moveCreamBrush();
+    void releaseCreamBrush();
+    void pickCreamShower();
+    void moveCreamShower();
+    void moveSteamer();
+    void releaseSteamer();
+    void pickClick();  // the face tools' pick-up sound
+    void movePimpleRemover();
+    void releasePimpleRemover();
+    void moveDotRemover();
+    void releaseDotRemover();
+    void pickHoneyBrush();
+    void moveHoneyBrush();
+    void releaseHoneyBrush();
+    void moveHoneyShower();
+    void pickLeftSlice();
+    void moveLeftSlice();
+    void releaseLeftSlice();
+    void pickRightSlice();
+    void moveRightSlice();
+    void releaseRightSlice();
+    void moveEyebrowRemover();
+    void releaseEyebrowRemover();
+    void moveShadeStick();
+    void releaseShadeStick();
+
+    // Rules some tools share.
+    bool rinseMask(TIVImage* head, const char* image, int& counter, int& gate, int step, bool raise,
+                   TIVImage* alsoFaded);
+    void freshMask(const char* image);
+    void paint(TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt);
+    void hopHome(TIVImage* brush, float x, float y);
+    void pickSlice(int slice);
+    void liftSlice(int slice);
+    void carrySlice(int slice);
+    void returnSlice(int slice);
 
     // Shared operations.
     void loopSound(const char* file);

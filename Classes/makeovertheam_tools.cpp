@@ -1,99 +1,125 @@
-// The salon on touch moved: the held tool follows the finger and acts on the girl. Products arm
-// their step, showers count the product down and complete the step when the count runs out,
-// brushes erase the cover so the mask picture shows, and the face and hair tools act directly.
+// The salon's tools. The table holds one row per tool: its page, picture, build point and z, the
+// order it is tested in on its page, where every release puts it back and what it shows there,
+// and its own steps. Below the table each tool's steps follow in the table's order, so a tool
+// reads top to bottom: what taking it does, what each move does while it is held, what letting it
+// go adds to going home. The shared part of each phase is in makeovertheam_touch.cpp.
+//
+// Products arm their step, showers count the product down and complete the step when the count
+// runs out, brushes erase the cover so the mask picture shows, and the face and hair tools act
+// directly.
 #include "GameGlobals.h"
 #include "TIVImage.h"
-#include "TIVRotateTo.h"
+#include "TIVJumpTo.h"
+#include "TIVMoveTo.h"
 #include "TIVSound.h"
 #include "TIVTimer.h"
-#include "engine/director/Director.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "makeovertheam.h"
 
-void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
-    if (touches.empty()) return;
-    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
-    strokeTo = touchPoint;
-    if (toolHeld != 1) return;
+using M = makeovertheam;
 
-    switch (activeTool) {
-        case ToolShampoo:
-            moveShampoo();
-            break;
-        case ToolShampooShower:
-            moveShampooShower();
-            break;
-        case ToolConditioner:
-            moveConditioner();
-            break;
-        case ToolConditionerShower:
-            moveConditionerShower();
-            break;
-        case ToolMaskShower:
-        case ToolCreamShower:
-        case ToolHoneyShower:
-            moveMaskRinse(static_cast<SalonTool>(activeTool));
-            break;
-        case ToolMaskBrush:
-        case ToolCreamBrush:
-        case ToolHoneyBrush:
-            moveBrush(static_cast<SalonTool>(activeTool));
-            break;
-        case ToolSteamer:
-            moveSteamer();
-            break;
-        case ToolPimpleRemover:
-            movePimpleRemover();
-            break;
-        case ToolDotRemover:
-            moveDotRemover();
-            break;
-        case ToolEyebrowRemover:
-            moveEyebrowRemover();
-            break;
-        case ToolShadeStick:
-            moveShadeStick();
-            break;
-        case ToolDryer:
-            moveDryer();
-            break;
-        case ToolTowel:
-            moveTowel();
-            break;
-        case ToolLeftSlice:
-        case ToolRightSlice:
-            moveSlice(static_cast<SalonTool>(activeTool));
-            break;
-        default:
-            break;  // the bowls do nothing while moved
-    }
+// clang-format off
+std::span<const makeovertheam::ToolRow> makeovertheam::toolTable() {
+    static const ToolRow rows[] = {
+        {.tool = ToolShampoo, .name = "ToolShampoo", .page = 1, .pickOrder = 2,
+         .image = "panel-shampoo.png", .home = {150, 140}, .z = 500,
+         .releaseHome = vx::Vec2(150, 140),
+         .move = &M::moveShampoo, .release = &M::releaseShampoo},
+        {.tool = ToolShampooShower, .name = "ToolShampooShower", .page = 1, .pickOrder = 1,
+         .image = "Panel-Shower1.png", .home = {600, 140}, .z = 500,
+         .releaseHome = vx::Vec2(600, 150), .restImage = "Panel-Shower1.png",
+         .move = &M::moveShampooShower, .release = &M::releaseShower},
+        {.tool = ToolConditioner, .name = "ToolConditioner", .page = 2, .pickOrder = 1,
+         .image = "panel-conditioner.png", .home = {150, 150}, .z = 5,
+         .releaseHome = vx::Vec2(150, 150),
+         .move = &M::moveConditioner, .release = &M::releaseConditioner},
+        {.tool = ToolConditionerShower, .name = "ToolConditionerShower", .page = 2, .pickOrder = 2,
+         .image = "Panel-Shower2.png", .home = {600, 140}, .z = 10,
+         .releaseHome = vx::Vec2(600, 150), .restImage = "Panel-Shower2.png",
+         .move = &M::moveConditionerShower, .release = &M::releaseShower},
+        {.tool = ToolDryer, .name = "ToolDryer", .page = 3, .pickOrder = 1,
+         .image = "panel-dryer.png", .home = {150, 140}, .z = 0,
+         .releaseHome = vx::Vec2(150, 140),
+         .move = &M::moveDryer, .release = &M::releaseDryer},
+        {.tool = ToolTowel, .name = "ToolTowel", .page = 3, .pickOrder = 2,
+         .image = "panel-towel.png", .home = {600, 70}, .z = 0,
+         .releaseHome = vx::Vec2(600, 70), .restImage = "panel-towel.png",
+         .move = &M::moveTowel},
+        {.tool = ToolMaskBowl, .name = "ToolMaskBowl", .page = 4, .pickOrder = 3,
+         .image = "buttey-cream.png", .home = {150, 140}, .z = 0,
+         .rearmsSound = false,
+         .pick = &M::pickMaskBowl, .release = &M::releaseMaskBowl},
+        {.tool = ToolMaskBrush, .name = "ToolMaskBrush", .page = 4, .pickOrder = 1,
+         .image = "bru.png", .home = {300, 70}, .z = 10,
+         .releaseHome = vx::Vec2(300, 80),
+         .pick = &M::pickMaskBrush, .move = &M::moveMaskBrush, .release = &M::releaseMaskBrush},
+        {.tool = ToolMaskShower, .name = "ToolMaskShower", .page = 4, .pickOrder = 2,
+         .image = "Panel-Shower3.png", .home = {600, 140}, .z = 10,
+         .releaseHome = vx::Vec2(600, 150), .restImage = "Panel-Shower3.png",
+         .move = &M::moveMaskShower, .release = &M::releaseShower},
+        {.tool = ToolCreamBowl, .name = "ToolCreamBowl", .page = 5, .pickOrder = 3,
+         .image = "buttey-cream2.png", .home = {120, 100}, .z = 0,
+         .rearmsSound = false,
+         .pick = &M::pickCreamBowl, .release = &M::releaseCreamBowl},
+        {.tool = ToolCreamBrush, .name = "ToolCreamBrush", .page = 5, .pickOrder = 1,
+         .image = "brus2.png", .home = {350, 80}, .z = 0,
+         .releaseHome = vx::Vec2(350, 80),
+         .pick = &M::pickCreamBrush, .move = &M::moveCreamBrush, .release = &M::releaseCreamBrush},
+        {.tool = ToolCreamShower, .name = "ToolCreamShower", .page = 5, .pickOrder = 2,
+         .image = "Panel-Shower4.png", .home = {600, 140}, .z = 10,
+         .releaseHome = vx::Vec2(600, 150), .restImage = "Panel-Shower4.png",
+         .pick = &M::pickCreamShower, .move = &M::moveCreamShower, .release = &M::releaseShower},
+        {.tool = ToolSteamer, .name = "ToolSteamer", .page = 6, .pickOrder = 1,
+         .image = "Penal-Steam.png", .home = {110, 150}, .z = 0,
+         .releaseHome = vx::Vec2(110, 150),
+         .move = &M::moveSteamer, .release = &M::releaseSteamer},
+        {.tool = ToolPimpleRemover, .name = "ToolPimpleRemover", .page = 6, .pickOrder = 2,
+         .image = "pimple-remover-with-Sado.png", .home = {380, 80}, .z = 0,
+         .releaseHome = vx::Vec2(380, 80),
+         .pick = &M::pickClick, .move = &M::movePimpleRemover, .release = &M::releasePimpleRemover},
+        {.tool = ToolDotRemover, .name = "ToolDotRemover", .page = 6, .pickOrder = 3,
+         .image = "Pimpal-Dot-Remover-Stik With Sado.png", .home = {530, 80}, .z = 0,
+         .releaseHome = vx::Vec2(530, 80),
+         .pick = &M::pickClick, .move = &M::moveDotRemover, .release = &M::releaseDotRemover},
+        {.tool = ToolHoneyBrush, .name = "ToolHoneyBrush", .page = 7, .pickOrder = 2,
+         .image = "Brush-With-Sado.png", .home = {200, 50}, .z = 0,
+         .releaseHome = vx::Vec2(200, 50),
+         .pick = &M::pickHoneyBrush, .move = &M::moveHoneyBrush, .release = &M::releaseHoneyBrush},
+        {.tool = ToolHoneyShower, .name = "ToolHoneyShower", .page = 7, .pickOrder = 1,
+         .image = "Panel-Shower3.png", .home = {650, 140}, .z = 10,
+         .releaseHome = vx::Vec2(650, 150), .restImage = "Panel-Shower4.png",
+         .move = &M::moveHoneyShower, .release = &M::releaseShower},
+        // The slices are taken by grab zones over the plate's slices; the plate slice is carried.
+        {.tool = ToolLeftSlice, .name = "sliceGrabs[0]", .page = 7, .pickOrder = 3,
+         .image = nullptr, .home = {425, 100}, .z = 4,
+         .rearmsSound = false,
+         .pick = &M::pickLeftSlice, .move = &M::moveLeftSlice, .release = &M::releaseLeftSlice},
+        {.tool = ToolRightSlice, .name = "sliceGrabs[1]", .page = 7, .pickOrder = 4,
+         .image = nullptr, .home = {530, 100}, .z = 4,
+         .rearmsSound = false,
+         .pick = &M::pickRightSlice, .move = &M::moveRightSlice, .release = &M::releaseRightSlice},
+        {.tool = ToolEyebrowRemover, .name = "ToolEyebrowRemover", .page = 8, .pickOrder = 1,
+         .image = "eyebrow-remover-animation-1.png", .home = {550, 70}, .z = 0,
+         .releaseHome = vx::Vec2(550, 70), .restImage = "eyebrow-remover-animation-1.png",
+         .rearmsSound = false,
+         .pick = &M::pickClick, .move = &M::moveEyebrowRemover, .release = &M::releaseEyebrowRemover},
+        {.tool = ToolShadeStick, .name = "ToolShadeStick", .page = 8, .pickOrder = 2,
+         .image = "eye-blackag-stick--panel.png", .home = {150, 70}, .z = 0,
+         .releaseHome = vx::Vec2(150, 70),
+         .rearmsSound = false,
+         .pick = &M::pickClick, .move = &M::moveShadeStick, .release = &M::releaseShadeStick},
+    };
+    return rows;
+}
+// clang-format on
+
+const makeovertheam::ToolRow* makeovertheam::toolRow(int tool) {
+    for (const ToolRow& row : toolTable())
+        if (row.tool == tool) return &row;
+    return nullptr;
 }
 
-// --- Shared
-
-// Starts the tool's looping sound once per hold; the release stops it.
-void makeovertheam::loopSound(const char* file) {
-    if (loopSoundArmed != 1) return;
-    if (tempsound != 1) TIVSound::playEffect(file, true);
-    loopSoundArmed = 2;
-}
-
-void makeovertheam::sprayAtTouch() {
-    placeWindow(showerSpray, vx::Vec2(touchPoint.x - 50 * sx_, touchPoint.y + 80 * sy_));
-}
-
-// A relative turn of 0.1 s. One still running is finished at once first: two turns running
-// together would each start from the other's half-way angle and leave the tool askew.
-void makeovertheam::turnTool(TIVImage* t, float& endAngle, float by) {
-    if (!t) return;
-    t->stopAllActions();
-    t->applyRotation(endAngle);
-    endAngle += by;
-    t->applyAction(TIVRotateTo::applyRotate(0.1f, by));
-}
-
-// --- Products and showers
+// --- Page 1: shampoo and its shower
 
 void makeovertheam::moveShampoo() {
     TIVImage* bottle = tool(ToolShampoo);
@@ -105,6 +131,11 @@ void makeovertheam::moveShampoo() {
     for (TIVImage* spot : foamSpots)
         if (overlaps(bottle, spot) && alphaOf(spot) == 0) setAlpha(spot, 255);
     foamTouched = true;
+}
+
+void makeovertheam::releaseShampoo() {
+    reorder(tool(ToolShampoo), 10);
+    TIVSound::stopAllEffects();
 }
 
 void makeovertheam::moveShampooShower() {
@@ -135,6 +166,14 @@ void makeovertheam::moveShampooShower() {
     foamTouched = false;
 }
 
+// Every shower head: the spray is parked out of sight and the water stops.
+void makeovertheam::releaseShower() {
+    placeDesign(showerSpray, 15000, 15000);
+    TIVSound::stopAllEffects();
+}
+
+// --- Page 2: conditioner and its shower
+
 void makeovertheam::moveConditioner() {
     setShown(conditionerFoam, true);
     conditionerGate = 1;
@@ -158,6 +197,12 @@ void makeovertheam::moveConditioner() {
     }
     placeWindow(tool(ToolConditioner), touchPoint);
     productTouched = true;
+}
+
+void makeovertheam::releaseConditioner() {
+    conditionerUnplaced = 1;
+    reorder(tool(ToolConditioner), 10);
+    TIVSound::stopAllEffects();
 }
 
 void makeovertheam::moveConditionerShower() {
@@ -186,73 +231,211 @@ void makeovertheam::moveConditionerShower() {
     }
 }
 
-// The three showers that rinse the painted mask, cream or honey-lemon mask off `maskLayer`.
-void makeovertheam::moveMaskRinse(SalonTool shower) {
-    TIVImage* head = tool(shower);
-    int* counter = &maskRinse;
-    int* gate = &maskGate;
-    int step = 3;
-    const char* image = "Water-Shower3.png";
-    if (shower == ToolCreamShower) {
-        counter = &creamRinse;
-        gate = &creamGate;
-        step = 4;
-        image = "Water-Shower4.png";
-    } else if (shower == ToolHoneyShower) {
-        counter = &honeyRinse;
-        gate = &honeyGate;
-        step = 5;
-        image = "Water-Shower4.png";
-    }
+// --- Page 3: dryer and towel (neither counts for completion)
 
-    changeImage(head, image);
-    placeWindow(head, touchPoint);
-    sprayAtTouch();
-    loopSound("Shower.mp3");
-    if (shower != ToolMaskShower) reorder(head, 550);
-
-    if (productTouched) {
-        *counter = 255;
-        productTouched = false;
-    }
-    if (!overlaps(head, maskLayer)) return;
-    if (*counter == 1) {
-        if (*gate == 1) {
-            stepDone[step] = true;
-            playStarBurst();
-            *gate = 2;
-        }
-    } else if (*counter > 0) {
-        setAlpha(maskLayer, static_cast<float>(*counter));
-        if (shower == ToolHoneyShower) setAlpha(faceBlackag, static_cast<float>(*counter));
-        *counter -= 2;
-    }
-    if (shower == ToolHoneyShower && cucumberTimerIdle == 0) {
-        TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::cucu), 2.0f);
-        cucumberTimerIdle = 1;
+void makeovertheam::moveDryer() {
+    TIVImage* dryer = tool(ToolDryer);
+    loopSound("Hairdryer.mp3");
+    placeWindow(dryer, touchPoint);
+    if (overlaps(dryer, dryTarget)) changeImage(hairImage, "dryar-hair.png");
+    // The dryer always points at the middle of the face; its air leaves from the nozzle.
+    if (touchPoint.x <= 384 * sx_) {
+        if (dryer) dryer->applyFlipX(true);
+        placeWindow(dryerBlow, vx::Vec2(touchPoint.x + 180 * sx_, touchPoint.y + 60 * sy_));
+    } else {
+        if (dryer) dryer->applyFlipX(false);
+        placeWindow(dryerBlow, vx::Vec2(touchPoint.x - 80 * sx_, touchPoint.y + 60 * sy_));
     }
 }
 
-// --- Brushes
+// Also puts the towel back on the page, whatever the dryer's hold found it doing.
+void makeovertheam::releaseDryer() {
+    if (TIVImage* dryer = tool(ToolDryer)) dryer->applyFlipX(false);
+    placeDesign(dryerBlow, 14000, 14000);
+    TIVImage* towel = tool(ToolTowel);
+    setShown(towel, true);
+    placeDesign(towel, 600, 70);
+    changeImage(towel, "panel-towel.png");
+    TIVSound::stopAllEffects();
+}
 
-void makeovertheam::moveBrush(SalonTool brush) {
-    TIVImage* tip = brush == ToolMaskBrush    ? maskBrushTip
-                    : brush == ToolCreamBrush ? creamBrushTip
-                                              : honeyBrushTip;
-    // The tip is where the previous move left it.
+void makeovertheam::moveTowel() {
+    TIVImage* towel = tool(ToolTowel);
+    changeImage(towel, "character-towel.png");
+    placeWindow(towel, touchPoint);
+    // Asked again on every move; the first request stands until it fires.
+    TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::towelchange), 0.8f);
+}
+
+void makeovertheam::towelchange(float) {
+    if (tempsound != 1) TIVSound::playEffect("item_selection_3.mp3");
+    changeImage(hairImage, "towel-hair.png");
+}
+
+// --- Pages 4, 5 and 7: the brushes, their bowls and the showers that rinse the mask
+
+// A brush's product, fresh: fully shown under a new snapshot, so nothing of it shows until painted.
+void makeovertheam::freshMask(const char* image) {
+    setAlpha(maskLayer, 255);
+    changeImage(maskLayer, image);
+    reset();
+}
+
+// The tip is where the previous move left it: painting strokes from there to the finger.
+void makeovertheam::paint(TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt) {
     if (overlaps(tip, maskLayer)) {
         loopSound("scrab.mp3");
         strokeCover();
     }
     productTouched = true;
-    if (brush == ToolHoneyBrush)
-        placeWindow(tip, vx::Vec2(touchPoint.x - 20, touchPoint.y));
-    else
-        placeWindow(tip, touchPoint);
-    placeWindow(tool(brush), touchPoint);
+    placeWindow(tip, tipAt);
+    placeWindow(brush, touchPoint);
 }
 
-// --- Face tools
+void makeovertheam::hopHome(TIVImage* brush, float x, float y) {
+    const vx::Vec2 home = design(x, y);
+    if (brush) brush->applyAction(TIVJumpTo::applyJump(0.4f, home.x, home.y, 100 * sy_, 1));
+}
+
+// The rule of the three showers that rinse `maskLayer`: true while the head is over it.
+bool makeovertheam::rinseMask(TIVImage* head, const char* image, int& counter, int& gate, int step,
+                              bool raise, TIVImage* alsoFaded) {
+    changeImage(head, image);
+    placeWindow(head, touchPoint);
+    sprayAtTouch();
+    loopSound("Shower.mp3");
+    if (raise) reorder(head, 550);
+    if (productTouched) {
+        counter = 255;
+        productTouched = false;
+    }
+    if (!overlaps(head, maskLayer)) return false;
+    if (counter == 1) {
+        if (gate == 1) {
+            stepDone[step] = true;
+            playStarBurst();
+            gate = 2;
+        }
+    } else if (counter > 0) {
+        setAlpha(maskLayer, static_cast<float>(counter));
+        setAlpha(alsoFaded, static_cast<float>(counter));
+        counter -= 2;
+    }
+    return true;
+}
+
+// Taking the bowl stops its brush hopping home; letting it go sends the brush hopping home.
+void makeovertheam::pickMaskBowl() {
+    if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
+}
+
+void makeovertheam::releaseMaskBowl() {
+    hopHome(tool(ToolMaskBrush), 300, 70);
+}
+
+// A brush still hopping home from its bowl stays in the finger from now on.
+void makeovertheam::pickMaskBrush() {
+    if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
+    freshMask("Bauty-mask1.png");
+    maskGate = 1;
+}
+
+void makeovertheam::moveMaskBrush() {
+    paint(tool(ToolMaskBrush), maskBrushTip, touchPoint);
+}
+
+void makeovertheam::releaseMaskBrush() {
+    placeDesign(maskBrushTip, 300, 80);
+    TIVSound::stopAllEffects();
+}
+
+void makeovertheam::moveMaskShower() {
+    rinseMask(tool(ToolMaskShower), "Water-Shower3.png", maskRinse, maskGate, 3, false, nullptr);
+}
+
+void makeovertheam::pickCreamBowl() {
+    if (TIVImage* brush = tool(ToolCreamBrush)) brush->stopAllActions();
+}
+
+void makeovertheam::releaseCreamBowl() {
+    hopHome(tool(ToolCreamBrush), 350, 80);
+}
+
+void makeovertheam::pickCreamBrush() {
+    if (TIVImage* brush = tool(ToolCreamBrush)) brush->stopAllActions();
+    freshMask("Cream1.png");
+    creamGate = 1;
+}
+
+void makeovertheam::moveCreamBrush() {
+    paint(tool(ToolCreamBrush), creamBrushTip, touchPoint);
+}
+
+void makeovertheam::releaseCreamBrush() {
+    TIVSound::stopAllEffects();
+    placeDesign(creamBrushTip, 350, 80);
+    reorder(tool(ToolCreamBrush), 10);
+}
+
+// The head goes over the brush, which lies over it while both are home.
+void makeovertheam::pickCreamShower() {
+    reorder(tool(ToolCreamBrush), 10);
+    reorder(tool(ToolCreamShower), 1000);
+}
+
+void makeovertheam::moveCreamShower() {
+    rinseMask(tool(ToolCreamShower), "Water-Shower4.png", creamRinse, creamGate, 4, true, nullptr);
+}
+
+void makeovertheam::pickHoneyBrush() {
+    freshMask("Honey-Lema1.png");
+    honeyGate = 1;
+}
+
+// The honey brush's tip rides 20 window units left of the finger.
+void makeovertheam::moveHoneyBrush() {
+    paint(tool(ToolHoneyBrush), honeyBrushTip, vx::Vec2(touchPoint.x - 20, touchPoint.y));
+}
+
+void makeovertheam::releaseHoneyBrush() {
+    TIVSound::stopAllEffects();
+    placeDesign(honeyBrushTip, 150, 50);
+}
+
+// Also fades the face's dark layer, and starts the cucumber timer once per arming.
+void makeovertheam::moveHoneyShower() {
+    const bool over =
+        rinseMask(tool(ToolHoneyShower), "Water-Shower4.png", honeyRinse, honeyGate, 5, true, faceBlackag);
+    if (over && cucumberTimerIdle == 0) {
+        TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::cucu), 2.0f);
+        cucumberTimerIdle = 1;
+    }
+}
+
+// 2 s after the honey rinse starts the slices slide off the eyes for 1 s; 1 s later they are back
+// on the plate.
+void makeovertheam::cucu(float) {
+    const vx::Vec2 left = design(420, 130);
+    const vx::Vec2 right = design(520, 130);
+    if (faceSlices[0]) faceSlices[0]->applyAction(TIVMoveTo::applyMove(1.0f, left.x, left.y));
+    if (faceSlices[1]) faceSlices[1]->applyAction(TIVMoveTo::applyMove(1.0f, right.x, right.y));
+    TIVTimer::TIVUnschedule(this, vx_schedule_selector(makeovertheam::cucu));
+    TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::lemondemo), 1.0f);
+}
+
+void makeovertheam::lemondemo(float) {
+    setShown(faceSlices[0], false);
+    setShown(faceSlices[1], false);
+    placeDesign(faceSlices[0], 250, 550);
+    placeDesign(faceSlices[1], 460, 550);
+    setShown(plateSlices[0], true);
+    setShown(plateSlices[1], true);
+    leftSliceUsed = false;
+    rightSliceUsed = false;
+    TIVTimer::TIVUnschedule(this, vx_schedule_selector(makeovertheam::lemondemo));
+}
+
+// --- Page 6: steamer, pimple remover, mark remover
 
 void makeovertheam::moveSteamer() {
     loopSound("steam.mp3");
@@ -270,6 +453,16 @@ void makeovertheam::moveSteamer() {
         setAlpha(faceDot, static_cast<float>(spotLevel));
     }
     placeWindow(tool(ToolSteamer), touchPoint);
+}
+
+void makeovertheam::releaseSteamer() {
+    placeDesign(steamPuff, 13000, 13000);
+    TIVSound::stopAllEffects();
+}
+
+// The face tools click when taken.
+void makeovertheam::pickClick() {
+    playToolSound("item_selection_3.mp3");
 }
 
 void makeovertheam::movePimpleRemover() {
@@ -292,6 +485,10 @@ void makeovertheam::movePimpleRemover() {
     }
 }
 
+void makeovertheam::releasePimpleRemover() {
+    placeDesign(pimpleTip, 280, 100);
+}
+
 void makeovertheam::moveDotRemover() {
     placeWindow(tool(ToolDotRemover), touchPoint);
     placeWindow(dotTip, vx::Vec2(touchPoint.x - 30 * sx_, touchPoint.y + 20 * sy_));
@@ -309,6 +506,100 @@ void makeovertheam::moveDotRemover() {
         }
     }
 }
+
+void makeovertheam::releaseDotRemover() {
+    placeDesign(dotTip, 480, 100);
+}
+
+// --- Page 7: the cucumber slices
+
+// Slice 0 (left) and 1 (right) work alike; each tries its own eye first.
+void makeovertheam::carrySlice(int slice) {
+    TIVImage* plate = plateSlices[slice];
+    bool& used = slice == 0 ? leftSliceUsed : rightSliceUsed;
+    TIVImage* ownEye = eyeTargets[slice];
+    TIVImage* otherEye = eyeTargets[1 - slice];
+    TIVImage* ownFace = faceSlices[slice];
+    TIVImage* otherFace = faceSlices[1 - slice];
+
+    cucumberTimerIdle = 0;
+    if (!holds(plate, touchPoint)) return;
+    if (sliceSettled == 0) liftSlice(slice);
+    if (!holds(sliceCarrier, touchPoint) && !holds(sliceCarrierSpare, touchPoint)) return;
+    setShown(sliceCarrier, true);
+    if (sliceSettled == 0) placeWindow(sliceCarrier, touchPoint);
+    setShown(plate, false);
+
+    if (overlaps(plate, ownEye)) {
+        setShown(ownFace, true);
+        setShown(sliceCarrier, false);
+        used = true;
+        sliceSettled = 1;
+        return;
+    }
+    if (overlaps(plate, otherEye)) {
+        setShown(otherFace, true);
+        setShown(sliceCarrier, false);
+        used = true;
+        sliceSettled = 1;
+    }
+}
+
+// The slice in the finger: the plate slice (whose box is what lands on an eye) goes under the
+// finger, hidden, and the carrier that draws it goes with it. So the slice shows under the finger
+// from the moment it is taken, however far each move goes: left to its own small box, the carrier
+// would only be found by a finger that happened to cross it.
+void makeovertheam::liftSlice(int slice) {
+    placeWindow(plateSlices[slice], touchPoint);
+    setShown(plateSlices[slice], false);
+    placeWindow(sliceCarrier, touchPoint);
+    setShown(sliceCarrier, true);
+}
+
+// A slice that lies on an eye stays off the plate until it comes back.
+void makeovertheam::returnSlice(int slice) {
+    TIVImage* plate = plateSlices[slice];
+    changeImage(plate, slice == 0 ? "cucumber-1.png" : "cucumber-2.png");
+    placeDesign(plate, 480, 80);
+    placeDesign(sliceCarrier, 400, 100);
+    setShown(sliceCarrier, false);
+    sliceSettled = 0;
+    if (!(slice == 0 ? leftSliceUsed : rightSliceUsed)) setShown(plate, true);
+}
+
+// Taken where the finger lands on the plate, so the first move carries it on. The carrier comes
+// over the strip (same z, drawn after it): under the plate picture it would vanish there.
+void makeovertheam::pickSlice(int slice) {
+    pickClick();
+    reorder(sliceCarrier, 7);
+    if (holds(plateSlices[slice], touchPoint)) liftSlice(slice);
+}
+
+void makeovertheam::pickLeftSlice() {
+    pickSlice(0);
+}
+
+void makeovertheam::pickRightSlice() {
+    pickSlice(1);
+}
+
+void makeovertheam::moveLeftSlice() {
+    carrySlice(0);
+}
+
+void makeovertheam::releaseLeftSlice() {
+    returnSlice(0);
+}
+
+void makeovertheam::moveRightSlice() {
+    carrySlice(1);
+}
+
+void makeovertheam::releaseRightSlice() {
+    returnSlice(1);
+}
+
+// --- Page 8: eyebrow remover and shade stick, which turn while held
 
 void makeovertheam::moveEyebrowRemover() {
     TIVImage* remover = tool(ToolEyebrowRemover);
@@ -333,6 +624,13 @@ void makeovertheam::moveEyebrowRemover() {
         playStarBurst();
         browGate = 0;
     }
+}
+
+// Relative turns: 90 on the first move, 270 here, so it ends upright.
+void makeovertheam::releaseEyebrowRemover() {
+    if (browToolTurned == 1) turnTool(tool(ToolEyebrowRemover), browTurnEnd_, 270);
+    placeDesign(browTip, 450, 70);
+    browToolTurned = 0;
 }
 
 void makeovertheam::moveShadeStick() {
@@ -372,64 +670,8 @@ void makeovertheam::moveShadeStick() {
     }
 }
 
-// --- Hair tools
-
-void makeovertheam::moveDryer() {
-    TIVImage* dryer = tool(ToolDryer);
-    loopSound("Hairdryer.mp3");
-    placeWindow(dryer, touchPoint);
-    if (overlaps(dryer, dryTarget)) changeImage(hairImage, "dryar-hair.png");
-    // The dryer always points at the middle of the face; its air leaves from the nozzle.
-    if (touchPoint.x <= 384 * sx_) {
-        if (dryer) dryer->applyFlipX(true);
-        placeWindow(dryerBlow, vx::Vec2(touchPoint.x + 180 * sx_, touchPoint.y + 60 * sy_));
-    } else {
-        if (dryer) dryer->applyFlipX(false);
-        placeWindow(dryerBlow, vx::Vec2(touchPoint.x - 80 * sx_, touchPoint.y + 60 * sy_));
-    }
-}
-
-void makeovertheam::moveTowel() {
-    TIVImage* towel = tool(ToolTowel);
-    changeImage(towel, "character-towel.png");
-    placeWindow(towel, touchPoint);
-    // Asked again on every move; the first request stands until it fires.
-    TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::towelchange), 0.8f);
-}
-
-// --- Cucumber slices
-
-void makeovertheam::moveSlice(SalonTool slice) {
-    const bool left = slice == ToolLeftSlice;
-    TIVImage* plate = plateSlices[left ? 0 : 1];
-    bool& used = left ? leftSliceUsed : rightSliceUsed;
-    TIVImage* ownEye = eyeTargets[left ? 0 : 1];
-    TIVImage* otherEye = eyeTargets[left ? 1 : 0];
-    TIVImage* ownFace = faceSlices[left ? 0 : 1];
-    TIVImage* otherFace = faceSlices[left ? 1 : 0];
-
-    cucumberTimerIdle = 0;
-    if (!holds(plate, touchPoint)) return;
-    if (sliceSettled == 0) {
-        placeWindow(plate, touchPoint);
-        setShown(plate, false);
-    }
-    if (!holds(sliceCarrier, touchPoint) && !holds(sliceCarrierSpare, touchPoint)) return;
-    setShown(sliceCarrier, true);
-    if (sliceSettled == 0) placeWindow(sliceCarrier, touchPoint);
-    setShown(plate, false);
-
-    if (overlaps(plate, ownEye)) {
-        setShown(ownFace, true);
-        setShown(sliceCarrier, false);
-        used = true;
-        sliceSettled = 1;
-        return;
-    }
-    if (overlaps(plate, otherEye)) {
-        setShown(otherFace, true);
-        setShown(sliceCarrier, false);
-        used = true;
-        sliceSettled = 1;
-    }
+void makeovertheam::releaseShadeStick() {
+    if (shadeToolTurned == 1) turnTool(tool(ToolShadeStick), shadeTurnEnd_, 270);
+    placeDesign(shadeTip, 70, 70);
+    shadeToolTurned = 0;
 }

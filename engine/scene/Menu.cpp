@@ -122,26 +122,39 @@ MenuItem* Menu::itemForTouch(Touch* touch) {
 }
 
 bool Menu::ccTouchBegan(Touch* touch, Event* event) {
-    if (m_eState != MenuState::Waiting || !visible_ || !enabled_) return false;
-    if (!allAncestorsVisible()) return false;
-    MenuItem* item = itemForTouch(touch);
+    MenuItem* item = claimTouch(touch);
     if (!item) return false;
-    m_pSelectedItem = item;
-    m_eState = MenuState::Tracking;
-    item->selected();
-    if (g_policy == MenuActivation::OnTouchBegan) {
-        // The item's callback may tear this menu down; keep both alive through it.
-        retain();
-        item->retain();
-        item->activate();
-        item->release();
-        release();
-    }
+    if (g_policy == MenuActivation::OnTouchBegan) activateItem(item);
     return true;
 }
 
 void Menu::ccTouchMoved(Touch* touch, Event* event) {
     if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchMoved] -- invalid state");
+    followTouch(touch);
+}
+
+void Menu::ccTouchEnded(Touch* touch, Event* event) {
+    if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchEnded] -- invalid state");
+    finishTouch(touch);
+}
+
+void Menu::ccTouchCancelled(Touch* touch, Event* event) {
+    if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchCancelled] -- invalid state");
+    releaseTouch();
+}
+
+MenuItem* Menu::claimTouch(Touch* touch) {
+    if (m_eState != MenuState::Waiting || !visible_ || !enabled_) return nullptr;
+    if (!allAncestorsVisible()) return nullptr;
+    MenuItem* item = itemForTouch(touch);
+    if (!item) return nullptr;
+    m_pSelectedItem = item;
+    m_eState = MenuState::Tracking;
+    item->selected();
+    return item;
+}
+
+void Menu::followTouch(Touch* touch) {
     MenuItem* current = itemForTouch(touch);
     if (current != m_pSelectedItem) {
         if (m_pSelectedItem) m_pSelectedItem->unselected();
@@ -150,9 +163,7 @@ void Menu::ccTouchMoved(Touch* touch, Event* event) {
     }
 }
 
-void Menu::ccTouchEnded(Touch* touch, Event* event) {
-    if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchEnded] -- invalid state");
-    m_eState = MenuState::Waiting;
+void Menu::finishTouch(Touch* touch) {
     if (g_policy == MenuActivation::OnTouchEnded) {
         // The end point counts as a last move: the item fires only if the finger ends on it,
         // even when no move was reported on the way there.
@@ -162,22 +173,23 @@ void Menu::ccTouchEnded(Touch* touch, Event* event) {
             m_pSelectedItem = under;
         }
     }
-    MenuItem* item = m_pSelectedItem;
-    if (!item) return;
-    item->unselected();
-    if (g_policy == MenuActivation::OnTouchEnded) {
-        retain();
-        item->retain();
-        item->activate();
-        item->release();
-        release();
-    }
+    MenuItem* item = releaseTouch();
+    if (item && g_policy == MenuActivation::OnTouchEnded) activateItem(item);
 }
 
-void Menu::ccTouchCancelled(Touch* touch, Event* event) {
-    if (m_eState != MenuState::Tracking) reportInvalidState("[Menu ccTouchCancelled] -- invalid state");
+MenuItem* Menu::releaseTouch() {
     if (m_pSelectedItem) m_pSelectedItem->unselected();
     m_eState = MenuState::Waiting;
+    return m_pSelectedItem;
+}
+
+void Menu::activateItem(MenuItem* item) {
+    // The item's callback may tear this menu down; keep both alive through it.
+    retain();
+    item->retain();
+    item->activate();
+    item->release();
+    release();
 }
 
 void Menu::reportInvalidState(const char* message) {

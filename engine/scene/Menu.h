@@ -83,6 +83,19 @@ class Menu : public Layer {
     static void setInvalidStateHandler(InvalidStateHandler handler);
 
   protected:
+    // The steps the four handlers are made of, none of which checks the state, for menus that fire
+    // at another moment or report a wrong state their own way.
+    // Touch began up to firing: null when refused; else the item, now selected and tracked.
+    MenuItem* claimTouch(Touch* touch);
+    // Touch moved: the selection follows the finger to the item under it, or to none.
+    void followTouch(Touch* touch);
+    // Touch ended as the activation policy has it, firing included.
+    void finishTouch(Touch* touch);
+    // Touch cancelled: unselects and waits; returns the item that was selected, or null.
+    MenuItem* releaseTouch();
+    // Runs the item's callback, keeping this menu and the item alive through it.
+    void activateItem(MenuItem* item);
+
     void setState(MenuState state) { m_eState = state; }
     void setSelectedItem(MenuItem* item) { m_pSelectedItem = item; }
     void reportInvalidState(const char* message);

@@ -234,9 +234,11 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     goToPage(7);
     land(425, 100);
     EXPECT_EQ(s->activeTool, ToolLeftSlice);
+    EXPECT_FALSE(s->plateSlices[0]->isVisible());  // taken off the plate
+    EXPECT_TRUE(s->sliceCarrier->isVisible());     // and shown in the finger at once
+    EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(425, 100));
     moveTo(400, 100);
-    EXPECT_FALSE(s->plateSlices[0]->isVisible());  // picked off the plate
-    EXPECT_FALSE(s->sliceCarrier->isVisible());    // not yet over the carrier
+    EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(400, 100));
     slide(400, 100, 360, 100);
     EXPECT_TRUE(s->sliceCarrier->isVisible());
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(360, 100));
@@ -254,6 +256,54 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     EXPECT_EQ(s->plateSlices[0]->getPosition(), vx::Vec2(480, 80));
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(400, 100));
     EXPECT_EQ(s->sliceSettled, 0);
+}
+
+// A child's drag: straight from the slice on the plate to an eye in ten moves of about 50 units.
+// The slice shows under the finger all the way until it lies on the eye.
+TEST_F(SalonTest, AStraightTenMoveDragLaysEitherSliceOnEitherEye) {
+    const struct {
+        const char* what;
+        vx::Vec2 grab;
+        int slice;
+        vx::Vec2 eye;
+        int face;
+    } drags[] = {{"left slice to the left eye", {425, 100}, 0, {200, 550}, 0},
+                 {"left slice to the right eye", {425, 100}, 0, {520, 550}, 1},
+                 {"right slice to the right eye", {530, 100}, 1, {520, 550}, 1},
+                 {"right slice to the left eye", {530, 100}, 1, {200, 550}, 0}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.what);
+        makeovertheam* s = open();
+        goToPage(7);
+        land(d.grab.x, d.grab.y);
+        const auto& layerChildren = s->getChildren();
+        const auto at = [&](const vx::Node* n) {
+            return std::find(layerChildren.begin(), layerChildren.end(), n) - layerChildren.begin();
+        };
+        EXPECT_GT(at(s->sliceCarrier), at(s->toolStrip)) << "drawn over the plate, not hidden under it";
+        for (int i = 1; i <= 10; ++i) {
+            const vx::Vec2 at = d.grab + (d.eye - d.grab) * (float(i) / 10);
+            moveTo(at.x, at.y);
+            SCOPED_TRACE(testing::Message() << "move " << i);
+            EXPECT_FALSE(s->plateSlices[d.slice]->isVisible());
+            if (s->sliceSettled == 0) {
+                EXPECT_TRUE(s->sliceCarrier->isVisible()) << "the slice vanished under the finger";
+                EXPECT_EQ(s->sliceCarrier->getPosition(), at);
+            } else {
+                EXPECT_FALSE(s->sliceCarrier->isVisible());
+                EXPECT_TRUE(s->faceSlices[d.face]->isVisible());
+            }
+        }
+        EXPECT_TRUE(s->faceSlices[d.face]->isVisible());
+        EXPECT_FALSE(s->faceSlices[1 - d.face]->isVisible());
+        EXPECT_TRUE(d.slice == 0 ? s->leftSliceUsed : s->rightSliceUsed);
+        lift(d.eye.x, d.eye.y);
+        EXPECT_FALSE(s->plateSlices[d.slice]->isVisible()) << "it lies on the eye, not on the plate";
+        EXPECT_TRUE(s->plateSlices[1 - d.slice]->isVisible());
+        EXPECT_FALSE(s->sliceCarrier->isVisible());
+        EXPECT_TRUE(s->faceSlices[d.face]->isVisible());
+        vx::Director::instance().reset();
+    }
 }
 
 TEST_F(SalonTest, EitherSliceLandsOnWhicheverEyeItReaches) {

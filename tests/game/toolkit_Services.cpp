@@ -16,6 +16,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/transitions/TransitionPageTurn.h"
 #include "engine/transitions/TransitionScene.h"
 #include "support/GameTestSupport.h"
 
@@ -87,6 +88,30 @@ TEST_F(Services, EveryCatalogueValueMakesATransitionToTheScene) {
         EXPECT_EQ(transition->getAnchorPoint(), vx::Vec2(0.5f, 0.0f));
         seconds(0.3f);
         EXPECT_EQ(runningScene(), next);
+    }
+}
+
+// The game passes numbers and the engine's catalogue is ordered by name: the two must agree.
+TEST_F(Services, EachNumberMakesTheTransitionItNames) {
+    const struct {
+        TIVTransition value;
+        const char* type;
+    } cases[] = {{TransitionCrossFade, "TransitionCrossFade"},
+                 {TransitionFade, "TransitionFade"},
+                 {TransitionFlipAngular, "TransitionFlipAngular"},
+                 {TransitionPageTurn, "TransitionPageTurn"},
+                 {TransitionProgressHorizontal, "TransitionProgressHorizontal"},
+                 {TransitionZoomFlipY, "TransitionZoomFlipY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        TIVNavigation::presentView(vx::Scene::create(), c.value, 0.2f);
+        frames(1);
+        auto* transition = dynamic_cast<vx::TransitionScene*>(runningScene());
+        ASSERT_NE(transition, nullptr);
+        EXPECT_STREQ(transition->typeName(), c.type);
+        if (auto* page = dynamic_cast<vx::TransitionPageTurn*>(transition))
+            EXPECT_FALSE(page->isBackwards()) << "a forward page turn";
+        seconds(0.3f);
     }
 }
 

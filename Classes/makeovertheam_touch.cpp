@@ -1,35 +1,18 @@
-// The salon on touch began: the stroke start, the strip arrows with the side effects of leaving a
-// page, and picking up the tool under the finger on the page shown.
+// The salon's touch handlers. Touch began stores the point, pages the strip with the arrows (with
+// the side effects of leaving a page) and picks up the tool under the finger on the page shown;
+// touch moved lets the held tool act; touch ended lets it go, back to its home on its page. What
+// each tool does on top of the shared steps is its row's own step (makeovertheam_tools.cpp).
 #include "GameGlobals.h"
 #include "TIVImage.h"
 #include "TIVLayer.h"
 #include "TIVMoveTo.h"
+#include "TIVRotateTo.h"
+#include "TIVSound.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "makeovertheam.h"
-
-namespace {
-
-// Pick-up order within each page: the first tool whose box holds the touch is taken.
-struct PickUp {
-    int page;
-    SalonTool tool;
-};
-// clang-format off
-constexpr PickUp kPickUpOrder[] = {
-    {1, ToolShampooShower},  {1, ToolShampoo},
-    {2, ToolConditioner},    {2, ToolConditionerShower},
-    {3, ToolDryer},          {3, ToolTowel},
-    {4, ToolMaskBrush},      {4, ToolMaskShower},    {4, ToolMaskBowl},
-    {5, ToolCreamBrush},     {5, ToolCreamShower},   {5, ToolCreamBowl},
-    {6, ToolSteamer},        {6, ToolPimpleRemover}, {6, ToolDotRemover},
-    {7, ToolHoneyShower},    {7, ToolHoneyBrush},    {7, ToolLeftSlice},   {7, ToolRightSlice},
-    {8, ToolEyebrowRemover}, {8, ToolShadeStick},
-};
-// clang-format on
-
-}  // namespace
 
 void makeovertheam::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
@@ -174,60 +157,79 @@ void makeovertheam::pageBack() {
 // Boxes are taken in the page's own space, which is window space while the page is shown; hidden
 // markers count like visible pictures.
 SalonTool makeovertheam::toolUnder(const vx::Vec2& p) const {
-    for (const PickUp& entry : kPickUpOrder) {
-        if (entry.page != currentPage) continue;
-        if (holds(tool(entry.tool), p)) return entry.tool;
-    }
-    return ToolNone;
+    const ToolRow* picked = nullptr;
+    for (const ToolRow& row : toolTable())
+        if (row.page == currentPage && holds(tool(row.tool), p) &&
+            (!picked || row.pickOrder < picked->pickOrder))
+            picked = &row;
+    return picked ? picked->tool : ToolNone;
 }
 
+// One tool is held at a time. One still held when another is taken (carried by another finger, or
+// left where a cancelled touch dropped it) is let go first, as a touch end would: no later touch
+// end could bring it home once activeTool names the new one.
 void makeovertheam::pickUp(SalonTool t) {
+    if (toolHeld == 1) releaseTool(static_cast<SalonTool>(activeTool));
     setButtonsShown(false);
     reorder(tool(t), 550);
     activeTool = t;
     toolHeld = 1;
+    const ToolRow* row = toolRow(t);
+    if (row && row->pick) (this->*row->pick)();
+}
 
-    switch (t) {
-        // A brush still hopping home from its bowl stays in the finger from now on.
-        case ToolMaskBrush:
-            if (TIVImage* brush = tool(t)) brush->stopAllActions();
-            setAlpha(maskLayer, 255);
-            changeImage(maskLayer, "Bauty-mask1.png");
-            reset();
-            maskGate = 1;
-            break;
-        case ToolMaskBowl:
-            if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
-            break;
-        case ToolCreamBrush:
-            if (TIVImage* brush = tool(t)) brush->stopAllActions();
-            setAlpha(maskLayer, 255);
-            changeImage(maskLayer, "Cream1.png");
-            reset();
-            creamGate = 1;
-            break;
-        case ToolCreamShower:
-            reorder(tool(ToolCreamBrush), 10);
-            reorder(tool(ToolCreamShower), 1000);
-            break;
-        case ToolCreamBowl:
-            if (TIVImage* brush = tool(ToolCreamBrush)) brush->stopAllActions();
-            break;
-        case ToolHoneyBrush:
-            setAlpha(maskLayer, 255);
-            changeImage(maskLayer, "Honey-Lema1.png");
-            reset();
-            honeyGate = 1;
-            break;
-        case ToolPimpleRemover:
-        case ToolDotRemover:
-        case ToolLeftSlice:
-        case ToolRightSlice:
-        case ToolEyebrowRemover:
-        case ToolShadeStick:
-            playToolSound("item_selection_3.mp3");
-            break;
-        default:
-            break;
-    }
+void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
+    if (touches.empty()) return;
+    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    strokeTo = touchPoint;
+    if (toolHeld != 1) return;
+    const ToolRow* row = toolRow(activeTool);
+    if (row && row->move) (this->*row->move)();
+}
+
+// A cancelled touch is deliberately not handled: a held tool stays where the finger left it until
+// a later touch ends (or takes another tool). Any touch's end lets the held tool go, whichever
+// finger carried it.
+void makeovertheam::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
+    if (touches.empty()) return;
+    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    setButtonsShown(true);
+    if (toolHeld != 1) return;
+    releaseTool(static_cast<SalonTool>(activeTool));
+}
+
+// The tool goes straight back to its home on its page, showing its rest picture, then does what
+// its own release adds. Home points are the tools' places from their first release on; a few
+// differ from the points they were built at.
+void makeovertheam::releaseTool(SalonTool t) {
+    toolHeld = 0;
+    const ToolRow* row = toolRow(t);
+    if (!row) return;
+    if (row->releaseHome) placeDesign(tool(t), row->releaseHome->x, row->releaseHome->y);
+    if (row->restImage) changeImage(tool(t), row->restImage);
+    if (row->release) (this->*row->release)();
+    if (row->rearmsSound) loopSoundArmed = 1;
+}
+
+// --- Shared operations of the tools
+
+// Starts the tool's looping sound once per hold; the release stops it.
+void makeovertheam::loopSound(const char* file) {
+    if (loopSoundArmed != 1) return;
+    if (tempsound != 1) TIVSound::playEffect(file, true);
+    loopSoundArmed = 2;
+}
+
+void makeovertheam::sprayAtTouch() {
+    placeWindow(showerSpray, vx::Vec2(touchPoint.x - 50 * sx_, touchPoint.y + 80 * sy_));
+}
+
+// A relative turn of 0.1 s. One still running is finished at once first: two turns running
+// together would each start from the other's half-way angle and leave the tool askew.
+void makeovertheam::turnTool(TIVImage* t, float& endAngle, float by) {
+    if (!t) return;
+    t->stopAllActions();
+    t->applyRotation(endAngle);
+    endAngle += by;
+    t->applyAction(TIVRotateTo::applyRotate(0.1f, by));
 }
