@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Classes/WardrobeCategory.h"
 #include "Girls.h"
 #include "Pack.h"
 #include "Shapes.h"
@@ -834,50 +836,6 @@ void lips(cairo_t* cr) {
     gloss(cr, x + 2, y - 2, 3, 1.5, 0.7);
 }
 
-// ---------------- categories ----------------
-
-struct Category {
-    const char* what;        // e.g. "top"
-    const char* garmentPat;  // garment file pattern
-    const char* thumbPat;    // thumbnail file pattern
-    int count;
-    int thumbFirst;  // first entry with a thumbnail
-    int skipThumb;   // entry without a thumbnail, 0 for none
-    double px, py;   // garment design point
-    int tw, th;      // thumbnail size
-    void (*draw)(cairo_t*, int);
-    const char* button;  // category button picture
-    int iconEntry;       // entry drawn on the category button
-    uint32_t tile;       // tile colour
-};
-
-const Category kCategories[12] = {
-    {"top", "Top (%d).png", "Top_Thumb_%d.png", 20, 2, 0, 370, 650, 100, 110, drawTop, "Top.png", 3,
-     0xFFD1E8},
-    {"bottom", "dressup (%d).png", "Bottom_Thmb_%d.png", 20, 2, 0, 368, 388, 100, 100, drawBottom,
-     "Bottom.png", 1, 0xD1E9FF},
-    {"dress", "Dress_ipad (%d).png", "Dress_thumb_%d.png", 18, 2, 0, 365, 470, 96, 110, drawDress,
-     "Dress1.png", 2, 0xF3D9FF},
-    {"hair style", "hair (%d).png", "make_panel_hair (%d).png", 20, 1, 0, 345, 785, 100, 110, drawHair,
-     "Hair.png", 4, 0xFFE9C7},
-    {"hair band", "Hair_Band (%d).png", "makeup_panel_hair band (%d).png", 20, 1, 0, 356, 865, 90, 90,
-     nullptr, "Hair-Band1.png", 2, 0xFFE0EC},
-    {"pair of earrings", "ear_ring (%d).png", "makeup_panel_ear_ring (%d).png", 20, 1, 0, 353, 805, 100, 110,
-     drawEarrings, "Earring1.png", 3, 0xE6F7D9},
-    {"necklace", "Nackless (%d).png", "makeup_panel_neckleas (%d).png", 20, 1, 0, 360, 720, 96, 110,
-     drawNecklace, "Nacless.png", 3, 0xFFF3C4},
-    {"bracelet", "character_bresleat_ (%d).png", "Brestleat_Thumb_%d.png", 20, 1, 4, 496, 555, 90, 90,
-     drawBracelet, "Breslet.png", 7, 0xDDF4F7},
-    {"pair of gloves", "hand_glover (%d).png", "Gloves_Thumb_%d.png", 10, 1, 0, 385, 587, 90, 90, drawGloves,
-     "Gloves.png", 2, 0xE8E2FF},
-    {"hand bag", "Hand_bagg_%d.png", "Hand_Bag_%d.png", 18, 1, 0, 503, 480, 96, 110, drawHandbag,
-     "Objecty_new.png", 1, 0xFFE3D6},
-    {"pair of socks", "Soks (%d).png", "Soks_Thumb_%d.png", 10, 1, 0, 350, 240, 96, 110, drawSocks,
-     "Shols.png", 2, 0xE0F2F1},
-    {"pair of shoes", "Shoes (%d).png", "Shoes_Thumb_%d.png", 20, 1, 0, 354, 220, 96, 110, drawShoes,
-     "Shoes.png", 7, 0xFCE4EC},
-};
-
 void drawHairBand(cairo_t* cr, int n) {
     Look l = look(n, 11, 10);
     if (n == 8) l.shape = 3;  // the first band shown is the tiara
@@ -950,9 +908,36 @@ void drawHairBand(cairo_t* cr, int n) {
     }
 }
 
-void thumbnail(cairo_t* cr, const Category& c, int n) {
+// ---------------- categories ----------------
+
+// A category's art; its files, entries, points and tile size are its row in WardrobeCategory.h.
+struct Art {
+    WardrobeCategory id;
+    const char* what;  // for the manifest, e.g. "top"
+    void (*draw)(cairo_t*, int);
+    int iconEntry;  // the entry drawn on the category button
+    uint32_t tile;  // tile colour
+};
+
+const Art kArt[] = {
+    {CategoryTop, "top", drawTop, 3, 0xFFD1E8},
+    {CategoryBottom, "bottom", drawBottom, 1, 0xD1E9FF},
+    {CategoryDress, "dress", drawDress, 2, 0xF3D9FF},
+    {CategoryHair, "hair style", drawHair, 4, 0xFFE9C7},
+    {CategoryHairBand, "hair band", drawHairBand, 2, 0xFFE0EC},
+    {CategoryEarrings, "pair of earrings", drawEarrings, 3, 0xE6F7D9},
+    {CategoryNecklace, "necklace", drawNecklace, 3, 0xFFF3C4},
+    {CategoryBracelet, "bracelet", drawBracelet, 7, 0xDDF4F7},
+    {CategoryGloves, "pair of gloves", drawGloves, 2, 0xE8E2FF},
+    {CategoryHandbag, "hand bag", drawHandbag, 1, 0xFFE3D6},
+    {CategorySocks, "pair of socks", drawSocks, 2, 0xE0F2F1},
+    {CategoryShoes, "pair of shoes", drawShoes, 7, 0xFCE4EC},
+};
+static_assert(std::size(kArt) == wardrobe::kCategoryCount, "art for every wardrobe category");
+
+void thumbnail(cairo_t* cr, const Art& c, const wardrobe::Row& row, int n) {
     // pixel space, y up
-    double w = c.tw, h = c.th;
+    double w = row.tileSize.w, h = row.tileSize.h;
     roundRect(cr, 3, 3, w - 6, h - 6, 14);
     fillGradientStroke(cr, hex(0xFFFFFF), hex(c.tile), 3, h - 3, darker(hex(c.tile), 0.35), 3);
     gPairPull = 170;
@@ -972,8 +957,8 @@ void thumbnail(cairo_t* cr, const Category& c, int n) {
     gPairPull = 0;
 }
 
-void categoryButton(cairo_t* cr, const Category& c) {
-    double w = 120, h = 96;
+void categoryButton(cairo_t* cr, const Art& c) {
+    double w = wardrobe::kButtonSize.w, h = wardrobe::kButtonSize.h;
     roundRect(cr, 4, 4, w - 8, h - 8, 22);
     setColor(cr, darker(hex(c.tile), 0.45));
     cairo_fill(cr);
@@ -1059,41 +1044,57 @@ void addWardrobe(Pack& pack) {
                      " standing in a leotard, head y 784-880, feet y 200, no hair, eyes or mouth",
                  768, 1024, 384, 512, [&g](cairo_t* cr) { drawBody(cr, g); });
     }
-    pack.pngFit("eye-back.png", "the standing girl's eye whites, lids and lashes", 350, 835, eyeWhites);
-    pack.pngFit("Eyebrow.png", "the standing girl's eyebrows", 350, 851, brows);
-    pack.pngFit("EYE COLOUR (1).png", "the standing girl's blue irises", 350, 835, irises);
-    pack.pngFit("l1.png", "the standing girl's pink lips", 355, 800, lips);
+    struct Face {
+        const char* file;
+        const char* shows;
+        void (*draw)(cairo_t*);
+    };
+    const Face faces[] = {
+        {"eye-back.png", "the standing girl's eye whites, lids and lashes", eyeWhites},
+        {"Eyebrow.png", "the standing girl's eyebrows", brows},
+        {"EYE COLOUR (1).png", "the standing girl's blue irises", irises},
+        {"l1.png", "the standing girl's pink lips", lips},
+    };
+    for (const wardrobe::GirlLayer& layer : wardrobe::kGirlLayers) {
+        if (!layer.face) continue;
+        const Face* face = nullptr;
+        for (const Face& f : faces)
+            if (std::string(f.file) == layer.face) face = &f;
+        if (!face) throw std::runtime_error(std::string("no drawing for the face picture ") + layer.face);
+        pack.pngFit(face->file, face->shows, layer.at.x, layer.at.y, face->draw);
+    }
 
-    for (int ci = 0; ci < 12; ++ci) {
-        Category c = kCategories[ci];
-        if (!c.draw) c.draw = drawHairBand;
+    for (const Art& art : kArt) {
+        const wardrobe::Row& row = *wardrobe::find(art.id);
+        const double px = row.garmentAt.x, py = row.garmentAt.y;
         // The scene swaps a worn garment's picture and keeps the rectangle of the first one, so every
         // entry of a category shares one canvas, centred on the category's design point and big enough
         // for the largest entry.
         double halfW = 0, halfH = 0;
-        for (int n = 1; n <= c.count; ++n) {
-            DRect b = inkBounds([&](cairo_t* k) { c.draw(k, n); });
-            halfW = std::max({halfW, c.px - b.x0, b.x1 - c.px});
-            halfH = std::max({halfH, c.py - b.y0, b.y1 - c.py});
+        for (int n = 1; n <= row.lastEntry; ++n) {
+            DRect b = inkBounds([&](cairo_t* k) { art.draw(k, n); });
+            halfW = std::max({halfW, px - b.x0, b.x1 - px});
+            halfH = std::max({halfH, py - b.y0, b.y1 - py});
         }
         const int margin = 3;
         const int w = 2 * static_cast<int>(std::ceil(halfW)) + 2 * margin;
         const int h = 2 * static_cast<int>(std::ceil(halfH)) + 2 * margin;
-        char name[96];
-        for (int n = 1; n <= c.count; ++n) {
-            std::snprintf(name, sizeof name, c.garmentPat, n);
+        for (int n = 1; n <= row.lastEntry; ++n) {
             std::string what =
-                std::string(c.what) + " " + std::to_string(n) + ", drawn where it sits on the girl";
-            auto draw = c.draw;
-            pack.png(name, what, w, h, c.px, c.py, [draw, n](cairo_t* cr) { draw(cr, n); });
-            if (n >= c.thumbFirst && n != c.skipThumb) {
-                std::snprintf(name, sizeof name, c.thumbPat, n);
-                pack.pngPixels(name, std::string("tile showing ") + c.what + " " + std::to_string(n), c.tw,
-                               c.th, [c, n](cairo_t* cr) { thumbnail(cr, c, n); });
+                std::string(art.what) + " " + std::to_string(n) + ", drawn where it sits on the girl";
+            auto draw = art.draw;
+            pack.png(wardrobe::entryFile(row.garmentPattern, n), what, w, h, px, py,
+                     [draw, n](cairo_t* cr) { draw(cr, n); });
+            if (row.hasThumbnail(n)) {
+                pack.pngPixels(wardrobe::entryFile(row.thumbnailPattern, n),
+                               std::string("tile showing ") + art.what + " " + std::to_string(n),
+                               row.tileSize.w, row.tileSize.h,
+                               [&art, &row, n](cairo_t* cr) { thumbnail(cr, art, row, n); });
             }
         }
-        pack.pngPixels(c.button, std::string("category button: a ") + c.what, 120, 96,
-                       [c](cairo_t* cr) { categoryButton(cr, c); });
+        pack.pngPixels(row.buttonImage, std::string("category button: a ") + art.what,
+                       wardrobe::kButtonSize.w, wardrobe::kButtonSize.h,
+                       [&art](cairo_t* cr) { categoryButton(cr, art); });
     }
 }
 
