@@ -101,32 +101,21 @@ void Dressup::buildGirl() {
     if (checkgirl1 >= 1 && checkgirl1 <= 4)
         girlImage = addPicture(this, kBodyImages[checkgirl1 - 1], design(384, 512), sx_, sy_, 0, "girlImage");
 
-    dressImage = addPicture(this, "Dress_ipad (1).png", design(365, 470), sx_, sy_, 4, "dressImage");
-    setShown(dressImage, false);
-    faceLayers[0] = addPicture(this, "eye-back.png", design(350, 835), sx_, sy_, 0, "faceLayers[0]");
-    faceLayers[1] = addPicture(this, "Eyebrow.png", design(350, 851), sx_, sy_, 0, "faceLayers[1]");
-    glovesImage = addPicture(this, "hand_glover (1).png", design(385, 587), sx_, sy_, 0, "glovesImage");
-    setShown(glovesImage, false);
-    handbagImage = addPicture(this, "Hand_bagg_1.png", design(503, 480), sx_, sy_, 0, "handbagImage");
-    setShown(handbagImage, false);
-    socksImage = addPicture(this, "Soks (1).png", design(350, 240), sx_, sy_, 0, "socksImage");
-    setShown(socksImage, false);
-    shoesImage = addPicture(this, "Shoes (1).png", design(354, 220), sx_, sy_, 3, "shoesImage");
-    setShown(shoesImage, false);
-    bottomImage = addPicture(this, "dressup (1).png", design(368, 388), sx_, sy_, 0, "bottomImage");
-    topImage = addPicture(this, "Top (1).png", design(370, 650), sx_, sy_, 0, "topImage");
-    earringsImage = addPicture(this, "ear_ring (1).png", design(353, 805), sx_, sy_, 6, "earringsImage");
-    setShown(earringsImage, false);
-    faceLayers[2] = addPicture(this, "EYE COLOUR (1).png", design(350, 835), sx_, sy_, 0, "faceLayers[2]");
-    faceLayers[3] = addPicture(this, "l1.png", design(355, 800), sx_, sy_, 0, "faceLayers[3]");
-    necklaceImage = addPicture(this, "Nackless (1).png", design(360, 720), sx_, sy_, 0, "necklaceImage");
-    setShown(necklaceImage, false);
-    braceletImage =
-        addPicture(this, "character_bresleat_ (1).png", design(496, 555), sx_, sy_, 5, "braceletImage");
-    setShown(braceletImage, false);
-    hairImage = addPicture(this, "hair (1).png", design(345, 785), sx_, sy_, 5, "hairImage");
-    hairBandImage = addPicture(this, "Hair_Band (8).png", design(356, 865), sx_, sy_, 6, "hairBandImage");
-    setShown(hairBandImage, false);
+    int face = 0;
+    for (const wardrobe::GirlLayer& layer : wardrobe::kGirlLayers) {
+        if (layer.face) {
+            const std::string name = "faceLayers[" + std::to_string(face) + "]";
+            faceLayers[face++] =
+                addPicture(this, layer.face, design(layer.at.x, layer.at.y), sx_, sy_, 0, name);
+            continue;
+        }
+        const WardrobeCatalogue::Category& cat = WardrobeCatalogue::of(layer.garment);
+        const std::string file = wardrobe::entryFile(cat.garmentPattern, cat.builtEntry);
+        TIVImage* picture = addPicture(this, file.c_str(), design(cat.garmentAt.x, cat.garmentAt.y), sx_, sy_,
+                                       cat.garmentZ, cat.garmentField);
+        this->*cat.garment = picture;
+        if (!cat.shownAtBuild) setShown(picture, false);
+    }
 }
 
 void Dressup::buildArrows() {
@@ -235,8 +224,4 @@ bool Dressup::holds(const vx::Node* n, const vx::Vec2& p) {
 
 void Dressup::setShown(vx::Node* n, bool shown) {
     if (n) n->setVisible(shown);
-}
-
-void Dressup::changeImage(TIVImage* n, const char* file) {
-    if (n) n->imageChange(file);
 }

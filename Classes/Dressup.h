@@ -129,7 +129,7 @@ class Dressup : public vx::Layer {
     TIVImage* sideShelf = nullptr;
     TIVImage* girlImage = nullptr;  // none when no girl was chosen
     TIVImage* dressImage = nullptr;
-    TIVImage* faceLayers[4] = {};
+    TIVImage* faceLayers[wardrobe::kFacePictures] = {};
     TIVImage* glovesImage = nullptr;
     TIVImage* handbagImage = nullptr;
     TIVImage* socksImage = nullptr;
@@ -185,13 +185,14 @@ class Dressup : public vx::Layer {
     void burst(WardrobeCategory category);
     void scheduleStep(WardrobeCategory category);
     int& counter(WardrobeCategory category) const;
+    // Shows entry n of the category's pattern in its garment picture.
+    void changeGarment(WardrobeCategory category, int entry);
 
     // Design space.
     vx::Vec2 design(float x, float y) const;
     void placeDesign(vx::Node* n, float x, float y) const;
     static bool holds(const vx::Node* n, const vx::Vec2& p);
     static void setShown(vx::Node* n, bool shown);
-    static void changeImage(TIVImage* n, const char* file);
     void storeTouch(const std::vector<vx::Touch*>& touches);
     float sx_ = 1, sy_ = 1, sm_ = 1;
 };

@@ -10,7 +10,6 @@
 #include "TIVRotateBy.h"
 #include "TIVSequence.h"
 #include "TIVSound.h"
-#include "TIVString.h"
 #include "WardrobeCatalogue.h"
 #include "engine/director/Director.h"
 #include "engine/input/Touch.h"
@@ -22,55 +21,7 @@ namespace {
 
 using Catalogue = WardrobeCatalogue;
 
-// Far outside the window: parked nodes stay out of reach without being hidden.
-constexpr float kParked = 2000;
-// The socks button parks higher still.
-constexpr float kSocksParkedY = 20000;
-
-// The openers and thumbnail handlers, by WardrobeCategory value.
-const vx::SEL_MenuHandler kOpeners[kWardrobeCategoryCount + 1] = {
-    nullptr,
-    vx_menu_selector(Dressup::panelbuttom),
-    vx_menu_selector(Dressup::panelbreslet),
-    vx_menu_selector(Dressup::panelearring),
-    vx_menu_selector(Dressup::panelgloves),
-    vx_menu_selector(Dressup::panelhairband),
-    vx_menu_selector(Dressup::paneltop),
-    vx_menu_selector(Dressup::panelmissband),
-    vx_menu_selector(Dressup::panelnackleas),
-    vx_menu_selector(Dressup::panelobjecty),
-    vx_menu_selector(Dressup::panelshoes),
-    vx_menu_selector(Dressup::panelsoks),
-    vx_menu_selector(Dressup::paneldress),
-};
-
-const vx::SEL_MenuHandler kHandlers[kWardrobeCategoryCount + 1] = {
-    nullptr,
-    vx_menu_selector(Dressup::pnaelbottomclick),
-    vx_menu_selector(Dressup::pnaelbresleatclick),
-    vx_menu_selector(Dressup::pnaelearringclick),
-    vx_menu_selector(Dressup::pnaelglovesclick),
-    vx_menu_selector(Dressup::pnaelhairbandclick),
-    vx_menu_selector(Dressup::pnaeltopclick),
-    vx_menu_selector(Dressup::pnaelhairclick),
-    vx_menu_selector(Dressup::pnaelneckleasclick),
-    vx_menu_selector(Dressup::pnaelhandobjectclick),
-    vx_menu_selector(Dressup::pnaelshoesclick),
-    vx_menu_selector(Dressup::pnaelsoksclick),
-    vx_menu_selector(Dressup::pnaeldressclick),
-};
-
-// The order in which the shelf buttons are made (and so drawn and hit-tested).
-constexpr WardrobeCategory kButtonOrder[kWardrobeCategoryCount] = {
-    CategoryBracelet, CategoryDress,   CategoryEarrings, CategoryGloves,   CategoryHairBand, CategoryBottom,
-    CategoryTop,      CategoryHandbag, CategoryHair,     CategoryNecklace, CategoryShoes,    CategorySocks,
-};
-
-// The order in which the thumbnails are made.
-constexpr WardrobeCategory kThumbnailOrder[kWardrobeCategoryCount] = {
-    CategoryBottom, CategoryBracelet, CategoryEarrings, CategoryGloves, CategoryHairBand, CategoryTop,
-    CategoryHair,   CategoryNecklace, CategoryHandbag,  CategoryShoes,  CategorySocks,    CategoryDress,
-};
+using wardrobe::kParked;
 
 std::string entryName(const char* field, const char* category, int entry) {
     return std::string(field) + "." + category + "[" + std::to_string(entry) + "]";
@@ -81,10 +32,9 @@ std::string entryName(const char* field, const char* category, int entry) {
 // --- Building
 
 void Dressup::buildCategoryButtons() {
-    for (WardrobeCategory c : kButtonOrder) {
+    for (WardrobeCategory c : wardrobe::kShelfButtonOrder) {
         const Catalogue::Category& cat = Catalogue::of(c);
-        TIVButtonImage* button =
-            TIVButtonImage::imageAdd(cat.buttonImage, cat.buttonImage, this, kOpeners[c]);
+        TIVButtonImage* button = TIVButtonImage::imageAdd(cat.buttonImage, cat.buttonImage, this, cat.opener);
         if (!button) continue;
         button->setName(std::string("categoryButtons.") + cat.name);
         button->applyScaleX(sx_);
@@ -95,18 +45,19 @@ void Dressup::buildCategoryButtons() {
         menu->setName(std::string("categoryMenus.") + cat.name);
         categoryMenus[c] = menu;
         menu->setPosition(design(-10, -10));
-        reorderChild(menu, c == CategoryBottom ? 500 : 20);
+        reorderChild(menu, cat.buttonMenuZ);
         if (cat.shelfPage == 1)
             placeDesign(button, cat.shelfSlot.x, cat.shelfSlot.y);
         else
-            placeDesign(button, kParked, c == CategorySocks ? kSocksParkedY : kParked);
-        if (c == CategoryTop) wiggle(button);
+            placeDesign(button, cat.buttonParked.x, cat.buttonParked.y);
+        // The category open from the start wiggles from the start.
+        if (c == currentCategory) wiggle(button);
     }
 }
 
 void Dressup::buildThumbnails() {
-    for (WardrobeCategory c : kThumbnailOrder) {
-        const Catalogue::Category& cat = Catalogue::of(c);
+    for (const Catalogue::Category& cat : Catalogue::all()) {
+        const WardrobeCategory c = cat.id;
         vx::Menu* shared = nullptr;
         if (!cat.ownMenus) {
             shared = vx::Menu::create();
@@ -117,10 +68,11 @@ void Dressup::buildThumbnails() {
         }
         for (int n = cat.firstEntry; n <= cat.lastEntry; ++n) {
             if (!cat.hasThumbnail(n)) continue;
-            const char* file = TIVString::stringWithFormat(cat.thumbnailPattern, n)->fetchstring();
+            const std::string name = wardrobe::entryFile(cat.thumbnailPattern, n);
+            const char* file = name.c_str();
             vx::MenuItemImage* item = nullptr;
             if (cat.ownMenus) {
-                TIVButtonImage* button = TIVButtonImage::imageAdd(file, file, this, kHandlers[c]);
+                TIVButtonImage* button = TIVButtonImage::imageAdd(file, file, this, cat.handler);
                 if (!button) continue;
                 button->applyScaleX(sx_);
                 button->applyScaleY(sy_);
@@ -134,7 +86,7 @@ void Dressup::buildThumbnails() {
                 }
                 item = button;
             } else {
-                item = vx::MenuItemImage::create(file, file, this, kHandlers[c]);
+                item = vx::MenuItemImage::create(file, file, this, cat.handler);
                 if (!item) continue;
                 item->setTag(cat.tagBase + n);
                 item->setScaleX(sx_);
@@ -264,8 +216,8 @@ vx::MenuItemImage* Dressup::thumbnail(WardrobeCategory category, int entry) cons
 // --- Shelf
 
 void Dressup::parkCategoryButtons() {
-    for (int c = 1; c <= kWardrobeCategoryCount; ++c)
-        placeDesign(categoryButtons[c], kParked, c == CategorySocks ? kSocksParkedY : kParked);
+    for (const Catalogue::Category& cat : Catalogue::all())
+        placeDesign(categoryButtons[cat.id], cat.buttonParked.x, cat.buttonParked.y);
 }
 
 void Dressup::showShelfPage(int page) {

@@ -16,7 +16,6 @@
 #include "TIVSequence.h"
 #include "TIVShow.h"
 #include "TIVSound.h"
-#include "TIVString.h"
 #include "TIVTimer.h"
 #include "WardrobeCatalogue.h"
 #include "engine/scene/MenuItemImage.h"
@@ -24,54 +23,11 @@
 
 namespace {
 
-struct Point {
-    float x, y;
-};
+using Catalogue = WardrobeCatalogue;
 
-// Per category: the garment's file pattern, where the sparkle flies, the delayed step, whether it
-// runs on the next frame (else 0.1 s later) and where its stars burst.
-struct Wear {
-    const char* pattern;
-    Point sparkleTarget;
-    vx::SEL_SCHEDULE step;
-    bool nextFrame;
-    int burstCount;
-    Point bursts[2];
-};
-
-const Wear kWear[kWardrobeCategoryCount + 1] = {
-    {},
-    {"dressup (%d).png", {370, 450}, vx_schedule_selector(Dressup::timerbottom), true, 1, {{370, 450}}},
-    {"character_bresleat_ (%d).png",
-     {496, 555},
-     vx_schedule_selector(Dressup::partibreslet),
-     false,
-     1,
-     {{469, 555}}},
-    {"ear_ring (%d).png",
-     {390, 805},
-     vx_schedule_selector(Dressup::partiearring),
-     false,
-     2,
-     {{390, 805}, {315, 805}}},
-    {"hand_glover (%d).png",
-     {520, 530},
-     vx_schedule_selector(Dressup::partigloves),
-     false,
-     2,
-     {{520, 530}, {250, 530}}},
-    {"Hair_Band (%d).png", {385, 900}, vx_schedule_selector(Dressup::timerhairband), false, 1, {{370, 900}}},
-    {"Top (%d).png", {370, 650}, vx_schedule_selector(Dressup::timerpartitop), true, 1, {{370, 650}}},
-    {"hair (%d).png", {385, 900}, vx_schedule_selector(Dressup::partihair), false, 1, {{350, 900}}},
-    {"Nackless (%d).png", {360, 720}, vx_schedule_selector(Dressup::partineckleas), false, 1, {{360, 720}}},
-    {"Hand_bagg_%d.png", {503, 480}, vx_schedule_selector(Dressup::partihandbag), false, 1, {{503, 480}}},
-    {"Shoes (%d).png", {354, 220}, vx_schedule_selector(Dressup::partishoes), false, 1, {{350, 220}}},
-    {"Soks (%d).png", {350, 240}, vx_schedule_selector(Dressup::partisoks), false, 1, {{350, 240}}},
-    {"Dress_ipad (%d).png", {396, 670}, vx_schedule_selector(Dressup::partidress), true, 1, {{370, 650}}},
-};
-
-const char* entryFile(const char* pattern, int entry) {
-    return TIVString::stringWithFormat(pattern, entry)->fetchstring();
+// The entry the build dresses the girl in: for tops, bottoms and dresses the default garment.
+int defaultEntry(WardrobeCategory category) {
+    return Catalogue::of(category).builtEntry;
 }
 
 }  // namespace
@@ -79,70 +35,25 @@ const char* entryFile(const char* pattern, int entry) {
 // --- Lookups
 
 int& Dressup::counter(WardrobeCategory category) const {
-    switch (category) {
-        case CategoryBottom:
-            return countbottom;
-        case CategoryBracelet:
-            return countbreslet;
-        case CategoryEarrings:
-            return countearring;
-        case CategoryGloves:
-            return countgloves;
-        case CategoryHairBand:
-            return counthairband;
-        case CategoryTop:
-            return counttop;
-        case CategoryHair:
-            return counthair;
-        case CategoryNecklace:
-            return countneckleas;
-        case CategoryHandbag:
-            return counthandbag;
-        case CategoryShoes:
-            return countshoes;
-        case CategorySocks:
-            return countsoka;
-        case CategoryDress:
-            return countdress;
-    }
     static int none = 0;
-    return none;
+    const Catalogue::Category* cat = Catalogue::find(category);
+    return cat ? *cat->counter : none;
 }
 
 TIVImage* Dressup::garmentImage(WardrobeCategory category) const {
-    switch (category) {
-        case CategoryBottom:
-            return bottomImage;
-        case CategoryBracelet:
-            return braceletImage;
-        case CategoryEarrings:
-            return earringsImage;
-        case CategoryGloves:
-            return glovesImage;
-        case CategoryHairBand:
-            return hairBandImage;
-        case CategoryTop:
-            return topImage;
-        case CategoryHair:
-            return hairImage;
-        case CategoryNecklace:
-            return necklaceImage;
-        case CategoryHandbag:
-            return handbagImage;
-        case CategoryShoes:
-            return shoesImage;
-        case CategorySocks:
-            return socksImage;
-        case CategoryDress:
-            return dressImage;
-    }
-    return nullptr;
+    const Catalogue::Category* cat = Catalogue::find(category);
+    return cat ? this->*cat->garment : nullptr;
+}
+
+void Dressup::changeGarment(WardrobeCategory category, int entry) {
+    if (TIVImage* picture = garmentImage(category))
+        picture->imageChange(wardrobe::entryFile(Catalogue::of(category).garmentPattern, entry).c_str());
 }
 
 // --- The common steps
 
 void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
-    const WardrobeCatalogue::Category& cat = WardrobeCatalogue::of(category);
+    const Catalogue::Category& cat = Catalogue::of(category);
     auto* tapped = dynamic_cast<vx::Node*>(sender);
 
     categoryUsed[cat.usedIndex] = true;
@@ -177,7 +88,7 @@ void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
                 scheduleStep(category);
                 worn = n;
             } else {
-                changeImage(topImage, "Top (1).png");
+                changeGarment(CategoryTop, defaultEntry(CategoryTop));
                 worn = 0;
                 if (n >= 3) setShown(dressImage, false);
             }
@@ -189,7 +100,7 @@ void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
                 scheduleStep(category);
                 worn = n;
             } else {
-                changeImage(bottomImage, "dressup (1).png");
+                changeGarment(CategoryBottom, defaultEntry(CategoryBottom));
                 worn = 0;
             }
             return;
@@ -202,13 +113,13 @@ void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
                 setShown(dressImage, true);
                 setShown(topImage, false);
                 setShown(bottomImage, false);
-                changeImage(dressImage, entryFile(kWear[category].pattern, n));
+                changeGarment(CategoryDress, n);
                 flySparkle(category);
                 scheduleStep(category);
                 worn = n;
             } else {
                 // Still a dress: the default one.
-                changeImage(dressImage, "Dress_ipad (1).png");
+                changeGarment(CategoryDress, defaultEntry(CategoryDress));
                 worn = 0;
             }
             return;
@@ -236,7 +147,7 @@ void Dressup::chooseItem(WardrobeCategory category, vx::Ref* sender) {
 void Dressup::putOnAccessory(WardrobeCategory category, int entry) {
     TIVImage* picture = garmentImage(category);
     setShown(picture, true);
-    changeImage(picture, entryFile(kWear[category].pattern, entry));
+    changeGarment(category, entry);
     blink(picture);
     flySparkle(category);
     scheduleStep(category);
@@ -253,7 +164,7 @@ void Dressup::takeOffAccessory(WardrobeCategory category) {
 
 void Dressup::flySparkle(WardrobeCategory category) {
     if (!sparkle) return;
-    const Point target = kWear[category].sparkleTarget;
+    const Catalogue::Point target = Catalogue::of(category).sparkleTarget;
     const vx::Vec2 to = design(target.x, target.y);
     sparkle->setPosition(getposX, getposY);
     sparkle->runAction(TIVMoveTo::applyMove(0.2f, to.x, to.y));
@@ -269,18 +180,18 @@ void Dressup::blink(vx::Node* picture) {
 // A request for a step that is still pending only updates its interval, so quick taps in one
 // category lead to one run of the step, which reads the state as it is then.
 void Dressup::scheduleStep(WardrobeCategory category) {
-    const Wear& wear = kWear[category];
-    if (wear.nextFrame)
-        TIVTimer::TIVSchedule(this, wear.step, 0, 0, 0);
+    const Catalogue::Category& cat = Catalogue::of(category);
+    if (cat.stepNextFrame)
+        TIVTimer::TIVSchedule(this, cat.step, 0, 0, 0);
     else
-        TIVTimer::TIVSchedule(this, wear.step, 0.2f, 0, 0.1f);
+        TIVTimer::TIVSchedule(this, cat.step, 0.2f, 0, 0.1f);
 }
 
 void Dressup::burst(WardrobeCategory category) {
     if (sparkle) sparkle->stopSystem();
-    const Wear& wear = kWear[category];
-    for (int i = 0; i < wear.burstCount; ++i) {
-        const vx::Vec2 at = design(wear.bursts[i].x, wear.bursts[i].y);
+    const Catalogue::Category& cat = Catalogue::of(category);
+    for (int i = 0; i < cat.burstCount; ++i) {
+        const vx::Vec2 at = design(cat.bursts[i].x, cat.bursts[i].y);
         vx::ParticleSystem* stars =
             DesignSpace::addParticle(this, "Stars Explosion.plist", at, sx_, sy_, 15, "starBurst");
         if (!stars) continue;
@@ -335,11 +246,11 @@ void Dressup::timerpartitop(float) {
     setShown(dressImage, false);
     if (dressWorn) {
         setShown(bottomImage, true);
-        changeImage(bottomImage, "dressup (1).png");
+        changeGarment(CategoryBottom, defaultEntry(CategoryBottom));
         dressWorn = false;
     }
     setShown(topImage, true);
-    changeImage(topImage, entryFile("Top (%d).png", chosenTop));
+    changeGarment(CategoryTop, chosenTop);
 }
 
 void Dressup::timerbottom(float) {
@@ -347,11 +258,11 @@ void Dressup::timerbottom(float) {
     if (dressWorn) {
         setShown(topImage, true);
         setShown(dressImage, false);
-        changeImage(topImage, "Top (1).png");
+        changeGarment(CategoryTop, defaultEntry(CategoryTop));
         dressWorn = false;
     }
     setShown(bottomImage, true);
-    changeImage(bottomImage, entryFile("dressup (%d).png", chosenBottom));
+    changeGarment(CategoryBottom, chosenBottom);
 }
 
 void Dressup::partidress(float) {
@@ -360,7 +271,7 @@ void Dressup::partidress(float) {
 
 void Dressup::partihair(float) {
     burst(CategoryHair);
-    changeImage(hairImage, entryFile("hair (%d).png", chosenHair));
+    changeGarment(CategoryHair, chosenHair);
 }
 
 void Dressup::partisoks(float) {

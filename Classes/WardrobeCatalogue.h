@@ -1,50 +1,31 @@
 #pragma once
-// What the wardrobe shows for each category: its shelf button, its item thumbnails (files, tags,
-// the kind of menu they sit in) and the column's page layouts. Pure data, looked up by category.
-#include <string>
-#include <vector>
+// The scene's side of every wardrobe row: a category's facts (WardrobeCategory.h) with what the
+// scene does for it: the shelf button's opener, the thumbnails' handler, the delayed step of a
+// choice, the program-wide counter of what the girl wears and the scene field of her garment.
+#include <span>
 
 #include "WardrobeCategory.h"
+#include "engine/base/Selectors.h"
+
+class Dressup;
+class TIVImage;
 
 class WardrobeCatalogue {
   public:
-    struct Point {
-        float x, y;
-    };
-    // One thumbnail of a page: the entry and its design point inside the thumbnail's menu.
-    struct Slot {
-        int entry;
-        Point at;
-    };
-    using Page = std::vector<Slot>;
+    using Point = wardrobe::Point;
+    using Slot = wardrobe::Slot;
 
-    struct Category {
-        WardrobeCategory id;
-        const char* name;         // as node names write it: "tops", "handbags", ...
-        const char* buttonImage;  // the shelf button
-        int shelfPage;            // 1-3
-        Point shelfSlot;          // the button's point inside its menu on that page
-        const char* thumbnailPattern;
-        int firstEntry, lastEntry;
-        int missingEntry;  // an entry inside the range without a thumbnail, 0 when none
-        int tagBase;       // a thumbnail's tag is tagBase + entry
-        bool ownMenus;     // toolkit buttons each alone in a menu, or items in one engine menu
-        Point menuPoint;   // where the thumbnail menus stand
-        int menuZ;
-        int usedIndex;            // the category's flag in categoryUsed
-        std::vector<Page> pages;  // page 1 first; the last one is the category's last page
-
-        bool hasThumbnail(int entry) const {
-            return entry >= firstEntry && entry <= lastEntry && entry != missingEntry;
-        }
-        int lastPage() const { return static_cast<int>(pages.size()); }
-        // The slots of page p (1-based); empty outside 1..lastPage.
-        const Page& page(int p) const;
+    struct Category : wardrobe::Row {
+        vx::SEL_MenuHandler opener;
+        vx::SEL_MenuHandler handler;
+        vx::SEL_SCHEDULE step;
+        int* counter;
+        TIVImage* Dressup::*garment;
     };
 
-    // Null outside 1-12.
+    // Null outside 1..kWardrobeCategoryCount.
     static const Category* find(int category);
     static const Category& of(WardrobeCategory category);
-    // The twelve in numbering order.
-    static const std::vector<Category>& all();
+    // Every category, in numbering order.
+    static std::span<const Category> all();
 };

@@ -303,7 +303,7 @@ static double halfWidth(double y) {
     struct K {
         double y, w;
     };
-    static const K k[] = {{505, 44}, {535, 49}, {585, 35}, {650, 40}, {700, 47}, {742, 55}, {760, 30}};
+    static const K k[] = {{505, 44}, {535, 49}, {585, 36}, {650, 41}, {705, 48}, {752, 54}, {770, 30}};
     if (y <= k[0].y) return k[0].w;
     for (size_t i = 1; i < sizeof(k) / sizeof(k[0]); ++i) {
         if (y <= k[i].y) {
@@ -350,57 +350,58 @@ void drawBody(cairo_t* cr, const Girl& g) {
     fillStroke(cr, skin, line, 2.5);
     ellipse(cr, kRightFootX + 4, kFootY, 20, 11);
     fillStroke(cr, skin, line, 2.5);
-    // arms behind the torso
+    // arms behind the torso, with round hands and a thumb
     for (const Pt* arm : {kLeftArm, kRightArm}) {
-        limbPath(cr, arm, 22, 18, 14);
+        limbPath(cr, arm, kArmW0, kArmW1, kArmW2);
         fillStroke(cr, skin, line, 2.5);
     }
-    circle(cr, kLeftHandX, kLeftHandY, 12);
-    fillStroke(cr, skin, line, 2.5);
-    circle(cr, kRightHandX, kRightHandY, 12);
-    fillStroke(cr, skin, line, 2.5);
+    for (int side : {-1, 1}) {
+        const double hx = side < 0 ? kLeftHandX : kRightHandX, hy = side < 0 ? kLeftHandY : kRightHandY;
+        ellipse(cr, hx - side * 12, hy + 5, 5.5, 8);
+        fillStroke(cr, skin, line, 2.2);
+        circle(cr, hx, hy, kHandR);
+        fillStroke(cr, skin, line, 2.5);
+    }
     // torso
     torsoPath(cr, kCrotchY - 6, kShoulderY + 4);
     fillStroke(cr, skin, line, 2.5);
-    // neck
-    roundRect(cr, 340, kShoulderY - 10, 25, kNeckTop - kShoulderY + 20, 8);
+    // a short, wide neck, mostly under the chin
+    roundRect(cr, kHeadX - kNeckHalfWidth, kShoulderY - 10, 2 * kNeckHalfWidth, kNeckTop - kShoulderY + 10,
+              10);
     fillStroke(cr, darker(skin, 0.06), line, 2.5);
     // a simple leotard, so the girl is dressed whatever the wardrobe hides
-    torsoPath(cr, kCrotchY - 8, 720, 0);
+    torsoPath(cr, kCrotchY - 8, kShoulderY - 22, 0);
     Rgb suit = g.outfit;
     fillStroke(cr, suit, darker(suit, 0.4), 2.5);
     setColor(cr, darker(suit, 0.4));
     cairo_set_line_width(cr, 5);
-    cairo_move_to(cr, 318, 716);
-    cairo_line_to(cr, 312, 742);
-    cairo_move_to(cr, 387, 716);
-    cairo_line_to(cr, 393, 742);
+    cairo_move_to(cr, 318, kShoulderY - 26);
+    cairo_line_to(cr, 312, kShoulderY);
+    cairo_move_to(cr, 387, kShoulderY - 26);
+    cairo_line_to(cr, 393, kShoulderY);
     cairo_stroke(cr);
     // ears and head
-    ellipse(cr, kLeftEarX, kEarY, 8, 13);
+    ellipse(cr, kLeftEarX, kEarY, 10, 15);
     fillStroke(cr, skin, line, 2.5);
-    ellipse(cr, kRightEarX, kEarY, 8, 13);
+    ellipse(cr, kRightEarX, kEarY, 10, 15);
     fillStroke(cr, skin, line, 2.5);
+    const double x = kHeadX, y = kHeadY, rx = kHeadRx, ry = kHeadRy;
     cairo_new_path(cr);
-    cairo_move_to(cr, kHeadX, kHeadY - kHeadRy);
-    cairo_curve_to(cr, kHeadX + 30, kHeadY - kHeadRy, kHeadX + kHeadRx, kHeadY - 20, kHeadX + kHeadRx,
-                   kHeadY + 5);
-    cairo_curve_to(cr, kHeadX + kHeadRx, kHeadY + 35, kHeadX + 22, kHeadY + kHeadRy, kHeadX,
-                   kHeadY + kHeadRy);
-    cairo_curve_to(cr, kHeadX - 22, kHeadY + kHeadRy, kHeadX - kHeadRx, kHeadY + 35, kHeadX - kHeadRx,
-                   kHeadY + 5);
-    cairo_curve_to(cr, kHeadX - kHeadRx, kHeadY - 20, kHeadX - 30, kHeadY - kHeadRy, kHeadX,
-                   kHeadY - kHeadRy);
+    cairo_move_to(cr, x, y + ry);
+    cairo_curve_to(cr, x + 0.75 * rx, y + ry, x + rx, y + 0.45 * ry, x + rx, y);
+    cairo_curve_to(cr, x + rx, y - 0.62 * ry, x + 0.5 * rx, y - ry, x, y - ry);
+    cairo_curve_to(cr, x - 0.5 * rx, y - ry, x - rx, y - 0.62 * ry, x - rx, y);
+    cairo_curve_to(cr, x - rx, y + 0.45 * ry, x - 0.75 * rx, y + ry, x, y + ry);
     cairo_close_path(cr);
     fillStroke(cr, skin, line, 2.5);
     // nose and blush (eyes, brows and lips are pictures of their own)
     setColor(cr, withAlpha(line, 0.8));
-    cairo_set_line_width(cr, 1.8);
-    cairo_move_to(cr, 353, 826);
-    cairo_curve_to(cr, 357, 818, 356, 815, 350, 815);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 353, 825);
+    cairo_curve_to(cr, 358, 817, 357, 814, 350, 814);
     cairo_stroke(cr);
-    for (double bx : {329.0, 375.0}) {
-        ellipse(cr, bx, 815, 9, 5);
+    for (double bx : {kLeftEyeX - 8, kRightEyeX + 8}) {
+        ellipse(cr, bx, 814, 11, 6);
         setColor(cr, hex(0xFF7A8A, 0.35));
         cairo_fill(cr);
     }

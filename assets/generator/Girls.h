@@ -41,20 +41,24 @@ void drawPortrait(cairo_t* cr, const Girl& g);
 
 // ---- standing wardrobe figure (design space) ----
 namespace body {
-constexpr double kHeadX = 352, kHeadY = 832, kHeadRx = 40, kHeadRy = 48;  // head y 784..880
+// A child's proportions, like the salon's and the selection's girls: a big round head on a short,
+// wide neck, and soft arms.
+constexpr double kHeadX = 352, kHeadY = 842, kHeadRx = 52, kHeadRy = 63;  // head y 779..905
 constexpr double kLeftHandX = 250, kLeftHandY = 534, kRightHandX = 512, kRightHandY = 538;
-constexpr double kLeftEarX = 314, kRightEarX = 390, kEarY = 814;  // lobes near y 805
-constexpr double kLeftEyeX = 336, kRightEyeX = 368, kEyeY = 835;
+constexpr double kLeftEarX = 298, kRightEarX = 406, kEarY = 814;  // lobes near y 803
+constexpr double kLeftEyeX = 330, kRightEyeX = 374, kEyeY = 835;
 constexpr double kBrowY = 851, kMouthX = 352, kMouthY = 804;
-constexpr double kNeckTop = 788, kShoulderY = 742;
+constexpr double kNeckTop = 792, kShoulderY = 752, kNeckHalfWidth = 17;
 constexpr double kWaistY = 585, kHipY = 535, kCrotchY = 505;
 constexpr double kLeftFootX = 330, kRightFootX = 375, kFootY = 212, kAnkleY = 234;
+// Arm widths at shoulder, elbow and wrist, and the hands' radius.
+constexpr double kArmW0 = 30, kArmW1 = 24, kArmW2 = 19, kHandR = 15;
 // Limb centre lines (shoulder, elbow, wrist) used by sleeves, gloves and bracelets.
 struct Pt {
     double x, y;
 };
-constexpr Pt kLeftArm[3] = {{298, 736}, {270, 640}, {253, 550}};
-constexpr Pt kRightArm[3] = {{407, 736}, {448, 642}, {504, 554}};
+constexpr Pt kLeftArm[3] = {{298, 742}, {270, 640}, {253, 550}};
+constexpr Pt kRightArm[3] = {{407, 742}, {448, 642}, {504, 554}};
 constexpr Pt kLeftLeg[3] = {{330, 530}, {331, 370}, {333, kAnkleY}};
 constexpr Pt kRightLeg[3] = {{375, 530}, {374, 370}, {372, kAnkleY}};
 void torsoPath(cairo_t* cr, double topY, double bottomY, double flare = 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/WardrobeCategory.h"
 #include "Pack.h"
 
 namespace fs = std::filesystem;
@@ -171,32 +172,29 @@ void writePreviews(const Settings& s) {
         b.jpgBackground("");
         b.place("Side_Shelfnew.png", 700, 550);
         b.place("Body-" + std::to_string(bodies[g]) + ".png", 384, 512);
-        int k = 3 + g * 4;
-        bool dress = g == 3;
-        if (dress) b.place("Dress_ipad (" + std::to_string(k % 18 + 1) + ").png", 365, 470);
-        b.place("eye-back.png", 350, 835);
-        b.place("Eyebrow.png", 350, 851);
-        b.place("hand_glover (" + std::to_string(k % 10 + 1) + ").png", 385, 587);
-        b.place("Hand_bagg_" + std::to_string(k % 18 + 1) + ".png", 503, 480);
-        b.place("Soks (" + std::to_string(k % 10 + 1) + ").png", 350, 240);
-        b.place("Shoes (" + std::to_string(k) + ").png", 354, 220);
-        if (!dress) {
-            b.place("dressup (" + std::to_string(k) + ").png", 368, 388);
-            b.place("Top (" + std::to_string(k) + ").png", 370, 650);
+        // Her pictures in the scene's order, a different entry of each category per girl; the last
+        // girl wears a dress instead of top and bottom.
+        const int k = 3 + g * 4;
+        const bool dress = g == 3;
+        for (const wardrobe::GirlLayer& layer : wardrobe::kGirlLayers) {
+            if (layer.face) {
+                b.place(layer.face, layer.at.x, layer.at.y);
+                continue;
+            }
+            const wardrobe::Row& row = *wardrobe::find(layer.garment);
+            const bool clothes = layer.garment == CategoryTop || layer.garment == CategoryBottom;
+            if (layer.garment == CategoryDress ? !dress : clothes && dress) continue;
+            b.place(wardrobe::entryFile(row.garmentPattern, (k - 1) % row.lastEntry + 1), row.garmentAt.x,
+                    row.garmentAt.y);
         }
-        b.place("ear_ring (" + std::to_string(k) + ").png", 353, 805);
-        b.place("EYE COLOUR (1).png", 350, 835);
-        b.place("l1.png", 355, 800);
-        b.place("Nackless (" + std::to_string(k) + ").png", 360, 720);
-        b.place("character_bresleat_ (" + std::to_string(k) + ").png", 496, 555);
-        b.place("hair (" + std::to_string(k) + ").png", 345, 785);
-        b.place("Hair_Band (" + std::to_string(k) + ").png", 356, 865);
-        const char* buttons[5] = {"Top.png", "Dress1.png", "Earring1.png", "Gloves.png", "Hair-Band1.png"};
         b.place("Bottom_Shelf.png", 385, 80);
-        for (int i = 0; i < 5; ++i) b.place(buttons[i], 100 + i * 140 - 10, 70 - 10);
-        const double tops[4] = {790, 640, 490, 350};
-        for (int i = 0; i < 4; ++i)
-            b.place("Top_Thumb_" + std::to_string(i + 2) + ".png", 720 - 30, tops[i] - 30);
+        // Shelf page 1 and the tops column, as the scene opens.
+        for (const wardrobe::Row& row : wardrobe::kRows)
+            if (row.shelfPage == 1) b.place(row.buttonImage, row.shelfSlot.x - 10, row.shelfSlot.y - 10);
+        const wardrobe::Row& tops = *wardrobe::find(CategoryTop);
+        for (const wardrobe::Slot& slot : tops.page(1))
+            b.place(wardrobe::entryFile(tops.thumbnailPattern, slot.entry), slot.at.x + tops.menuPoint.x,
+                    slot.at.y + tops.menuPoint.y);
         b.place("next.png", 700, 160);
         b.place("makeover_subnext.png", 600, 250);
         b.place("menu1.png", 80, 850, 1, 0.8);

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Classes/WardrobeCategory.h"
 #include "Girls.h"
 #include "Pack.h"
 #include "Shapes.h"
@@ -91,15 +93,37 @@ void garment(cairo_t* cr, const std::vector<Shape>& shapes, const Rgb& main, Pat
 
 // ---------------- clothes ----------------
 
+// Sleeves lie over the arm with room to spare.
 Shape sleeve(const Pt* arm, double t1, double puff = 0) {
-    return [=](cairo_t* cr) { limbPath(cr, arm, 30 + puff, 26 + puff * 0.5, 22, 0, t1); };
+    return [=](cairo_t* cr) {
+        limbPath(cr, arm, kArmW0 + 8 + puff, kArmW1 + 8 + puff * 0.5, kArmW2 + 8, 0, t1);
+    };
+}
+
+// Cuts the scooped neckline out of a garment and outlines only its lower edge, so nothing rings the
+// neck above the garment.
+void scoopNeck(cairo_t* cr, double top, double rx, double ry, const Rgb& line) {
+    cairo_new_path(cr);
+    ellipse(cr, kCx, top, rx, ry);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_save(cr);
+    cairo_translate(cr, kCx, top);
+    cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);  // y up: the lower half
+    cairo_restore(cr);
+    setColor(cr, line);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
 }
 
 void drawTop(cairo_t* cr, int n) {
     Look l = look(n, 1, 6);
     if (n == 1) l = {hex(0xFFC1DC), hex(0xFFFFFF), Pattern::Solid, 0};
     double hem = l.shape == 4 ? 522 : 560;
-    double top = l.shape == 1 || l.shape == 5 ? 724 : 746;
+    double top = l.shape == 1 || l.shape == 5 ? kShoulderY - 18 : kShoulderY + 4;
     std::vector<Shape> s;
     s.push_back([=](cairo_t* c) { torsoPath(c, hem, top, 0); });
     // the hem flares a little over the hips
@@ -120,32 +144,31 @@ void drawTop(cairo_t* cr, int n) {
         s.push_back(sleeve(kLeftArm, 0.5));
         s.push_back(sleeve(kRightArm, 0.5));
     }
-    DRect area{230, 500, 480, 760};
+    DRect area{220, 500, 490, 770};
     garment(cr, s, l.main, l.pattern, l.ink, area);
     Rgb line = darker(l.main, 0.45);
     // neckline
     cairo_new_path(cr);
-    if (l.shape == 3) {
-        cairo_move_to(cr, 335, top + 1);
+    if (l.shape == 3) {  // a V: cut out, outlined along its two lower sides
+        cairo_move_to(cr, kCx - 19, top + 1);
         cairo_line_to(cr, kCx, top - 34);
-        cairo_line_to(cr, 370, top + 1);
+        cairo_line_to(cr, kCx + 19, top + 1);
         cairo_close_path(cr);
-    } else if (l.shape == 1) {
-        cairo_rectangle(cr, 318, top, 6, 20);
-        cairo_rectangle(cr, 381, top, 6, 20);
-    } else if (l.shape != 5) {
-        ellipse(cr, kCx, top, 16, 12);
-    }
-    if (l.shape == 1)
-        fillStroke(cr, l.main, line, 2);
-    else if (l.shape != 5) {
-        setColor(cr, hex(0xFFFFFF, 0));
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_move_to(cr, kCx - 19, top);
+        cairo_line_to(cr, kCx, top - 34);
+        cairo_line_to(cr, kCx + 19, top);
         setColor(cr, line);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
+    } else if (l.shape == 1) {  // straps over the shoulders
+        cairo_rectangle(cr, 318, top, 6, 20);
+        cairo_rectangle(cr, 381, top, 6, 20);
+        fillStroke(cr, l.main, line, 2);
+    } else if (l.shape != 5) {
+        scoopNeck(cr, top, kNeckHalfWidth + 3, 12, line);
     }
     if (l.shape == 5) {  // frill along the top
         for (int i = 0; i < 7; ++i) circle(cr, 302 + i * 17, top, 9);
@@ -232,7 +255,7 @@ void drawDress(cairo_t* cr, int n) {
     Look l = look(n, 3, 6);
     if (n == 1) l = {hex(0xCE93D8), hex(0xFFFFFF), Pattern::Dots, 0};
     std::vector<Shape> s;
-    double top = (l.shape == 3) ? 722 : 746;
+    double top = (l.shape == 3) ? kShoulderY - 30 : kShoulderY + 4;
     double hem = l.shape == 1 || l.shape == 3 ? 250 : l.shape == 2 ? 450 : 370;
     double flare = l.shape == 1 ? 110 : l.shape == 2 ? 50 : l.shape == 4 ? 70 : 55;
     double waistY = l.shape == 5 ? 650 : 585;
@@ -253,17 +276,9 @@ void drawDress(cairo_t* cr, int n) {
         s.push_back(sleeve(kLeftArm, 0.14, 4));
         s.push_back(sleeve(kRightArm, 0.14, 4));
     }
-    garment(cr, s, l.main, l.pattern, l.ink, DRect{200, 230, 510, 760});
+    garment(cr, s, l.main, l.pattern, l.ink, DRect{200, 230, 510, 770});
     Rgb line = darker(l.main, 0.45);
-    if (l.shape != 3) {
-        ellipse(cr, kCx, top, 15, 11);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill_preserve(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        setColor(cr, line);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-    }
+    if (l.shape != 3) scoopNeck(cr, top, kNeckHalfWidth + 2, 11, line);
     // sash at the waist
     cairo_rectangle(cr, kCx - 38, waistY - 6, 76, 12);
     fillStroke(cr, lighter(l.ink, 0.1), line, 2);
@@ -289,13 +304,32 @@ void drawDress(cairo_t* cr, int n) {
 const uint32_t kHairColours[10] = {0x6D4C41, 0xF2C75C, 0x2B1B17, 0xB5472B, 0xF48FB1,
                                    0xB39DDB, 0x64B5F6, 0xEDE3C8, 0xE67E22, 0x8B4513};
 
+// The hair styles' locks, bunches and tails, the hair bands and the earrings are laid out around a
+// reference head (80 x 96 around (352, 832)); this maps that head onto the girl's.
+void headSpace(cairo_t* cr) {
+    cairo_translate(cr, kHeadX, kHeadY);
+    cairo_scale(cr, kHeadRx / 40.0, kHeadRy / 48.0);
+    cairo_translate(cr, -352, -832);
+}
+
+// A path laid out on the reference head, built on the girl's.
+Shape onHead(Shape shape) {
+    return [shape](cairo_t* cr) {
+        cairo_save(cr);
+        headSpace(cr);
+        shape(cr);
+        cairo_restore(cr);
+    };
+}
+
 void hairCap(cairo_t* cr, double volume) {
-    // scalp and fringe: covers the head above the brows, clear of the face below y 860
-    cairo_move_to(cr, 308, 836);
-    cairo_curve_to(cr, 300 - volume, 900 + volume, 404 + volume, 900 + volume, 396, 836);
-    cairo_curve_to(cr, 392, 852, 384, 862, 370, 864);
-    cairo_curve_to(cr, 360, 858, 345, 858, 336, 865);
-    cairo_curve_to(cr, 322, 864, 312, 852, 308, 836);
+    // scalp and fringe: covers the head above the brows, the fringe clear of them (brows y 847..856)
+    const double l = kHeadX - kHeadRx - 4, r = kHeadX + kHeadRx + 4;
+    cairo_move_to(cr, l, 830);
+    cairo_curve_to(cr, l - volume, 930 + volume, r + volume, 930 + volume, r, 830);
+    cairo_curve_to(cr, r - 4, 852, r - 14, 866, 376, 870);
+    cairo_curve_to(cr, 364, 862, 346, 862, 332, 871);
+    cairo_curve_to(cr, 314, 868, l + 4, 852, l, 830);
     cairo_close_path(cr);
 }
 
@@ -318,52 +352,52 @@ void drawHair(cairo_t* cr, int n) {
     double vol = 8;
     switch (style) {
         case 0:  // long straight
-            s.push_back([](cairo_t* k) { sideLock(k, -1, 690, 22); });
-            s.push_back([](cairo_t* k) { sideLock(k, 1, 690, 22); });
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, -1, 690, 22); }));
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, 1, 690, 22); }));
             break;
         case 1:  // bob
             vol = 14;
-            s.push_back([](cairo_t* k) { sideLock(k, -1, 790, 20); });
-            s.push_back([](cairo_t* k) { sideLock(k, 1, 790, 20); });
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, -1, 790, 20); }));
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, 1, 790, 20); }));
             break;
         case 2:  // ponytail to the right
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) {
                 cairo_move_to(k, 392, 872);
                 cairo_curve_to(k, 450, 880, 452, 800, 430, 720);
                 cairo_curve_to(k, 420, 760, 412, 800, 394, 836);
                 cairo_close_path(k);
-            });
+            }));
             break;
         case 3:  // two bunches
-            s.push_back([](cairo_t* k) { ellipse(k, 296, 830, 18, 40); });
-            s.push_back([](cairo_t* k) { ellipse(k, 408, 830, 18, 40); });
+            s.push_back(onHead([](cairo_t* k) { ellipse(k, 296, 830, 18, 40); }));
+            s.push_back(onHead([](cairo_t* k) { ellipse(k, 408, 830, 18, 40); }));
             break;
         case 4:  // bun on top
             vol = 6;
-            s.push_back([](cairo_t* k) { circle(k, kCx, 900, 24); });
+            s.push_back(onHead([](cairo_t* k) { circle(k, kCx, 900, 24); }));
             break;
         case 5:  // curls around the face
             vol = 14;
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) {
                 for (int i = 0; i < 6; ++i) {
                     circle(k, 300 - (i % 2) * 6, 850 - i * 20, 15);
                     circle(k, 404 + (i % 2) * 6, 850 - i * 20, 15);
                 }
-            });
+            }));
             break;
         case 6:  // braids over the shoulders
-            s.push_back([](cairo_t* k) { sideLock(k, -1, 800, 12); });
-            s.push_back([](cairo_t* k) { sideLock(k, 1, 800, 12); });
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, -1, 800, 12); }));
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, 1, 800, 12); }));
+            s.push_back(onHead([](cairo_t* k) {
                 for (int i = 0; i < 7; ++i) {
                     ellipse(k, 306 - i * 0.5, 800 - i * 16, 10 - i * 0.4, 10);
                     ellipse(k, 398 + i * 0.5, 800 - i * 16, 10 - i * 0.4, 10);
                 }
-            });
+            }));
             break;
         case 7:  // pixie
             vol = 4;
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) {
                 cairo_move_to(k, 306, 850);
                 cairo_line_to(k, 300, 820);
                 cairo_line_to(k, 316, 832);
@@ -372,47 +406,50 @@ void drawHair(cairo_t* cr, int n) {
                 cairo_line_to(k, 404, 820);
                 cairo_line_to(k, 388, 832);
                 cairo_close_path(k);
-            });
+            }));
             break;
         case 8:  // long waves swept to one side
             vol = 12;
-            s.push_back([](cairo_t* k) { sideLock(k, -1, 720, 18); });
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) { sideLock(k, -1, 720, 18); }));
+            s.push_back(onHead([](cairo_t* k) {
                 cairo_move_to(k, 390, 872);
                 cairo_curve_to(k, 440, 860, 420, 800, 440, 760);
                 cairo_curve_to(k, 460, 720, 430, 680, 410, 660);
                 cairo_curve_to(k, 416, 700, 392, 740, 396, 780);
                 cairo_curve_to(k, 398, 810, 390, 830, 392, 850);
                 cairo_close_path(k);
-            });
+            }));
             break;
         default:  // high ponytail
-            s.push_back([](cairo_t* k) {
+            s.push_back(onHead([](cairo_t* k) {
                 cairo_move_to(k, 340, 884);
                 cairo_curve_to(k, 330, 940, 420, 950, 430, 880);
                 cairo_curve_to(k, 440, 830, 420, 790, 432, 760);
                 cairo_curve_to(k, 400, 790, 410, 850, 366, 888);
                 cairo_close_path(k);
-            });
+            }));
             break;
     }
     s.push_back([vol](cairo_t* k) { hairCap(k, vol); });
-    garment(cr, s, c, Pattern::Solid, c, DRect{260, 640, 460, 960}, 2.2);
+    garment(cr, s, c, Pattern::Solid, c, DRect{220, 600, 490, 1000}, 2.2);
     // shine and strands
     setColor(cr, withAlpha(lighter(c, 0.5), 0.7));
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, 322, 874);
-    cairo_curve_to(cr, 334, 888, 356, 890, 372, 884);
+    cairo_set_line_width(cr, 3.5);
+    cairo_move_to(cr, 316, 884);
+    cairo_curve_to(cr, 332, 902, 362, 904, 386, 896);
     cairo_stroke(cr);
     setColor(cr, withAlpha(darker(c, 0.4), 0.7));
-    cairo_set_line_width(cr, 1.6);
-    cairo_move_to(cr, 352, 862);
-    cairo_curve_to(cr, 350, 875, 345, 884, 338, 890);
-    cairo_move_to(cr, 372, 862);
-    cairo_curve_to(cr, 374, 872, 372, 882, 366, 890);
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, 352, 866);
+    cairo_curve_to(cr, 350, 882, 344, 894, 334, 902);
+    cairo_move_to(cr, 378, 870);
+    cairo_curve_to(cr, 380, 882, 378, 894, 370, 902);
     cairo_stroke(cr);
     if (style == 2 || style == 9) {  // hair tie
+        cairo_save(cr);
+        headSpace(cr);
         circle(cr, style == 2 ? 414 : 380, style == 2 ? 846 : 900, 6);
+        cairo_restore(cr);
         fillStroke(cr, hex(0xFF4081), hex(0xAD1457), 1.5);
     }
 }
@@ -468,7 +505,7 @@ void charm(cairo_t* cr, int kind, double x, double y, double r, const Rgb& c) {
     gloss(cr, x - r * 0.25, y + r * 0.3, r * 0.35, r * 0.25, 0.7);
 }
 
-void drawEarrings(cairo_t* cr, int n) {
+void earringsOnReferenceHead(cairo_t* cr, int n) {
     Look l = look(n, 4, 10);
     Rgb m = metal(n);
     for (double x : {315.0 + gPairPull * 0.3, 390.0}) {
@@ -504,6 +541,13 @@ void drawEarrings(cairo_t* cr, int n) {
     }
 }
 
+void drawEarrings(cairo_t* cr, int n) {
+    cairo_save(cr);
+    headSpace(cr);
+    earringsOnReferenceHead(cr, n);
+    cairo_restore(cr);
+}
+
 void drawNecklace(cairo_t* cr, int n) {
     Look l = look(n, 5, 10);
     Rgb m = metal(n + 1);
@@ -531,10 +575,17 @@ void drawNecklace(cairo_t* cr, int n) {
         if (l.shape == 6) charm(cr, n, kCx, low + 2, 6, l.main);
         return;
     }
-    if (choker) {
-        roundRect(cr, 336, 770, 34, 8, 3);
-        fillStroke(cr, l.main, darker(l.main, 0.45), 1.5);
-        charm(cr, n + 3, kCx, 766, 4, m);
+    if (choker) {  // a ribbon round the neck, curving with it, and a drop hanging from it
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - kNeckHalfWidth - 1, 776);
+        cairo_curve_to(cr, kCx - 8, 768, kCx + 8, 768, kCx + kNeckHalfWidth + 1, 776);
+        setColor(cr, darker(l.main, 0.45));
+        cairo_set_line_width(cr, 8);
+        cairo_stroke_preserve(cr);
+        setColor(cr, l.main);
+        cairo_set_line_width(cr, 5.5);
+        cairo_stroke(cr);
+        gem(cr, kCx, 762, 5, m);
         return;
     }
     chain(0, m, 1.8);
@@ -572,6 +623,7 @@ void drawBracelet(cairo_t* cr, int n) {
     cairo_save(cr);
     cairo_translate(cr, p.x, p.y);
     cairo_rotate(cr, ang + M_PI / 2);  // x runs across the wrist
+    cairo_scale(cr, 1.3, 1.3);         // round the arm's wrist
     Rgb m = metal(n);
     switch (l.shape) {
         case 0:
@@ -622,16 +674,16 @@ void drawGloves(cairo_t* cr, int n) {
     std::vector<Shape> s;
     for (const Pt* arm : {static_cast<const Pt*>(left), kRightArm}) {
         Pt a[3] = {arm[0], arm[1], arm[2]};
-        s.push_back([=](cairo_t* c) { limbPath(c, a, 26, 22, 18, t0, 1); });
+        s.push_back([=](cairo_t* c) { limbPath(c, a, kArmW0 + 4, kArmW1 + 4, kArmW2 + 4, t0, 1); });
     }
     // hands with fingers
     for (int side : {-1, 1}) {
         double hx = side < 0 ? lhx : kRightHandX, hy = side < 0 ? kLeftHandY : kRightHandY;
         s.push_back([=](cairo_t* c) {
-            circle(c, hx, hy, 14);
-            for (int f = 0; f < 4; ++f) ellipse(c, hx - 9 + f * 6, hy - 14, 3.4, 7);
+            circle(c, hx, hy, kHandR + 2);
+            for (int f = 0; f < 4; ++f) ellipse(c, hx - 11 + f * 7.3, hy - 17, 4.2, 8.5);
         });
-        s.push_back([=](cairo_t* c) { ellipse(c, hx - side * 12, hy + 4, 5, 8); });
+        s.push_back([=](cairo_t* c) { ellipse(c, hx - side * 14, hy + 5, 6.5, 9.5); });
     }
     garment(cr, s, l.main, l.pattern, l.ink, DRect{230 + pull, 505, 540, 650}, 2.2, 0.6);
     if (l.shape == 3 || l.shape == 4) {  // fluffy cuffs
@@ -777,36 +829,39 @@ void drawShoes(cairo_t* cr, int n) {
 
 // ---------------- faces ----------------
 
+// Big child's eyes, like the salon's girls'.
 void eyeWhites(cairo_t* cr) {
     for (double x : {kLeftEyeX, kRightEyeX}) {
-        ellipse(cr, x, kEyeY, 10, 6.5);
-        fillStroke(cr, hex(0xFFFFFF), hex(0x3A2020), 1.2);
-        cairo_move_to(cr, x - 11, kEyeY + 1);
-        cairo_curve_to(cr, x - 6, kEyeY + 9, x + 6, kEyeY + 9, x + 11, kEyeY + 1);
+        ellipse(cr, x, kEyeY, 12.5, 8.5);
+        fillStroke(cr, hex(0xFFFFFF), hex(0x3A2020), 1.3);
+        cairo_move_to(cr, x - 14, kEyeY + 1);
+        cairo_curve_to(cr, x - 8, kEyeY + 11.5, x + 8, kEyeY + 11.5, x + 14, kEyeY + 1);
         setColor(cr, hex(0x2A1715));
-        cairo_set_line_width(cr, 2.2);
+        cairo_set_line_width(cr, 2.6);
         cairo_stroke(cr);
         double s = x < kHeadX ? -1 : 1;
-        cairo_move_to(cr, x + s * 9, kEyeY + 4);
-        cairo_line_to(cr, x + s * 13, kEyeY + 8);
-        cairo_set_line_width(cr, 1.6);
+        for (double k : {0.0, 1.0}) {
+            cairo_move_to(cr, x + s * (11 - k * 4), kEyeY + 5.5 + k * 2);
+            cairo_line_to(cr, x + s * (16 - k * 4), kEyeY + 10 + k * 3);
+        }
+        cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
 }
 
 void irises(cairo_t* cr) {
     for (double x : {kLeftEyeX, kRightEyeX}) {
-        circle(cr, x, kEyeY, 5.2);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, kEyeY + 1, 0.5, x, kEyeY, 5.2);
+        circle(cr, x, kEyeY, 6.8);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x, kEyeY + 1, 0.5, x, kEyeY, 6.8);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.8, 1.0);
         cairo_pattern_add_color_stop_rgb(p, 1, 0.15, 0.4, 0.75);
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
-        circle(cr, x, kEyeY, 2.4);
+        circle(cr, x, kEyeY, 3.1);
         setColor(cr, hex(0x1B1010));
         cairo_fill(cr);
-        circle(cr, x + 1.6, kEyeY + 1.8, 1.3);
+        circle(cr, x + 2.1, kEyeY + 2.3, 1.7);
         setColor(cr, hex(0xFFFFFF));
         cairo_fill(cr);
     }
@@ -814,71 +869,27 @@ void irises(cairo_t* cr) {
 
 void brows(cairo_t* cr) {
     setColor(cr, hex(0x4E342E));
-    cairo_set_line_width(cr, 2.6);
-    cairo_move_to(cr, 327, 849);
-    cairo_curve_to(cr, 333, 854, 341, 854, 346, 851);
-    cairo_move_to(cr, 358, 851);
-    cairo_curve_to(cr, 363, 854, 371, 854, 377, 849);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, kLeftEyeX - 13, kBrowY - 2);
+    cairo_curve_to(cr, kLeftEyeX - 6, kBrowY + 3, kLeftEyeX + 5, kBrowY + 3, kLeftEyeX + 12, kBrowY);
+    cairo_move_to(cr, kRightEyeX - 12, kBrowY);
+    cairo_curve_to(cr, kRightEyeX - 5, kBrowY + 3, kRightEyeX + 6, kBrowY + 3, kRightEyeX + 13, kBrowY - 2);
     cairo_stroke(cr);
 }
 
 void lips(cairo_t* cr) {
-    double x = kMouthX, y = kMouthY, w = 20;
+    double x = kMouthX, y = kMouthY, w = 24;
     cairo_new_path(cr);
     cairo_move_to(cr, x - w / 2, y + 1);
-    cairo_curve_to(cr, x - w * 0.25, y + 5, x - w * 0.08, y + 5, x, y + 3);
-    cairo_curve_to(cr, x + w * 0.08, y + 5, x + w * 0.25, y + 5, x + w / 2, y + 1);
-    cairo_curve_to(cr, x + w * 0.3, y - 6, x - w * 0.3, y - 6, x - w / 2, y + 1);
+    cairo_curve_to(cr, x - w * 0.25, y + 6, x - w * 0.08, y + 6, x, y + 3.5);
+    cairo_curve_to(cr, x + w * 0.08, y + 6, x + w * 0.25, y + 6, x + w / 2, y + 1);
+    cairo_curve_to(cr, x + w * 0.3, y - 7, x - w * 0.3, y - 7, x - w / 2, y + 1);
     cairo_close_path(cr);
-    fillStroke(cr, hex(0xE85A78), hex(0xA33350), 1.2);
-    gloss(cr, x + 2, y - 2, 3, 1.5, 0.7);
+    fillStroke(cr, hex(0xE85A78), hex(0xA33350), 1.3);
+    gloss(cr, x + 2.5, y - 2.5, 3.5, 1.8, 0.7);
 }
 
-// ---------------- categories ----------------
-
-struct Category {
-    const char* what;        // e.g. "top"
-    const char* garmentPat;  // garment file pattern
-    const char* thumbPat;    // thumbnail file pattern
-    int count;
-    int thumbFirst;  // first entry with a thumbnail
-    int skipThumb;   // entry without a thumbnail, 0 for none
-    double px, py;   // garment design point
-    int tw, th;      // thumbnail size
-    void (*draw)(cairo_t*, int);
-    const char* button;  // category button picture
-    int iconEntry;       // entry drawn on the category button
-    uint32_t tile;       // tile colour
-};
-
-const Category kCategories[12] = {
-    {"top", "Top (%d).png", "Top_Thumb_%d.png", 20, 2, 0, 370, 650, 100, 110, drawTop, "Top.png", 3,
-     0xFFD1E8},
-    {"bottom", "dressup (%d).png", "Bottom_Thmb_%d.png", 20, 2, 0, 368, 388, 100, 100, drawBottom,
-     "Bottom.png", 1, 0xD1E9FF},
-    {"dress", "Dress_ipad (%d).png", "Dress_thumb_%d.png", 18, 2, 0, 365, 470, 96, 110, drawDress,
-     "Dress1.png", 2, 0xF3D9FF},
-    {"hair style", "hair (%d).png", "make_panel_hair (%d).png", 20, 1, 0, 345, 785, 100, 110, drawHair,
-     "Hair.png", 4, 0xFFE9C7},
-    {"hair band", "Hair_Band (%d).png", "makeup_panel_hair band (%d).png", 20, 1, 0, 356, 865, 90, 90,
-     nullptr, "Hair-Band1.png", 2, 0xFFE0EC},
-    {"pair of earrings", "ear_ring (%d).png", "makeup_panel_ear_ring (%d).png", 20, 1, 0, 353, 805, 100, 110,
-     drawEarrings, "Earring1.png", 3, 0xE6F7D9},
-    {"necklace", "Nackless (%d).png", "makeup_panel_neckleas (%d).png", 20, 1, 0, 360, 720, 96, 110,
-     drawNecklace, "Nacless.png", 3, 0xFFF3C4},
-    {"bracelet", "character_bresleat_ (%d).png", "Brestleat_Thumb_%d.png", 20, 1, 4, 496, 555, 90, 90,
-     drawBracelet, "Breslet.png", 7, 0xDDF4F7},
-    {"pair of gloves", "hand_glover (%d).png", "Gloves_Thumb_%d.png", 10, 1, 0, 385, 587, 90, 90, drawGloves,
-     "Gloves.png", 2, 0xE8E2FF},
-    {"hand bag", "Hand_bagg_%d.png", "Hand_Bag_%d.png", 18, 1, 0, 503, 480, 96, 110, drawHandbag,
-     "Objecty_new.png", 1, 0xFFE3D6},
-    {"pair of socks", "Soks (%d).png", "Soks_Thumb_%d.png", 10, 1, 0, 350, 240, 96, 110, drawSocks,
-     "Shols.png", 2, 0xE0F2F1},
-    {"pair of shoes", "Shoes (%d).png", "Shoes_Thumb_%d.png", 20, 1, 0, 354, 220, 96, 110, drawShoes,
-     "Shoes.png", 7, 0xFCE4EC},
-};
-
-void drawHairBand(cairo_t* cr, int n) {
+void hairBandOnReferenceHead(cairo_t* cr, int n) {
     Look l = look(n, 11, 10);
     if (n == 8) l.shape = 3;  // the first band shown is the tiara
     Rgb line = darker(l.main, 0.45);
@@ -950,47 +961,461 @@ void drawHairBand(cairo_t* cr, int n) {
     }
 }
 
-void thumbnail(cairo_t* cr, const Category& c, int n) {
+void drawHairBand(cairo_t* cr, int n) {
+    cairo_save(cr);
+    headSpace(cr);
+    // A little smaller and lower than drawn, so the band lies on the hair rather than above it.
+    cairo_translate(cr, 352, 838);
+    cairo_scale(cr, 42.0 / 46, 42.0 / 46);
+    cairo_translate(cr, -352, -846);
+    hairBandOnReferenceHead(cr, n);
+    cairo_restore(cr);
+}
+
+// ---------------- category buttons ----------------
+// Each button shows the plainest picture of its kind a small child names at once, drawn in a box of
+// 100 x 72 around the origin (y up): not a garment from the girl's figure, which is made to be seen
+// on her (shoes from the front look like glasses, a necklace laid flat like a belt).
+
+// Fills the current path with a vertical gradient over [y0, y1] and outlines it.
+void iconFill(cairo_t* cr, const Rgb& c, double y0, double y1, double width = 2.5) {
+    fillGradientStroke(cr, lighter(c, 0.3), c, y0, y1, darker(c, 0.45), width);
+}
+
+void iconTop(cairo_t* cr) {
+    const Rgb c = hex(0xF06292);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 30);
+    cairo_curve_to(cr, -8, 20, 8, 20, 14, 30);
+    cairo_line_to(cr, 32, 26);
+    cairo_line_to(cr, 48, 6);
+    cairo_line_to(cr, 36, -4);
+    cairo_line_to(cr, 27, 5);
+    cairo_line_to(cr, 27, -32);
+    cairo_line_to(cr, -27, -32);
+    cairo_line_to(cr, -27, 5);
+    cairo_line_to(cr, -36, -4);
+    cairo_line_to(cr, -48, 6);
+    cairo_line_to(cr, -32, 26);
+    cairo_close_path(cr);
+    iconFill(cr, c, -32, 30);
+    heart(cr, 0, -8, 13);
+    fillStroke(cr, hex(0xFFFFFF), darker(c, 0.3), 1.5);
+}
+
+void iconBottom(cairo_t* cr) {
+    const Rgb c = hex(0x4A7BC8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -25, 32);
+    cairo_line_to(cr, 25, 32);
+    cairo_line_to(cr, 31, -34);
+    cairo_line_to(cr, 6, -34);
+    cairo_line_to(cr, 0, 8);
+    cairo_line_to(cr, -6, -34);
+    cairo_line_to(cr, -31, -34);
+    cairo_close_path(cr);
+    iconFill(cr, c, -34, 32);
+    cairo_rectangle(cr, -25, 24, 50, 8);
+    fillStroke(cr, darker(c, 0.15), darker(c, 0.45), 2);
+    circle(cr, 0, 28, 2.5);
+    fillStroke(cr, hex(0xFFD54F), darker(c, 0.45), 1);
+    // pocket seams and hems
+    setColor(cr, withAlpha(hex(0xFFE082), 0.95));
+    cairo_set_line_width(cr, 1.6);
+    double dash[] = {3, 2.5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, -21, 22);
+    cairo_curve_to(cr, -18, 12, -10, 10, -8, 22);
+    cairo_move_to(cr, 21, 22);
+    cairo_curve_to(cr, 18, 12, 10, 10, 8, 22);
+    cairo_move_to(cr, -30, -28);
+    cairo_line_to(cr, -7, -28);
+    cairo_move_to(cr, 7, -28);
+    cairo_line_to(cr, 30, -28);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void iconDress(cairo_t* cr) {
+    const Rgb c = hex(0xAB47BC);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16, 34);
+    cairo_line_to(cr, -11, 34);
+    cairo_curve_to(cr, -6, 26, 6, 26, 11, 34);
+    cairo_line_to(cr, 16, 34);
+    cairo_line_to(cr, 15, 6);
+    cairo_curve_to(cr, 28, -8, 38, -22, 42, -34);
+    cairo_curve_to(cr, 20, -39, -20, -39, -42, -34);
+    cairo_curve_to(cr, -38, -22, -28, -8, -15, 6);
+    cairo_close_path(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    iconFill(cr, c, -36, 34);
+    for (int i = 0; i < 14; ++i) circle(cr, -36 + (i % 5) * 18 + (i / 5 % 2) * 9, -28 + (i / 5) * 12, 2.4);
+    setColor(cr, hex(0xFFFFFF, 0.85));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    bow(cr, 0, 6, 12, hex(0xFFD54F));
+}
+
+void iconHair(cairo_t* cr) {
+    const Rgb c = hex(0xE8B64A), skin = hex(0xF8D3BC);
+    // long hair behind the face
+    cairo_new_path(cr);
+    cairo_move_to(cr, -32, -34);
+    cairo_curve_to(cr, -48, 0, -44, 38, 0, 38);
+    cairo_curve_to(cr, 44, 38, 48, 0, 32, -34);
+    cairo_curve_to(cr, 28, -28, 24, -28, 20, -34);
+    cairo_curve_to(cr, 16, -28, 10, -26, 8, -20);
+    cairo_line_to(cr, -8, -20);
+    cairo_curve_to(cr, -10, -26, -16, -28, -20, -34);
+    cairo_curve_to(cr, -24, -28, -28, -28, -32, -34);
+    cairo_close_path(cr);
+    iconFill(cr, c, -34, 38);
+    setColor(cr, darker(c, 0.35));
+    cairo_set_line_width(cr, 1.6);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, side * 30, 10);
+        cairo_curve_to(cr, side * 34, -6, side * 30, -20, side * 26, -30);
+        cairo_move_to(cr, side * 22, -8);
+        cairo_curve_to(cr, side * 24, -16, side * 22, -24, side * 18, -30);
+    }
+    cairo_stroke(cr);
+    circle(cr, 0, 2, 19);
+    fillStroke(cr, skin, darker(skin, 0.4), 2);
+    // fringe over the forehead
+    cairo_new_path(cr);
+    cairo_move_to(cr, -22, 12);
+    cairo_curve_to(cr, -24, 34, 24, 34, 22, 12);
+    cairo_curve_to(cr, 14, 20, 4, 18, 0, 12);
+    cairo_curve_to(cr, -6, 18, -14, 20, -22, 12);
+    cairo_close_path(cr);
+    fillStroke(cr, c, darker(c, 0.45), 2);
+    // closed, smiling eyes and a smile
+    setColor(cr, hex(0x4E342E));
+    cairo_set_line_width(cr, 2);
+    for (double x : {-7.0, 7.0}) {
+        cairo_move_to(cr, x - 4, 3);
+        cairo_curve_to(cr, x - 2, 0, x + 2, 0, x + 4, 3);
+    }
+    cairo_move_to(cr, -5, -8);
+    cairo_curve_to(cr, -2, -11, 2, -11, 5, -8);
+    cairo_stroke(cr);
+    setColor(cr, withAlpha(lighter(c, 0.6), 0.8));
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, -26, 22);
+    cairo_curve_to(cr, -20, 32, -8, 34, 2, 34);
+    cairo_stroke(cr);
+}
+
+void iconHairBand(cairo_t* cr) {
+    const Rgb c = hex(0xEC407A);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, -22, 40, 0.2, M_PI - 0.2);
+    setColor(cr, darker(c, 0.45));
+    cairo_set_line_width(cr, 15);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, -22, 40, 0.9, M_PI - 0.9);
+    setColor(cr, hex(0xFFFFFF, 0.55));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    bow(cr, 20, 14, 17, hex(0xFFD54F));
+}
+
+void iconEarrings(cairo_t* cr) {
+    // an ear wearing a heart drop, its twin hanging beside it
+    const Rgb gold = hex(0xFFC107), c = hex(0xE91E63), skin = hex(0xF8D3BC);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -24, 30);
+    cairo_curve_to(cr, -6, 40, 6, 24, 0, 8);
+    cairo_curve_to(cr, -4, -2, -6, -6, -10, -10);
+    cairo_curve_to(cr, -16, -16, -26, -12, -26, -4);
+    cairo_curve_to(cr, -34, 6, -36, 24, -24, 30);
+    cairo_close_path(cr);
+    fillStroke(cr, skin, darker(skin, 0.4), 2.5);
+    cairo_move_to(cr, -22, 22);
+    cairo_curve_to(cr, -12, 28, -6, 18, -12, 10);
+    cairo_curve_to(cr, -16, 4, -20, 6, -18, 0);
+    setColor(cr, darker(skin, 0.3));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (double x : {-17.0, 24.0}) {
+        const double top = x < 0 ? -10 : 20;
+        cairo_new_path(cr);
+        cairo_arc(cr, x, top, 4, 0, 2 * M_PI);
+        setColor(cr, darker(gold, 0.45));
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke_preserve(cr);
+        setColor(cr, gold);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        circle(cr, x, top - 9, 3.5);
+        fillStroke(cr, gold, darker(gold, 0.45), 1.2);
+        heart(cr, x, top - 24, 19);
+        iconFill(cr, c, top - 36, top - 12, 2);
+        gloss(cr, x - 4, top - 19, 3.5, 2.2, 0.8);
+    }
+}
+
+void iconNecklace(cairo_t* cr) {
+    const Rgb c = hex(0xE53935);
+    const int n = 15;
+    for (int i = 0; i <= n; ++i) {
+        const double t = -1 + 2.0 * i / n;
+        const double x = 38 * t, y = 34 - 38 * (1 - t * t);
+        circle(cr, x, y, 4.6);
+        fillStroke(cr, hex(0xFFFFFF), hex(0x9E9E9E), 1.2);
+        gloss(cr, x - 1.2, y + 1.4, 1.6, 1.1, 0.9);
+    }
+    circle(cr, 0, -7, 3.5);
+    fillStroke(cr, hex(0xFFC107), hex(0xA0740A), 1.2);
+    heart(cr, 0, -22, 20);
+    iconFill(cr, c, -32, -10, 2);
+    gloss(cr, -5, -17, 4, 2.5, 0.8);
+}
+
+void iconBracelet(cairo_t* cr) {
+    // a ring of beads seen from above and a little in front: the back beads first, smaller
+    const uint32_t colours[4] = {0xFF4081, 0x40C4FF, 0xFFD740, 0x69F0AE};
+    const int n = 14;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            const bool back = std::sin(a) > 0;
+            if (back != (pass == 0)) continue;
+            const double x = 36 * std::cos(a), y = 4 + 20 * std::sin(a);
+            const double r = back ? 6.2 : 7.4;
+            const Rgb bead = hex(colours[i % 4]);
+            circle(cr, x, y, r);
+            fillStroke(cr, back ? darker(bead, 0.15) : bead, darker(bead, 0.5), 1.4);
+            gloss(cr, x - r * 0.3, y + r * 0.3, r * 0.35, r * 0.25, 0.85);
+        }
+    }
+    // a heart charm on a ring
+    circle(cr, 0, -19, 2.8);
+    fillStroke(cr, hex(0xFFC107), hex(0xA0740A), 1.2);
+    heart(cr, 0, -28, 14);
+    fillStroke(cr, hex(0xFFC107), hex(0xA0740A), 1.5);
+}
+
+void iconGloves(cairo_t* cr) {
+    const Rgb c = hex(0x7E57C2);
+    for (int side : {-1, 1}) {
+        const double x = side * 22;
+        // palm, four fingers and a thumb pointing at the other glove, outlined as one shape
+        auto hand = [&] {
+            cairo_new_path(cr);
+            roundRect(cr, x - 14, -14, 28, 32, 10);
+            for (int f = 0; f < 4; ++f) roundRect(cr, x - 13 + f * 7, 8, 6, 26 - std::abs(f - 1.5) * 4, 3);
+            cairo_save(cr);
+            cairo_translate(cr, x - side * 13, 0);
+            cairo_rotate(cr, side * 0.7);
+            roundRect(cr, -3.5, -2, 7, 20, 3.5);
+            cairo_restore(cr);
+        };
+        hand();
+        setColor(cr, darker(c, 0.45));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        hand();
+        fillGradientStroke(cr, lighter(c, 0.3), c, -14, 34, {}, 0);
+        roundRect(cr, x - 16, -34, 32, 22, 6);
+        fillStroke(cr, lighter(c, 0.55), darker(c, 0.45), 2);
+        for (int i = 0; i < 4; ++i) circle(cr, x - 11 + i * 7.3, -23, 2);
+        setColor(cr, c);
+        cairo_fill(cr);
+    }
+}
+
+void iconHandbag(cairo_t* cr) {
+    const Rgb c = hex(0xFF7043);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18, 10);
+    cairo_curve_to(cr, -18, 40, 18, 40, 18, 10);
+    setColor(cr, darker(c, 0.45));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke_preserve(cr);
+    setColor(cr, lighter(c, 0.2));
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 12);
+    cairo_line_to(cr, 30, 12);
+    cairo_line_to(cr, 38, -28);
+    cairo_curve_to(cr, 38, -33, 34, -34, 30, -34);
+    cairo_line_to(cr, -30, -34);
+    cairo_curve_to(cr, -34, -34, -38, -33, -38, -28);
+    cairo_close_path(cr);
+    iconFill(cr, c, -34, 12);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 12);
+    cairo_curve_to(cr, -14, -6, 14, -6, 30, 12);
+    cairo_close_path(cr);
+    fillStroke(cr, darker(c, 0.1), darker(c, 0.45), 2);
+    circle(cr, 0, 1, 5);
+    fillStroke(cr, hex(0xFFD54F), hex(0xA0740A), 1.5);
+}
+
+void iconShoes(cairo_t* cr) {
+    // a girl's strap shoe from the side, toe to the right
+    const Rgb c = hex(0xE53935);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -40, -20);
+    cairo_line_to(cr, -40, 4);
+    cairo_curve_to(cr, -32, 10, -16, 8, -8, 0);
+    cairo_curve_to(cr, 4, -6, 26, 4, 38, -4);
+    cairo_curve_to(cr, 48, -8, 48, -20, 40, -22);
+    cairo_line_to(cr, -40, -22);
+    cairo_close_path(cr);
+    iconFill(cr, c, -22, 8);
+    // the opening and the strap with its button
+    cairo_new_path(cr);
+    cairo_move_to(cr, -36, 2);
+    cairo_curve_to(cr, -28, 6, -16, 4, -10, -1);
+    setColor(cr, darker(c, 0.6));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, -22, 4);
+    cairo_curve_to(cr, -18, 12, -2, 10, 0, -2);
+    setColor(cr, darker(c, 0.45));
+    cairo_set_line_width(cr, 6.5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    circle(cr, 1, 0, 3.5);
+    fillStroke(cr, hex(0xFFD54F), hex(0xA0740A), 1.2);
+    // sole and heel
+    roundRect(cr, -42, -28, 88, 7, 3.5);
+    fillStroke(cr, hex(0x5D4037), hex(0x3E2723), 1.5);
+    roundRect(cr, -42, -36, 14, 10, 2);
+    fillStroke(cr, hex(0x5D4037), hex(0x3E2723), 1.5);
+    gloss(cr, 30, -8, 7, 3, 0.7);
+}
+
+void socksPath(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -18, 34);
+    cairo_line_to(cr, 8, 34);
+    cairo_line_to(cr, 8, -6);
+    cairo_curve_to(cr, 8, -12, 12, -16, 20, -17);
+    cairo_line_to(cr, 34, -19);
+    cairo_curve_to(cr, 46, -20, 46, -38, 34, -38);
+    cairo_line_to(cr, -6, -38);
+    cairo_curve_to(cr, -18, -38, -22, -28, -18, -18);
+    cairo_close_path(cr);
+}
+
+void iconSocks(cairo_t* cr) {
+    const Rgb c = hex(0x26A69A);
+    socksPath(cr);
+    iconFill(cr, c, -38, 34);
+    cairo_save(cr);
+    socksPath(cr);
+    cairo_clip(cr);
+    for (int i = 0; i < 6; ++i) cairo_rectangle(cr, -30, 24 - i * 11, 90, 5);
+    setColor(cr, hex(0xFFFFFF, 0.85));
+    cairo_fill(cr);
+    // heel and toe
+    ellipse(cr, -14, -32, 10, 10);
+    ellipse(cr, 40, -28, 10, 12);
+    setColor(cr, darker(c, 0.25));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    socksPath(cr);
+    setColor(cr, darker(c, 0.45));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    roundRect(cr, -20, 26, 30, 10, 3);
+    fillStroke(cr, hex(0xFFFFFF), darker(c, 0.45), 2);
+}
+
+// The skin the tiles of bracelets and shoes show them on.
+const Rgb kTileSkin = hex(0xF8D3BC);
+
+void wristUnderTile(cairo_t* cr) {
+    limbPath(cr, kRightArm, kArmW0, kArmW1, kArmW2, 0.78, 1);
+    fillStroke(cr, kTileSkin, darker(kTileSkin, 0.4), 2.5);
+    circle(cr, kRightHandX, kRightHandY, kHandR);
+    fillStroke(cr, kTileSkin, darker(kTileSkin, 0.4), 2.5);
+}
+
+void feetUnderTile(cairo_t* cr) {
+    for (const Pt* leg : {kLeftLeg, kRightLeg}) {
+        limbPath(cr, leg, 40, 28, 18, 0.7, 1);
+        fillStroke(cr, kTileSkin, darker(kTileSkin, 0.4), 2.5);
+    }
+}
+
+// ---------------- categories ----------------
+
+// A category's art; its files, entries, points and tile size are its row in WardrobeCategory.h.
+struct Art {
+    WardrobeCategory id;
+    const char* what;  // for the manifest, e.g. "top"
+    void (*draw)(cairo_t*, int);
+    void (*icon)(cairo_t*);  // the category button's picture
+    uint32_t tile;           // tile colour
+    // Drawn under the item on its tile, where the item alone would not say what it is (a bracelet
+    // off the wrist is a bar, shoes off the feet are ovals); null for none.
+    void (*underTile)(cairo_t*) = nullptr;
+};
+
+const Art kArt[] = {
+    {CategoryTop, "top", drawTop, iconTop, 0xFFD1E8},
+    {CategoryBottom, "bottom", drawBottom, iconBottom, 0xD1E9FF},
+    {CategoryDress, "dress", drawDress, iconDress, 0xF3D9FF},
+    {CategoryHair, "hair style", drawHair, iconHair, 0xFFE9C7},
+    {CategoryHairBand, "hair band", drawHairBand, iconHairBand, 0xFFE0EC},
+    {CategoryEarrings, "pair of earrings", drawEarrings, iconEarrings, 0xE6F7D9},
+    {CategoryNecklace, "necklace", drawNecklace, iconNecklace, 0xFFF3C4},
+    {CategoryBracelet, "bracelet", drawBracelet, iconBracelet, 0xDDF4F7, wristUnderTile},
+    {CategoryGloves, "pair of gloves", drawGloves, iconGloves, 0xE8E2FF},
+    {CategoryHandbag, "hand bag", drawHandbag, iconHandbag, 0xFFE3D6},
+    {CategorySocks, "pair of socks", drawSocks, iconSocks, 0xE0F2F1},
+    {CategoryShoes, "pair of shoes", drawShoes, iconShoes, 0xFCE4EC, feetUnderTile},
+};
+static_assert(std::size(kArt) == wardrobe::kCategoryCount, "art for every wardrobe category");
+
+void thumbnail(cairo_t* cr, const Art& c, const wardrobe::Row& row, int n) {
     // pixel space, y up
-    double w = c.tw, h = c.th;
+    double w = row.tileSize.w, h = row.tileSize.h;
     roundRect(cr, 3, 3, w - 6, h - 6, 14);
     fillGradientStroke(cr, hex(0xFFFFFF), hex(c.tile), 3, h - 3, darker(hex(c.tile), 0.35), 3);
     gPairPull = 170;
-    auto draw = [&](cairo_t* k) { c.draw(k, n); };
+    auto draw = [&](cairo_t* k) {
+        if (c.underTile) c.underTile(k);
+        c.draw(k, n);
+    };
     DRect b = inkBounds(draw);
     cairo_save(cr);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
     double pad = 9;
     double s = std::min((w - 2 * pad) / b.w(), (h - 2 * pad) / b.h());
     // pixel space is y up already: map design centre to the tile centre
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, s, s);
     cairo_translate(cr, -b.cx(), -b.cy());
-    c.draw(cr, n);
+    draw(cr);
     cairo_restore(cr);
     gPairPull = 0;
 }
 
-void categoryButton(cairo_t* cr, const Category& c) {
-    double w = 120, h = 96;
+void categoryButton(cairo_t* cr, const Art& c) {
+    double w = wardrobe::kButtonSize.w, h = wardrobe::kButtonSize.h;
     roundRect(cr, 4, 4, w - 8, h - 8, 22);
     setColor(cr, darker(hex(c.tile), 0.45));
     cairo_fill(cr);
     roundRect(cr, 4, 8, w - 8, h - 10, 22);
     fillGradientStroke(cr, hex(0xFFFFFF), hex(c.tile), 8, h - 2, hex(0xFFFFFF), 4);
-    gPairPull = 170;
-    auto draw = [&](cairo_t* k) { c.draw(k, c.iconEntry); };
-    DRect b = inkBounds(draw);
-    double s = std::min((w - 30) / b.w(), (h - 26) / b.h());
     cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2 + 2);
-    cairo_scale(cr, s, s);
-    cairo_translate(cr, -b.cx(), -b.cy());
-    c.draw(cr, c.iconEntry);
+    cairo_translate(cr, w / 2, h / 2 + 3);
+    cairo_scale(cr, 0.9, 0.9);
+    c.icon(cr);
     cairo_restore(cr);
-    gPairPull = 0;
-    gloss(cr, w * 0.35, h * 0.78, w * 0.25, h * 0.08, 0.5);
+    gloss(cr, w * 0.3, h * 0.8, w * 0.16, h * 0.05, 0.45);
 }
 
 void wardrobeBackground(cairo_t* cr) {
@@ -1032,15 +1457,26 @@ void wardrobeBackground(cairo_t* cr) {
 void addWardrobe(Pack& pack) {
     pack.jpg("dressupback.jpg", "wardrobe room: flowered wallpaper, a round window, a pink rug", 768, 1024,
              wardrobeBackground);
-    pack.png("Side_Shelfnew.png", "a tall white-and-pink shelf column on the right for the item tiles", 150,
-             740, 700, 550, [](cairo_t* cr) {
-                 roundRect(cr, 628, 184, 144, 732, 26);
-                 fillGradientStroke(cr, hex(0xFFFFFF, 0.92), hex(0xFCE4EC, 0.92), 184, 916, hex(0xEC407A), 5);
-                 for (int i = 0; i < 6; ++i) {
-                     roundRect(cr, 638, 250 + i * 120, 124, 6, 3);
-                     setColor(cr, hex(0xF8BBD0));
-                     cairo_fill(cr);
+    // The column's panel holds every category's thumbnails at the points the scene gives them
+    // (x 640..763, y 195..840 over all pages), inside the window, with a rail along its top; no
+    // shelf boards, since the pages space their thumbnails differently.
+    pack.png("Side_Shelfnew.png",
+             "a white-and-pink panel on the right for the item tiles, a rail along its top", 150, 740, 700,
+             550, [](cairo_t* cr) {
+                 roundRect(cr, 633, 183, 132, 667, 24);
+                 fillGradientStroke(cr, hex(0xFFFFFF, 0.94), hex(0xFCE4EC, 0.94), 183, 850, hex(0xEC407A), 4);
+                 roundRect(cr, 640, 189, 118, 654, 18);
+                 setColor(cr, hex(0xF8BBD0, 0.9));
+                 cairo_set_line_width(cr, 2);
+                 cairo_stroke(cr);
+                 // the rail the items hang from
+                 roundRect(cr, 628, 846, 142, 12, 6);
+                 fillGradientStroke(cr, hex(0xFFE082), hex(0xFFB300), 846, 858, hex(0xC77800), 2);
+                 for (double x : {646.0, 752.0}) {
+                     circle(cr, x, 852, 4);
+                     fillStroke(cr, hex(0xFFF8E1), hex(0xC77800), 1.5);
                  }
+                 bow(cr, 699, 866, 15, hex(0xF06292));
              });
     pack.png("Bottom_Shelf.png", "the pink shelf along the bottom for the category buttons", 772, 164, 385,
              80, [](cairo_t* cr) {
@@ -1056,44 +1492,60 @@ void addWardrobe(Pack& pack) {
         const Girl& g = girl(i);
         pack.png("Body-" + std::to_string(bodyNumber[i]) + ".png",
                  std::string(g.label) +
-                     " standing in a leotard, head y 784-880, feet y 200, no hair, eyes or mouth",
+                     " standing in a leotard, head y 779-905, feet y 200, no hair, eyes or mouth",
                  768, 1024, 384, 512, [&g](cairo_t* cr) { drawBody(cr, g); });
     }
-    pack.pngFit("eye-back.png", "the standing girl's eye whites, lids and lashes", 350, 835, eyeWhites);
-    pack.pngFit("Eyebrow.png", "the standing girl's eyebrows", 350, 851, brows);
-    pack.pngFit("EYE COLOUR (1).png", "the standing girl's blue irises", 350, 835, irises);
-    pack.pngFit("l1.png", "the standing girl's pink lips", 355, 800, lips);
+    struct Face {
+        const char* file;
+        const char* shows;
+        void (*draw)(cairo_t*);
+    };
+    const Face faces[] = {
+        {"eye-back.png", "the standing girl's eye whites, lids and lashes", eyeWhites},
+        {"Eyebrow.png", "the standing girl's eyebrows", brows},
+        {"EYE COLOUR (1).png", "the standing girl's blue irises", irises},
+        {"l1.png", "the standing girl's pink lips", lips},
+    };
+    for (const wardrobe::GirlLayer& layer : wardrobe::kGirlLayers) {
+        if (!layer.face) continue;
+        const Face* face = nullptr;
+        for (const Face& f : faces)
+            if (std::string(f.file) == layer.face) face = &f;
+        if (!face) throw std::runtime_error(std::string("no drawing for the face picture ") + layer.face);
+        pack.pngFit(face->file, face->shows, layer.at.x, layer.at.y, face->draw);
+    }
 
-    for (int ci = 0; ci < 12; ++ci) {
-        Category c = kCategories[ci];
-        if (!c.draw) c.draw = drawHairBand;
+    for (const Art& art : kArt) {
+        const wardrobe::Row& row = *wardrobe::find(art.id);
+        const double px = row.garmentAt.x, py = row.garmentAt.y;
         // The scene swaps a worn garment's picture and keeps the rectangle of the first one, so every
         // entry of a category shares one canvas, centred on the category's design point and big enough
         // for the largest entry.
         double halfW = 0, halfH = 0;
-        for (int n = 1; n <= c.count; ++n) {
-            DRect b = inkBounds([&](cairo_t* k) { c.draw(k, n); });
-            halfW = std::max({halfW, c.px - b.x0, b.x1 - c.px});
-            halfH = std::max({halfH, c.py - b.y0, b.y1 - c.py});
+        for (int n = 1; n <= row.lastEntry; ++n) {
+            DRect b = inkBounds([&](cairo_t* k) { art.draw(k, n); });
+            halfW = std::max({halfW, px - b.x0, b.x1 - px});
+            halfH = std::max({halfH, py - b.y0, b.y1 - py});
         }
         const int margin = 3;
         const int w = 2 * static_cast<int>(std::ceil(halfW)) + 2 * margin;
         const int h = 2 * static_cast<int>(std::ceil(halfH)) + 2 * margin;
-        char name[96];
-        for (int n = 1; n <= c.count; ++n) {
-            std::snprintf(name, sizeof name, c.garmentPat, n);
+        for (int n = 1; n <= row.lastEntry; ++n) {
             std::string what =
-                std::string(c.what) + " " + std::to_string(n) + ", drawn where it sits on the girl";
-            auto draw = c.draw;
-            pack.png(name, what, w, h, c.px, c.py, [draw, n](cairo_t* cr) { draw(cr, n); });
-            if (n >= c.thumbFirst && n != c.skipThumb) {
-                std::snprintf(name, sizeof name, c.thumbPat, n);
-                pack.pngPixels(name, std::string("tile showing ") + c.what + " " + std::to_string(n), c.tw,
-                               c.th, [c, n](cairo_t* cr) { thumbnail(cr, c, n); });
+                std::string(art.what) + " " + std::to_string(n) + ", drawn where it sits on the girl";
+            auto draw = art.draw;
+            pack.png(wardrobe::entryFile(row.garmentPattern, n), what, w, h, px, py,
+                     [draw, n](cairo_t* cr) { draw(cr, n); });
+            if (row.hasThumbnail(n)) {
+                pack.pngPixels(wardrobe::entryFile(row.thumbnailPattern, n),
+                               std::string("tile showing ") + art.what + " " + std::to_string(n),
+                               row.tileSize.w, row.tileSize.h,
+                               [&art, &row, n](cairo_t* cr) { thumbnail(cr, art, row, n); });
             }
         }
-        pack.pngPixels(c.button, std::string("category button: a ") + c.what, 120, 96,
-                       [c](cairo_t* cr) { categoryButton(cr, c); });
+        pack.pngPixels(row.buttonImage, std::string("category button: a ") + art.what,
+                       wardrobe::kButtonSize.w, wardrobe::kButtonSize.h,
+                       [&art](cairo_t* cr) { categoryButton(cr, art); });
     }
 }
 

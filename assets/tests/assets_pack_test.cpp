@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/WardrobeCategory.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -264,40 +266,18 @@ TEST(AssetPack, NumberedSeriesAreComplete) {
         const char* pattern;
         int first, last, missing;
     };
-    const Series series[] = {
-        {"Top (%d).png", 1, 20, 0},
-        {"dressup (%d).png", 1, 20, 0},
-        {"Dress_ipad (%d).png", 1, 18, 0},
-        {"hair (%d).png", 1, 20, 0},
-        {"Hair_Band (%d).png", 1, 20, 0},
-        {"Soks (%d).png", 1, 10, 0},
-        {"Shoes (%d).png", 1, 20, 0},
-        {"Nackless (%d).png", 1, 20, 0},
-        {"Hand_bagg_%d.png", 1, 18, 0},
-        {"hand_glover (%d).png", 1, 10, 0},
-        {"ear_ring (%d).png", 1, 20, 0},
-        {"character_bresleat_ (%d).png", 1, 20, 0},
-        {"Bottom_Thmb_%d.png", 2, 20, 0},
-        {"Brestleat_Thumb_%d.png", 1, 20, 4},
-        {"makeup_panel_ear_ring (%d).png", 1, 20, 0},
-        {"Gloves_Thumb_%d.png", 1, 10, 0},
-        {"makeup_panel_hair band (%d).png", 1, 20, 0},
-        {"Top_Thumb_%d.png", 2, 20, 0},
-        {"make_panel_hair (%d).png", 1, 20, 0},
-        {"makeup_panel_neckleas (%d).png", 1, 20, 0},
-        {"Hand_Bag_%d.png", 1, 18, 0},
-        {"Shoes_Thumb_%d.png", 1, 20, 0},
-        {"Soks_Thumb_%d.png", 1, 10, 0},
-        {"Dress_thumb_%d.png", 2, 18, 0},
-        {"Upr-Hai-%d.png", 1, 6, 0},
-        {"Dawonr-Hai-%d.png", 1, 4, 0},
-        {"Up-Hair-%d.png", 1, 5, 0},
-        {"Dawonn-Hair-%d.png", 1, 4, 0},
-        {"charac-%d.png", 1, 4, 0},
-        {"Body-%d.png", 1, 4, 0},
-        {"Panel-Shower%d.png", 1, 4, 0},
-        {"Water-Shower%d.png", 1, 4, 0},
+    std::vector<Series> series;
+    // Every wardrobe category's garments (entries 1 to the last) and thumbnails.
+    for (const wardrobe::Row& row : wardrobe::kRows) {
+        series.push_back({row.garmentPattern, 1, row.lastEntry, 0});
+        series.push_back({row.thumbnailPattern, row.firstEntry, row.lastEntry, row.missingEntry});
+    }
+    const Series others[] = {
+        {"Upr-Hai-%d.png", 1, 6, 0},     {"Dawonr-Hai-%d.png", 1, 4, 0},  {"Up-Hair-%d.png", 1, 5, 0},
+        {"Dawonn-Hair-%d.png", 1, 4, 0}, {"charac-%d.png", 1, 4, 0},      {"Body-%d.png", 1, 4, 0},
+        {"Panel-Shower%d.png", 1, 4, 0}, {"Water-Shower%d.png", 1, 4, 0},
     };
+    series.insert(series.end(), std::begin(others), std::end(others));
     for (const Series& s : series) {
         for (int n = s.first - 1; n <= s.last + 1; ++n) {
             char name[128];
@@ -336,24 +316,12 @@ TEST(AssetPack, SalonSwappedPicturesShareOneCanvas) {
 // The wardrobe swaps a worn garment's picture and keeps the first picture's rectangle, so all
 // entries of a garment series have one size (otherwise they show cropped or stretched).
 TEST(AssetPack, GarmentSeriesShareOneCanvas) {
-    struct Series {
-        const char* pattern;
-        int last;
-    };
-    const Series series[] = {
-        {"Top (%d).png", 20},         {"dressup (%d).png", 20},   {"Dress_ipad (%d).png", 18},
-        {"hair (%d).png", 20},        {"Hair_Band (%d).png", 20}, {"Soks (%d).png", 10},
-        {"Shoes (%d).png", 20},       {"Nackless (%d).png", 20},  {"Hand_bagg_%d.png", 18},
-        {"hand_glover (%d).png", 10}, {"ear_ring (%d).png", 20},  {"character_bresleat_ (%d).png", 20},
-    };
-    for (const Series& s : series) {
-        char first[128];
-        std::snprintf(first, sizeof first, s.pattern, 1);
+    for (const wardrobe::Row& row : wardrobe::kRows) {
+        const std::string first = wardrobe::entryFile(row.garmentPattern, 1);
         ASSERT_TRUE(manifest().count(first)) << first;
         const Entry& one = manifest().at(first);
-        for (int n = 2; n <= s.last; ++n) {
-            char name[128];
-            std::snprintf(name, sizeof name, s.pattern, n);
+        for (int n = 2; n <= row.lastEntry; ++n) {
+            const std::string name = wardrobe::entryFile(row.garmentPattern, n);
             ASSERT_TRUE(manifest().count(name)) << name;
             const Entry& e = manifest().at(name);
             EXPECT_TRUE(e.width == one.width && e.height == one.height)
