@@ -41,6 +41,7 @@ class GLRenderer : public Renderer {
     bool readFramebuffer(Image& out) override;
     bool readTexture(Texture2D* texture, Image& out) override;
     void contextRecreated() override;
+    void releaseTexture(Texture2D* texture) override;
 
     // The context to draw with after a loss, when the old one was replaced.
     void setContext(GLContext* context) { context_ = context; }
@@ -87,8 +88,6 @@ class GLRenderer : public Renderer {
     void flush();
     void syncTargets();
     void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
-    void releaseTexture(Texture2D* texture);
-    static void deleteTexture(Texture2D* texture);
 
     GLContext* context_ = nullptr;
     GLStateCache state_;
