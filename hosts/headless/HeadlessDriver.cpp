@@ -28,6 +28,7 @@
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "native/NativeEntry.h"
+#include "native/backends/NativeBackends.h"
 
 namespace vx::host {
 
@@ -87,6 +88,8 @@ bool HeadlessDriver::start() {
         emit(e);
     });
     Random::instance().seed(options_.seed);
+    // The engine's backends: the native set, GL through EGL below, the null audio output.
+    installNativeBackends();
 
     if (options_.data.empty()) {
         dataDir_ = HostPaths::makeTempDir("vexorial-headless");
@@ -115,7 +118,7 @@ bool HeadlessDriver::start() {
     });
 
     AudioEngine& audio = AudioEngine::instance();
-    audio.openOutput(AudioOutputKind::Null);
+    audio.setOutput(nullptr);
     audio.setEventObserver([this](const AudioEvent& a) {
         Json e;
         e["event"] = "audio";
