@@ -441,16 +441,23 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
 
 void GLRenderer::releaseTexture(Texture2D* texture) {
     GLuint name = texture->gpu().name;
-    flush();  // a pending batch may sample it
+    // While another renderer is the current one, its context may be the current GL context: the
+    // texture is only forgotten here, and its GL objects go with this renderer's context.
+    const bool current = &Renderer::current() == this;
+    if (current) flush();  // a pending batch may sample it
     auto fit = fbos_.find(texture);
     if (fit != fbos_.end()) {
-        if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);
-        glDeleteFramebuffers(1, &fit->second);
+        if (current) {
+            if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);
+            glDeleteFramebuffers(1, &fit->second);
+        }
         fbos_.erase(fit);
-        if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
+        if (current && !targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
     }
-    if (state_.texture() == name) state_.bindTexture(0);
-    glDeleteTextures(1, &name);
+    if (current) {
+        if (state_.texture() == name) state_.bindTexture(0);
+        glDeleteTextures(1, &name);
+    }
     auto rit = resident_.find(texture);
     if (rit != resident_.end()) {
         gpuBytes_ -= rit->second;
