@@ -10,7 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/gl/HeadlessRenderer.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"

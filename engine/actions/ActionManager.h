@@ -1,5 +1,5 @@
 #pragma once
-// Runs every node's actions. The Director owns one and the Scheduler calls update(dt) once a frame,
+// Runs every node's actions. The Stage owns one and the Scheduler calls update(dt) once a frame,
 // after the timers.
 //
 // - A target is retained while it has actions; each action is retained until it is removed.

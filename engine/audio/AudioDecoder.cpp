@@ -1,13 +1,26 @@
 #include "engine/audio/AudioDecoder.h"
 
 #include <algorithm>
-
-#include "engine/audio/ffmpeg/FfmpegDecoder.h"
+#include <utility>
 
 namespace vx {
 
+namespace {
+AudioDecoder::Opener& opener() {
+    static AudioDecoder::Opener installed;
+    return installed;
+}
+}  // namespace
+
 std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::string* error) {
-    return FfmpegDecoder::open(path, error);
+    if (const Opener& open = opener()) return open(path, error);
+    if (error) *error = "no audio decoder installed";
+    return nullptr;
+}
+
+AudioDecoder::Opener AudioDecoder::install(Opener next) {
+    std::swap(opener(), next);
+    return next;
 }
 
 std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error,

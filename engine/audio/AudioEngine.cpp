@@ -7,7 +7,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicStream.h"
 #include "engine/audio/null/NullAudioOutput.h"
-#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 
@@ -56,28 +55,27 @@ void AudioEngine::openNullOutput() {
     output_ = std::move(output);
 }
 
-AudioOutputKind AudioEngine::openOutput(AudioOutputKind kind) {
+const char* AudioEngine::setOutput(std::unique_ptr<AudioOutput> output) {
     if (output_) output_->close();
     output_.reset();
     nullOutput_ = nullptr;
-    if (kind == AudioOutputKind::Sdl) {
-        auto sdl = std::make_unique<SdlAudioOutput>();
+    if (output) {
         std::string error;
-        if (sdl->open(*mixer_, &error))
-            output_ = std::move(sdl);
+        if (output->open(*mixer_, &error))
+            output_ = std::move(output);
         else
-            logWarn("AudioEngine: cannot open the SDL audio device (%s); using the null output",
+            logWarn("AudioEngine: cannot open the %s (%s); using the null output", output->name(),
                     error.c_str());
     }
     if (!output_) openNullOutput();
     clockFrames_ = 0.0;
     framesMixed_ = 0;
     if (music_.stream && phase_ != MusicPhase::Stopped) keepStreamFed(*music_.stream);
-    return output_->kind();
+    return output_->name();
 }
 
-AudioOutputKind AudioEngine::outputKind() const {
-    return output_->kind();
+const char* AudioEngine::outputName() const {
+    return output_->name();
 }
 
 void AudioEngine::keepStreamFed(MusicStream& stream) const {

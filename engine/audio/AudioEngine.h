@@ -1,7 +1,8 @@
 #pragma once
 // The engine's audio service: one background music track and any number of sound effects,
-// decoded from MP3, M4A (AAC), WAV or Ogg Vorbis files, mixed together and played through an
-// output (the SDL device on desktop, the null output headless). Call it from the engine thread.
+// decoded from MP3, M4A (AAC), WAV or Ogg Vorbis files (through the installed AudioDecoder), mixed
+// together and played through an output: the null output until the host sets its device's.
+// Call it from the engine thread.
 //
 // File names go through the FileSystem's search paths (an absolute path is used as is). A file that
 // is missing or cannot be decoded logs one line (once per name) and the call changes nothing;
@@ -37,10 +38,11 @@ class AudioEngine {
     AudioEngine& operator=(const AudioEngine&) = delete;
 
     // --- Output ---
-    // Switches output. When the SDL device cannot be opened the null output takes over and one
-    // line is logged. Returns the kind now in use. The null output is in use until this is called.
-    AudioOutputKind openOutput(AudioOutputKind kind);
-    AudioOutputKind outputKind() const;
+    // Switches to `output` (a host's device) and opens it; null switches to the null output. When
+    // the device cannot be opened the null output takes over and one line is logged. Returns the
+    // name of the output now in use. The null output is in use until this is called.
+    const char* setOutput(std::unique_ptr<AudioOutput> output);
+    const char* outputName() const;
     // The host calls this once per frame. With the null output it mixes exactly the samples of
     // `seconds` (carrying fractions over), so sounds end and music moves on the engine's clock.
     // With a real-time output the device sets the pace and this only tidies up finished effects.

@@ -7,10 +7,6 @@ namespace vx {
 
 class Mixer;
 
-enum class AudioOutputKind { Null, Sdl };
-
-const char* audioOutputKindName(AudioOutputKind kind);
-
 class AudioOutput {
   public:
     virtual ~AudioOutput() = default;
@@ -18,7 +14,8 @@ class AudioOutput {
     // Starts pulling from `mixer`; false (and `error` set) when the device cannot be opened.
     virtual bool open(Mixer& mixer, std::string* error) = 0;
     virtual void close() = 0;
-    virtual AudioOutputKind kind() const = 0;
+    // What it plays on, for logs ("null output", "SDL audio device").
+    virtual const char* name() const = 0;
     // True when the output mixes on its own thread at the device's pace.
     virtual bool realtime() const = 0;
 };

@@ -3,20 +3,15 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/director/Scheduler.h"
+#include "engine/base/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/NodeGrid.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
-
-namespace {
-// Window size when no view is attached (tests, tools): a portrait tablet.
-constexpr Size kDefaultWinSize{768, 1024};
-}  // namespace
 
 Director& Director::instance() {
     // Never destroyed: nodes released during static destruction may still ask for the scheduler.
@@ -24,62 +19,42 @@ Director& Director::instance() {
     return *d;
 }
 
-Director::Director() {
-    createSubsystems();
-    // Grid effects must run (and count in the frame statistics) with every renderer, the null one too.
-    NodeGrid::install();
-}
-
-void Director::createSubsystems() {
-    scheduler_ = new Scheduler();
-    actionManager_ = ActionManager::create();
-    actionManager_->retain();
-    scheduler_->scheduleUpdateForTarget(actionManager_, Scheduler::kPrioritySystem, false);
-    touchDispatcher_ = new TouchDispatcher();
-    keypadDispatcher_ = new KeypadDispatcher();
-}
-
-void Director::releaseSubsystems() {
-    touchDispatcher_->removeAllDelegates();
-    keypadDispatcher_->removeAllDelegates();
-    safeRelease(touchDispatcher_);
-    safeRelease(keypadDispatcher_);
-    // The action manager first: letting go of its targets may run node destructors, which talk to
-    // the scheduler.
-    scheduler_->unscheduleUpdateForTarget(actionManager_);
-    safeRelease(actionManager_);
-    AutoreleasePool::instance().drain();
-    safeRelease(scheduler_);
-}
-
 // --- View
 
 void Director::setOpenGLView(GLView* view) {
-    if (view == view_) return;
-    if (view) view->retain();
-    safeRelease(view_);
-    view_ = view;
+    Stage& stage = Stage::instance();
+    GLView* old = stage.view();
+    if (view == old) return;
+    if (old) old->setDispatchers(nullptr, nullptr);
+    stage.setView(view);
+    if (view) view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher());
+}
+
+GLView* Director::getOpenGLView() const {
+    return Stage::instance().view();
 }
 
 Size Director::getWinSize() const {
-    return view_ ? view_->getDesignResolutionSize() : kDefaultWinSize;
+    return Stage::instance().winSize();
 }
 
 Size Director::getVisibleSize() const {
-    return view_ ? view_->getVisibleSize() : getWinSize();
+    GLView* view = getOpenGLView();
+    return view ? view->getVisibleSize() : getWinSize();
 }
 
 Vec2 Director::getVisibleOrigin() const {
-    return view_ ? view_->getVisibleOrigin() : Vec2();
+    GLView* view = getOpenGLView();
+    return view ? view->getVisibleOrigin() : Vec2();
 }
 
 Vec2 Director::convertToGL(const Vec2& p) const {
-    if (view_) return view_->convertViewToDesign(p);
+    if (GLView* view = getOpenGLView()) return view->convertViewToDesign(p);
     return Vec2(p.x, getWinSize().height - p.y);
 }
 
 Vec2 Director::convertToUI(const Vec2& p) const {
-    if (view_) return view_->convertDesignToView(p);
+    if (GLView* view = getOpenGLView()) return view->convertDesignToView(p);
     return Vec2(p.x, getWinSize().height - p.y);
 }
 
@@ -199,7 +174,7 @@ void Director::setNextScene() {
 
 void Director::purge() {
     purgeRequested_ = false;
-    if (view_) view_->cancelAllTouches();
+    if (GLView* view = getOpenGLView()) view->cancelAllTouches();
     if (running_) {
         if (running_->isRunning()) {
             running_->onExitTransitionDidStart();
@@ -214,13 +189,31 @@ void Director::purge() {
     stack_.clear();
     safeRelease(running_);
     safeRelease(next_);
-    scheduler_->unscheduleAll();
-    actionManager_->removeAllActions();
-    touchDispatcher_->removeAllDelegates();
-    keypadDispatcher_->removeAllDelegates();
+    getScheduler()->unscheduleAll();
+    getActionManager()->removeAllActions();
+    getTouchDispatcher()->removeAllDelegates();
+    getKeypadDispatcher()->removeAllDelegates();
     stopAnimation();
     ended_ = true;
     AutoreleasePool::instance().drain();
+}
+
+// --- Services (the Stage's)
+
+Scheduler* Director::getScheduler() const {
+    return Stage::instance().scheduler();
+}
+
+ActionManager* Director::getActionManager() const {
+    return Stage::instance().actionManager();
+}
+
+TouchDispatcher* Director::getTouchDispatcher() const {
+    return Stage::instance().touchDispatcher();
+}
+
+KeypadDispatcher* Director::getKeypadDispatcher() const {
+    return Stage::instance().keypadDispatcher();
 }
 
 // --- Time
@@ -241,7 +234,7 @@ void Director::mainLoop(float dt) {
     if (!animating_) return;
     deltaTime_ = dt;
     if (!paused_) {
-        scheduler_->update(dt);
+        getScheduler()->update(dt);
         totalTime_ += dt;
     }
     drawScene();
@@ -252,7 +245,8 @@ void Director::drawScene() {
     if (next_) setNextScene();
     Renderer& r = Renderer::current();
     Size win = getWinSize();
-    r.beginFrame(view_ ? view_->getFrameSize() : win, win);
+    GLView* view = getOpenGLView();
+    r.beginFrame(view ? view->getFrameSize() : win, win);
     r.clear(Color4F(0, 0, 0, 1));
     if (running_) running_->visit(r, AffineTransform::identity());
     r.endFrame();
@@ -261,8 +255,9 @@ void Director::drawScene() {
 
 void Director::reset() {
     purge();
-    releaseSubsystems();
-    createSubsystems();
+    Stage& stage = Stage::instance();
+    stage.renew();
+    if (GLView* view = stage.view()) view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher());
     paused_ = false;
     animating_ = true;
     ended_ = false;

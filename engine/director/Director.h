@@ -1,6 +1,8 @@
 #pragma once
-// The Director owns the scene stack, the clock (Scheduler), the ActionManager, the touch and keypad
-// dispatchers and the GLView, and runs one frame per mainLoop(dt).
+// The Director owns the scene stack and runs one frame per mainLoop(dt). The clock (Scheduler), the
+// ActionManager, the touch and keypad dispatchers and the GLView are the Stage's (engine/scene/Stage.h),
+// which the scene layer owns so nodes need not reach up here; the Director's getters give them out,
+// and the Director hands the dispatchers to the view it is given.
 //
 // A frame, mainLoop(dt):
 //   1. the scheduler update (skipped while paused): per-frame updates by priority, then the
@@ -42,8 +44,10 @@ class Director {
     static Director& instance();
 
     // --- View
-    void setOpenGLView(GLView* view);  // retained
-    GLView* getOpenGLView() const { return view_; }
+    // Retained (by the Stage); the view gets the touch and keypad dispatchers, a view it replaces
+    // gets none.
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const;
     void setProjection(Projection projection) { projection_ = projection; }
     Projection getProjection() const { return projection_; }
     void setDisplayStats(bool show) { displayStats_ = show; }
@@ -96,10 +100,10 @@ class Director {
     double getTotalTime() const { return totalTime_; }
     float getDeltaTime() const { return deltaTime_; }
 
-    Scheduler* getScheduler() const { return scheduler_; }
-    ActionManager* getActionManager() const { return actionManager_; }
-    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_; }
-    KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_; }
+    Scheduler* getScheduler() const;
+    ActionManager* getActionManager() const;
+    TouchDispatcher* getTouchDispatcher() const;
+    KeypadDispatcher* getKeypadDispatcher() const;
 
     // Tears everything down for tests: every scene (exited and cleaned up), timers, actions and
     // delegates; fresh scheduler, action manager and dispatchers; counters, pause and end cleared,
@@ -107,13 +111,10 @@ class Director {
     void reset();
 
   private:
-    Director();
+    Director() = default;
     void setNextScene();
     void purge();
-    void createSubsystems();
-    void releaseSubsystems();
 
-    GLView* view_ = nullptr;
     Projection projection_ = Projection::TwoD;
     bool displayStats_ = false;
     double animationInterval_ = 1.0 / 60.0;
@@ -132,11 +133,6 @@ class Director {
     unsigned totalFrames_ = 0;
     double totalTime_ = 0;
     float deltaTime_ = 0;
-
-    Scheduler* scheduler_ = nullptr;
-    ActionManager* actionManager_ = nullptr;
-    TouchDispatcher* touchDispatcher_ = nullptr;
-    KeypadDispatcher* keypadDispatcher_ = nullptr;
 };
 
 }  // namespace vx

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -23,6 +22,11 @@ GLView::GLView() {
 
 GLView::~GLView() {
     for (auto& [id, t] : touches_) t->release();
+}
+
+void GLView::setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys) {
+    touchDispatcher_ = touches;
+    keypadDispatcher_ = keys;
 }
 
 void GLView::setFrameSize(float width, float height) {
@@ -87,14 +91,17 @@ void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], co
     for (int i = 0; i < count; ++i) {
         if (touches_.count(ids[i])) continue;  // already down: a repeated report
         auto* t = new Touch();
-        t->setTouchInfo(ids[i], Vec2(xs[i], ys[i]));
+        const Vec2 p(xs[i], ys[i]);
+        t->setTouchInfo(ids[i], p, convertViewToDesign(p));
         touches_[ids[i]] = t;
         began.push_back(t);
     }
-    if (began.empty()) return;
-    // The dispatch may run game code that ends touches (or the view); keep these alive through it.
+    if (began.empty() || !touchDispatcher_) return;
+    // The dispatch may run game code that ends touches (or the view); keep these and the
+    // dispatcher alive through it.
+    RefPtr<TouchDispatcher> dispatcher = touchDispatcher_;
     for (Touch* t : began) t->retain();
-    Director::instance().getTouchDispatcher()->touchesBegan(began);
+    dispatcher->touchesBegan(began);
     for (Touch* t : began) t->release();
 }
 
@@ -103,12 +110,14 @@ void GLView::handleTouchesMove(int count, const int ids[], const float xs[], con
     for (int i = 0; i < count; ++i) {
         auto it = touches_.find(ids[i]);
         if (it == touches_.end()) continue;
-        it->second->moveTo(Vec2(xs[i], ys[i]));
+        const Vec2 p(xs[i], ys[i]);
+        it->second->moveTo(p, convertViewToDesign(p));
         moved.push_back(it->second);
     }
-    if (moved.empty()) return;
+    if (moved.empty() || !touchDispatcher_) return;
+    RefPtr<TouchDispatcher> dispatcher = touchDispatcher_;
     for (Touch* t : moved) t->retain();
-    Director::instance().getTouchDispatcher()->touchesMoved(moved);
+    dispatcher->touchesMoved(moved);
     for (Touch* t : moved) t->release();
 }
 
@@ -117,16 +126,18 @@ void GLView::finishTouches(int count, const int ids[], const float xs[], const f
     for (int i = 0; i < count; ++i) {
         auto it = touches_.find(ids[i]);
         if (it == touches_.end()) continue;
-        it->second->moveTo(Vec2(xs[i], ys[i]));
+        const Vec2 p(xs[i], ys[i]);
+        it->second->moveTo(p, convertViewToDesign(p));
         done.push_back(it->second);  // the map's reference moves to `done`
         touches_.erase(it);
     }
     if (done.empty()) return;
-    TouchDispatcher* d = Director::instance().getTouchDispatcher();
-    if (cancelled)
-        d->touchesCancelled(done);
-    else
-        d->touchesEnded(done);
+    if (RefPtr<TouchDispatcher> d = touchDispatcher_) {
+        if (cancelled)
+            d->touchesCancelled(done);
+        else
+            d->touchesEnded(done);
+    }
     for (Touch* t : done) t->release();
 }
 
@@ -150,11 +161,11 @@ void GLView::cancelAllTouches() {
 }
 
 void GLView::handleBackKey() {
-    Director::instance().getKeypadDispatcher()->dispatchBackKey();
+    if (RefPtr<KeypadDispatcher> keys = keypadDispatcher_) keys->dispatchBackKey();
 }
 
 void GLView::handleMenuKey() {
-    Director::instance().getKeypadDispatcher()->dispatchMenuKey();
+    if (RefPtr<KeypadDispatcher> keys = keypadDispatcher_) keys->dispatchMenuKey();
 }
 
 }  // namespace vx

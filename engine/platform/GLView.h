@@ -4,16 +4,20 @@
 // each axis on its own (no bars, aspect not kept). ShowAll keeps the aspect with bars; NoBorder
 // keeps it and crops.
 //
-// Hosts report touches in view pixels, origin top-left; convertViewToDesign gives design units,
-// origin bottom-left, which is what every Touch::getLocation answers.
+// Hosts report touches in view pixels, origin top-left. The view converts each reported point to
+// design units, origin bottom-left, once, as it comes in (convertViewToDesign): that is what
+// Touch::getLocation answers from then on.
 #include <map>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace vx {
 
+class KeypadDispatcher;
 class Touch;
+class TouchDispatcher;
 
 enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
 
@@ -38,8 +42,12 @@ class GLView : public Ref {
     Vec2 convertViewToDesign(const Vec2& viewPixels) const;
     Vec2 convertDesignToView(const Vec2& designPoint) const;
 
+    // Where touches and keys go (retained): the Director hands over its dispatchers when it is
+    // given the view. A view without dispatchers keeps track of touches and delivers nothing.
+    void setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys);
+
     // Touch reports from the host, in view pixels. A begin for an id already down is ignored; moves
-    // and ends for unknown ids are ignored. Touches go to the Director's touch dispatcher.
+    // and ends for unknown ids are ignored.
     void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
     void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
@@ -60,6 +68,8 @@ class GLView : public Ref {
     float scaleX_ = 1, scaleY_ = 1;
     Rect viewPort_{0, 0, 768, 1024};
     std::map<int, Touch*> touches_;  // retained while down
+    RefPtr<TouchDispatcher> touchDispatcher_;
+    RefPtr<KeypadDispatcher> keypadDispatcher_;
 };
 
 }  // namespace vx

@@ -1,6 +1,6 @@
 #pragma once
 // Decoded pictures: 8-bit RGBA, rows top to bottom, straight (not premultiplied) alpha.
-// Decoding goes through a backend (stb_image today; a browser build plugs its own in).
+// Decoding and encoding go through the ImageCodec the host installed.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,24 +1,39 @@
 #include "engine/platform/ImageCodec.h"
 
-#include "engine/platform/stb/StbImageCodec.h"
+#include <utility>
 
 namespace vx {
 
 namespace {
+
+class NoImageCodec : public ImageCodec {
+  public:
+    bool decode(const uint8_t*, size_t, Image&, std::string& error) const override {
+        error = "no image codec installed";
+        return false;
+    }
+    bool encodePng(const Image&, std::vector<uint8_t>& out) const override {
+        out.clear();
+        return false;
+    }
+};
+
 std::shared_ptr<const ImageCodec>& installed() {
     static std::shared_ptr<const ImageCodec> codec;
     return codec;
 }
+
 }  // namespace
 
 const ImageCodec& ImageCodec::current() {
-    static const StbImageCodec fallback;
+    static const NoImageCodec none;
     const auto& codec = installed();
-    return codec ? *codec : fallback;
+    return codec ? *codec : none;
 }
 
-void ImageCodec::install(std::shared_ptr<const ImageCodec> codec) {
-    installed() = std::move(codec);
+std::shared_ptr<const ImageCodec> ImageCodec::install(std::shared_ptr<const ImageCodec> codec) {
+    std::swap(installed(), codec);
+    return codec;
 }
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #pragma once
-// The picture codec behind decodeImage/encodePng. stb_image is the default; a browser build
-// installs one that uses the browser's own decoders.
+// The picture codec behind decodeImage/encodePng. The host installs one at start-up (native hosts
+// the stb_image one, a browser build one on the browser's own decoders); until then every decode
+// and encode fails with "no image codec installed".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,10 +20,10 @@ class ImageCodec {
     // RGBA to PNG with its alpha channel. False (and `out` empty) on failure.
     virtual bool encodePng(const Image& image, std::vector<uint8_t>& out) const = 0;
 
-    // The codec in use; the stb backend unless another one was installed.
+    // The codec in use (a failing stand-in while none is installed).
     static const ImageCodec& current();
-    // Install a codec for the whole process; null restores the default.
-    static void install(std::shared_ptr<const ImageCodec> codec);
+    // Installs a codec for the whole process (null: none) and returns the one it replaces.
+    static std::shared_ptr<const ImageCodec> install(std::shared_ptr<const ImageCodec> codec);
 
     // Pictures larger than this are refused before decoding, so a hostile header cannot make
     // us allocate gigabytes.

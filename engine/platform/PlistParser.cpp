@@ -1,26 +1,38 @@
 #include "engine/platform/PlistParser.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/platform/pugixml/PugixmlPlistParser.h"
 
 namespace vx {
 
 namespace {
+
+class NoPlistParser : public PlistParser {
+  public:
+    bool parse(const char*, size_t, Value&, std::string& error) const override {
+        error = "no plist parser installed";
+        return false;
+    }
+};
+
 std::shared_ptr<const PlistParser>& installed() {
     static std::shared_ptr<const PlistParser> parser;
     return parser;
 }
+
 }  // namespace
 
 const PlistParser& PlistParser::current() {
-    static const PugixmlPlistParser fallback;
+    static const NoPlistParser none;
     const auto& p = installed();
-    return p ? *p : fallback;
+    return p ? *p : none;
 }
 
-void PlistParser::install(std::shared_ptr<const PlistParser> parser) {
-    installed() = std::move(parser);
+std::shared_ptr<const PlistParser> PlistParser::install(std::shared_ptr<const PlistParser> parser) {
+    std::swap(installed(), parser);
+    return parser;
 }
 
 bool PlistParser::parseData(const char* data, size_t size, Value& out, const std::string& what) {

@@ -1,7 +1,8 @@
 #pragma once
 // Apple XML property lists (<plist><dict><key>…</key><real>…</real>…</dict></plist>) read into
 // a Value tree: dict, array, string, integer, real, true, false, data (base64) and date (kept
-// as its text). Parsing goes through a backend (pugixml today).
+// as its text). Parsing goes through the backend the host installed; with none, every parse fails
+// with "no plist parser installed".
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,9 +17,10 @@ class PlistParser {
     // On failure returns false and says why in `error` (with a line number when it has one).
     virtual bool parse(const char* data, size_t size, Value& out, std::string& error) const = 0;
 
-    // The installed backend (pugixml unless another was installed); null restores the default.
+    // The installed backend (a failing stand-in while none is installed).
     static const PlistParser& current();
-    static void install(std::shared_ptr<const PlistParser> parser);
+    // Installs a parser for the whole process (null: none) and returns the one it replaces.
+    static std::shared_ptr<const PlistParser> install(std::shared_ptr<const PlistParser> parser);
 
     // Through the backend; false, `out` null and one log line naming `what` on failure.
     static bool parseData(const char* data, size_t size, Value& out, const std::string& what);

@@ -112,6 +112,8 @@ class Renderer {
 
     // Lost GL context: forget every GPU object and rebuild from sources on next use.
     virtual void contextRecreated() {}
+    // A texture whose GPU copy this renderer made (Texture2D::Gpu::owner) is going: free the copy.
+    virtual void releaseTexture(Texture2D* texture) {}
 
     void countNode() { ++stats_.nodes; }
     const FrameStats& lastFrameStats() const { return lastStats_; }

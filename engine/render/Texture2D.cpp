@@ -2,15 +2,9 @@
 
 #include <utility>
 
+#include "engine/render/Renderer.h"
+
 namespace vx {
-
-namespace {
-Texture2D::Deleter g_deleter = nullptr;
-}
-
-void Texture2D::setGpuDeleter(Deleter d) {
-    g_deleter = d;
-}
 
 Texture2D* Texture2D::createWithImage(Image image, const std::string& key) {
     if (image.empty()) return nullptr;
@@ -36,7 +30,7 @@ void Texture2D::setImage(Image image) {
 }
 
 Texture2D::~Texture2D() {
-    if (g_deleter && gpu_.name != 0) g_deleter(this);
+    if (gpu_.owner) gpu_.owner->releaseTexture(this);
 }
 
 }  // namespace vx

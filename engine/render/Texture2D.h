@@ -12,6 +12,8 @@
 
 namespace vx {
 
+class Renderer;
+
 class Texture2D : public Ref {
   public:
     // Autoreleased; null when the image is empty.
@@ -36,19 +38,18 @@ class Texture2D : public Ref {
     void setTransient(bool transient) { transient_ = transient; }
     bool isTransient() const { return transient_; }
 
-    // GPU object, managed only by the renderer backend. `generation` lets a backend see that a
-    // handle belongs to a context that no longer exists, and `dirty` that the source changed.
+    // GPU object, managed only by the renderer backend that made it. `generation` lets a backend see
+    // that a handle belongs to a context that no longer exists, and `dirty` that the source changed.
+    // `owner` is told (Renderer::releaseTexture) when the texture goes, so it frees the GPU copy; a
+    // backend that forgets its objects clears the fields.
     struct Gpu {
         uint32_t name = 0;
         uint32_t generation = 0;
         bool dirty = true;
+        Renderer* owner = nullptr;
     };
     Gpu& gpu() { return gpu_; }
     const Gpu& gpu() const { return gpu_; }
-
-    // Renderer-specific cleanup hook, called from the destructor (frees the GL name).
-    using Deleter = void (*)(Texture2D*);
-    static void setGpuDeleter(Deleter d);
 
     ~Texture2D() override;
 

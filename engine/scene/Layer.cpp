@@ -1,8 +1,8 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
@@ -25,12 +25,12 @@ Layer::~Layer() = default;
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::instance().getWinSize());
+    setContentSize(Stage::instance().winSize());
     return true;
 }
 
 void Layer::registerWithTouchDispatcher() {
-    TouchDispatcher* d = Director::instance().getTouchDispatcher();
+    TouchDispatcher* d = Stage::instance().touchDispatcher();
     if (touchMode_ == TouchMode::AllAtOnce)
         d->addStandardDelegate(this, touchPriority_);
     else
@@ -38,7 +38,7 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 void Layer::unregisterWithTouchDispatcher() {
-    Director::instance().getTouchDispatcher()->removeDelegate(this);
+    Stage::instance().touchDispatcher()->removeDelegate(this);
     touchRegistered_ = false;
 }
 
@@ -83,7 +83,7 @@ void Layer::setKeypadEnabled(bool enabled) {
     if (keypadEnabled_ == enabled) return;
     keypadEnabled_ = enabled;
     if (!running_) return;
-    KeypadDispatcher* d = Director::instance().getKeypadDispatcher();
+    KeypadDispatcher* d = Stage::instance().keypadDispatcher();
     if (enabled) {
         d->addDelegate(this);
         keypadRegistered_ = true;
@@ -101,7 +101,7 @@ void Layer::onEnter() {
         touchRegistered_ = true;
     }
     if (keypadEnabled_ && !keypadRegistered_) {
-        Director::instance().getKeypadDispatcher()->addDelegate(this);
+        Stage::instance().keypadDispatcher()->addDelegate(this);
         keypadRegistered_ = true;
     }
     Node::onEnter();
@@ -110,7 +110,7 @@ void Layer::onEnter() {
 void Layer::onExit() {
     if (touchRegistered_) unregisterWithTouchDispatcher();
     if (keypadRegistered_) {
-        Director::instance().getKeypadDispatcher()->removeDelegate(this);
+        Stage::instance().keypadDispatcher()->removeDelegate(this);
         keypadRegistered_ = false;
     }
     Node::onExit();

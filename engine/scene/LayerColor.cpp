@@ -1,6 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
@@ -39,7 +39,7 @@ bool LayerColor::init() {
 }
 
 bool LayerColor::initWithColor(const Color4B& color) {
-    Size win = Director::instance().getWinSize();
+    Size win = Stage::instance().winSize();
     return initWithColor(color, win.width, win.height);
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/MenuItem.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
@@ -83,7 +83,7 @@ bool Menu::initWithArray(Array* items) {
     swallowsTouches_ = true;
     enabled_ = true;
 
-    Size win = Director::instance().getWinSize();
+    Size win = Stage::instance().winSize();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(win);
@@ -100,7 +100,7 @@ bool Menu::initWithArray(Array* items) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::instance().getTouchDispatcher()->addTargetedDelegate(this, touchPriority_, true);
+    Stage::instance().touchDispatcher()->addTargetedDelegate(this, touchPriority_, true);
 }
 
 bool Menu::allAncestorsVisible() const {

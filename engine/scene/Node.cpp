@@ -6,24 +6,21 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/grid/GridBase.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/Scheduler.h"
+#include "engine/base/Scheduler.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeGrid.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
 namespace {
 uint64_t g_arrival = 0;
-Node::GridVisitor& gridVisitor() {
-    static Node::GridVisitor v;
-    return v;
-}
 Scheduler* scheduler() {
-    return Director::instance().getScheduler();
+    return Stage::instance().scheduler();
 }
 ActionManager* actions() {
-    return Director::instance().getActionManager();
+    return Stage::instance().actionManager();
 }
 
 // Calls fn on each child of a snapshot, each kept alive for its call: handlers may add, remove or
@@ -424,8 +421,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     renderer.countNode();
     AffineTransform world = parentToWorld.concat(nodeToParentTransform());
-    if (grid_ && grid_->isActive() && gridVisitor()) {
-        gridVisitor()(this, renderer, world);
+    if (grid_ && grid_->isActive()) {
+        NodeGrid::visit(this, renderer, world);
         return;
     }
     visitSubtree(renderer, world);
@@ -443,10 +440,6 @@ void Node::setGrid(GridBase* grid) {
     if (grid) grid->retain();
     safeRelease(grid_);
     grid_ = grid;
-}
-
-void Node::setGridVisitor(GridVisitor visitor) {
-    gridVisitor() = std::move(visitor);
 }
 
 }  // namespace vx

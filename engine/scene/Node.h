@@ -1,7 +1,7 @@
 #pragma once
 // The scene-graph node: a transform (position, anchor, size, scale, clockwise rotation), looks
 // (visible, opacity, colour), identity (tag, name), children kept in draw order, the enter/exit
-// lifecycle, and conveniences for the Director's scheduler and action manager.
+// lifecycle, and conveniences for the Stage's scheduler and action manager.
 //
 // Transform rule: a node's point p maps into its parent as
 //     T(position [+ anchorInPoints if the anchor is ignored for position]) · R(-rotation) · S(scale) ·
@@ -137,7 +137,7 @@ class Node : public Ref {
     Rect boundingBox() const;
     Rect getBoundingBox() const { return boundingBox(); }
 
-    // --- Actions (through the Director's action manager)
+    // --- Actions (through the Stage's action manager)
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
@@ -146,7 +146,7 @@ class Node : public Ref {
     unsigned numberOfRunningActions() const;
     unsigned getNumberOfRunningActions() const { return numberOfRunningActions(); }
 
-    // --- Scheduling (through the Director's scheduler). A node that is not on stage schedules
+    // --- Scheduling (through the Stage's scheduler). A node that is not on stage schedules
     // paused; entering the stage resumes it.
     void schedule(SEL_SCHEDULE selector);
     void schedule(SEL_SCHEDULE selector, float interval);
@@ -170,7 +170,7 @@ class Node : public Ref {
     static constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
 
     // --- Drawing. visit() skips invisible nodes, counts the node, and draws the subtree in
-    // order; a node with a grid goes through the grid visitor (installed by the renderer).
+    // order; a node whose grid is active is drawn through it (NodeGrid), with every renderer.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Children with z < 0, draw(), the other children; no visibility or grid check.
     void visitSubtree(Renderer& renderer, const AffineTransform& nodeToWorld);
@@ -178,9 +178,6 @@ class Node : public Ref {
 
     GridBase* getGrid() const { return grid_; }
     void setGrid(GridBase* grid);  // retained
-    using GridVisitor =
-        std::function<void(Node* node, Renderer& renderer, const AffineTransform& nodeToWorld)>;
-    static void setGridVisitor(GridVisitor visitor);
 
   protected:
     // Marks the cached node-to-parent transform stale.

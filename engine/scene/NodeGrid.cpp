@@ -10,10 +10,6 @@
 
 namespace vx {
 
-void NodeGrid::install() {
-    Node::setGridVisitor(&NodeGrid::visit);
-}
-
 Texture2D* NodeGrid::pictureFor(GridBase* grid) {
     const Size area = grid->getAreaSize();
     const int w = std::max(1, int(std::ceil(area.width)));

@@ -6,8 +6,8 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Zlib.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Inflater.h"
 #include "engine/platform/PlistParser.h"
 #include "engine/render/TextureCache.h"
 
@@ -146,9 +146,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         if (!texture) {
             auto decoded = Base64::decode(embedded);
             std::string why;
-            if (decoded && (Zlib::isGzip(decoded->data(), decoded->size()) ||
-                            Zlib::isZlib(decoded->data(), decoded->size()))) {
-                decoded = Zlib::inflate(*decoded, &why);
+            if (decoded && (Inflater::isGzip(decoded->data(), decoded->size()) ||
+                            Inflater::isZlib(decoded->data(), decoded->size()))) {
+                decoded = Inflater::inflate(*decoded, &why);
             }
             Image image;
             if (!decoded) {

@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
@@ -25,7 +25,7 @@ bool Scene::init() {
     if (!Node::init()) return false;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setContentSize(Director::instance().getWinSize());
+    setContentSize(Stage::instance().winSize());
     if (hookSlot()) hookSlot()(this);
     return true;
 }

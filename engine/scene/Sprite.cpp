@@ -9,11 +9,6 @@
 namespace vx {
 
 namespace {
-Texture2D* cacheLoader(const std::string& file) {
-    return TextureCache::instance().addImage(file);
-}
-Sprite::TextureLoader g_loader = &cacheLoader;
-
 template <class Init>
 Sprite* make(Init&& init) {
     auto* s = new Sprite();
@@ -30,14 +25,6 @@ const std::string& emptyString() {
     return s;
 }
 }  // namespace
-
-void Sprite::setTextureLoader(TextureLoader loader) {
-    g_loader = loader ? loader : &cacheLoader;
-}
-
-Texture2D* Sprite::loadTexture(const std::string& file) {
-    return g_loader(file);
-}
 
 Sprite* Sprite::create() {
     return make([](Sprite* s) { return s->init(); });
@@ -85,7 +72,7 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    Texture2D* t = file.empty() ? nullptr : loadTexture(file);
+    Texture2D* t = file.empty() ? nullptr : TextureCache::instance().addImage(file);
     if (!t) {
         logError("Sprite: cannot make a sprite from \"%s\"", file.c_str());
         return false;
@@ -94,7 +81,7 @@ bool Sprite::initWithFile(const std::string& file) {
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
-    Texture2D* t = file.empty() ? nullptr : loadTexture(file);
+    Texture2D* t = file.empty() ? nullptr : TextureCache::instance().addImage(file);
     if (!t) {
         logError("Sprite: cannot make a sprite from \"%s\"", file.c_str());
         return false;

@@ -66,11 +66,6 @@ class Sprite : public Node {
     Quad localQuad() const;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-    // How Sprite::create(file) finds textures: the texture cache when it exists. Replaceable for tests.
-    using TextureLoader = Texture2D* (*)(const std::string& file);
-    static void setTextureLoader(TextureLoader loader);
-    static Texture2D* loadTexture(const std::string& file);
-
   protected:
     Texture2D* texture_ = nullptr;  // retained
     Rect rect_;

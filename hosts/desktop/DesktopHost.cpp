@@ -12,6 +12,7 @@
 
 #include "Classes/AndroidJNI.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -34,6 +35,7 @@
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
 #include "native/NativeEntry.h"
+#include "native/backends/NativeBackends.h"
 
 namespace vx::host {
 
@@ -173,6 +175,9 @@ bool DesktopHost::setUpGame() {
         std::cerr << "vexorial: cannot use the data directory " << dataDir << ": " << why << std::endl;
         return false;
     }
+    // The engine's backends: the native set, GL on this window's context and SDL's audio device
+    // (both below).
+    installNativeBackends();
     FileSystem& fs = FileSystem::instance();
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
     fs.setWritablePath(HostPaths::withSlash(dataDir));
@@ -189,7 +194,7 @@ bool DesktopHost::setUpGame() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             logWarn("Audio: no SDL audio (%s); the game plays silent", SDL_GetError());
         else
-            audio.openOutput(AudioOutputKind::Sdl);
+            audio.setOutput(std::make_unique<SdlAudioOutput>());
     }
 
     context_ =

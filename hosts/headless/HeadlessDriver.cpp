@@ -27,6 +27,7 @@
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "native/NativeEntry.h"
+#include "native/backends/NativeBackends.h"
 
 namespace vx::host {
 
@@ -68,6 +69,8 @@ bool HeadlessDriver::start() {
     JsonEvents::start([this](const Json& e) { emit(e); },
                       [this](const std::string& text) { return relativeToData(text); });
     Random::instance().seed(options_.seed);
+    // The engine's backends: the native set, GL through EGL below, the null audio output.
+    installNativeBackends();
 
     if (options_.data.empty()) {
         dataDir_ = HostPaths::makeTempDir("vexorial-headless");
@@ -91,7 +94,7 @@ bool HeadlessDriver::start() {
     fs.setWritablePath(HostPaths::withSlash(dataDir_));
     KeyValueStore::instance().setFilePath("");
 
-    AudioEngine::instance().openOutput(AudioOutputKind::Null);
+    AudioEngine::instance().setOutput(nullptr);  // the null output: nothing is heard
 
     backend_ = std::make_shared<RegistryHostBackend>();
     HostMethods::registerAll(*backend_, [](const std::string& fileName) {

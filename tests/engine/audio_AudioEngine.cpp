@@ -13,7 +13,6 @@
 using namespace vxtest::audio;
 using vx::AudioEngine;
 using vx::AudioEvent;
-using vx::AudioOutputKind;
 
 namespace {
 
@@ -70,8 +69,8 @@ class AudioEngineTest : public ::testing::Test {
 };
 
 TEST_F(AudioEngineTest, StartsOnTheNullOutput) {
-    EXPECT_EQ(engine().outputKind(), AudioOutputKind::Null);
-    EXPECT_EQ(engine().openOutput(AudioOutputKind::Null), AudioOutputKind::Null);
+    EXPECT_STREQ(engine().outputName(), "null output");
+    EXPECT_STREQ(engine().setOutput(nullptr), "null output");
     EXPECT_FALSE(engine().mixForTest(10).empty());
 }
 

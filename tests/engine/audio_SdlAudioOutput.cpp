@@ -6,12 +6,13 @@
 
 #include "audio_fixtures.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/SdlAudioOutput.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace vxtest::audio;
 using vx::AudioEngine;
-using vx::AudioOutputKind;
+using vx::SdlAudioOutput;
 
 namespace {
 
@@ -48,8 +49,8 @@ class SdlOutputTest : public ::testing::Test {
 TEST_F(SdlOutputTest, FallsBackToTheNullOutputWithOneLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     vxtest::LogCapture log;
-    EXPECT_EQ(engine().openOutput(AudioOutputKind::Sdl), AudioOutputKind::Null);
-    EXPECT_EQ(engine().outputKind(), AudioOutputKind::Null);
+    EXPECT_STREQ(engine().setOutput(std::make_unique<SdlAudioOutput>()), "null output");
+    EXPECT_STREQ(engine().outputName(), "null output");
     EXPECT_EQ(log.records().size(), 1u);
     EXPECT_EQ(log.count("using the null output"), 1u);
     // The null output then runs on the engine's clock as usual.
@@ -62,7 +63,7 @@ TEST_F(SdlOutputTest, FallsBackToTheNullOutputWithOneLine) {
 // music fed, and the engine thread's calls interleave safely with the callback.
 TEST_F(SdlOutputTest, PlaysThroughTheDeviceThread) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(engine().openOutput(AudioOutputKind::Sdl), AudioOutputKind::Sdl);
+    ASSERT_STREQ(engine().setOutput(std::make_unique<SdlAudioOutput>()), "SDL audio device");
     EXPECT_TRUE(engine().mixForTest(100).empty()) << "the device sets the pace, not the test";
 
     engine().playEffect(tmp.file("click.wav"));
@@ -85,7 +86,7 @@ TEST_F(SdlOutputTest, PlaysThroughTheDeviceThread) {
     EXPECT_TRUE(engine().state().effects.empty());
 
     // Back to the null output mid-song: the music carries on under the engine's clock.
-    EXPECT_EQ(engine().openOutput(AudioOutputKind::Null), AudioOutputKind::Null);
+    EXPECT_STREQ(engine().setOutput(nullptr), "null output");
     EXPECT_TRUE(engine().isMusicPlaying());
     EXPECT_EQ(engine().mixForTest(1000).size(), 2000u);
 }

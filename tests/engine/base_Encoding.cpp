@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/Base64.h"
-#include "engine/base/Zlib.h"
+#include "engine/platform/Inflater.h"
 
 using vx::Base64;
-using vx::Zlib;
+using vx::Inflater;
 
 namespace {
 
@@ -77,21 +77,21 @@ TEST(Zlib, InflatesGzipAndZlibByTheirHeaders) {
     for (int i = 0; i < 100000; ++i) plain.push_back(uint8_t((uint64_t(i) * uint64_t(i)) % 251));
     const auto gz = deflateWith(plain, 15 + 16);
     const auto zl = deflateWith(plain, 15);
-    EXPECT_TRUE(Zlib::isGzip(gz.data(), gz.size()));
-    EXPECT_FALSE(Zlib::isGzip(zl.data(), zl.size()));
-    EXPECT_TRUE(Zlib::isZlib(zl.data(), zl.size()));
-    EXPECT_EQ(Zlib::inflate(gz), plain);
-    EXPECT_EQ(Zlib::inflate(zl), plain);
+    EXPECT_TRUE(Inflater::isGzip(gz.data(), gz.size()));
+    EXPECT_FALSE(Inflater::isGzip(zl.data(), zl.size()));
+    EXPECT_TRUE(Inflater::isZlib(zl.data(), zl.size()));
+    EXPECT_EQ(Inflater::inflate(gz), plain);
+    EXPECT_EQ(Inflater::inflate(zl), plain);
 
     auto twoMembers = deflateWith(bytes("first,"), 31);
     auto second = deflateWith(bytes("second"), 31);
     twoMembers.insert(twoMembers.end(), second.begin(), second.end());
-    EXPECT_EQ(Zlib::inflate(twoMembers), bytes("first,second"));
+    EXPECT_EQ(Inflater::inflate(twoMembers), bytes("first,second"));
 
     // The particle-file shape: base64 text of gzip data.
     auto decoded = Base64::decode(Base64::encode(gz));
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(Zlib::inflate(*decoded), plain);
+    EXPECT_EQ(Inflater::inflate(*decoded), plain);
 }
 
 TEST(Zlib, DamagedOrOversizedDataFailsWithAReason) {
@@ -109,16 +109,16 @@ TEST(Zlib, DamagedOrOversizedDataFailsWithAReason) {
         std::vector<uint8_t> data;
         size_t maxOutput;
     } cases[] = {
-        {"truncated", truncated, Zlib::kDefaultMaxOutput},
-        {"flipped bytes", flipped, Zlib::kDefaultMaxOutput},
-        {"zlib checksum", badChecksum, Zlib::kDefaultMaxOutput},
-        {"plain text", bytes("not compressed"), Zlib::kDefaultMaxOutput},
-        {"empty", {}, Zlib::kDefaultMaxOutput},
+        {"truncated", truncated, Inflater::kDefaultMaxOutput},
+        {"flipped bytes", flipped, Inflater::kDefaultMaxOutput},
+        {"zlib checksum", badChecksum, Inflater::kDefaultMaxOutput},
+        {"plain text", bytes("not compressed"), Inflater::kDefaultMaxOutput},
+        {"empty", {}, Inflater::kDefaultMaxOutput},
         {"over the limit", gz, 1000},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(Zlib::inflate(c.data.data(), c.data.size(), &error, c.maxOutput)) << c.what;
+        EXPECT_FALSE(Inflater::inflate(c.data.data(), c.data.size(), &error, c.maxOutput)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
 }

@@ -246,7 +246,7 @@ TEST_F(MenuTest, EventsOutOfStateAreReportedAndHandledAnyway) {
     Menu* m = menuWith({item("A", {0, 0})});
     RefPtr<Touch> t(new Touch());
     t->release();
-    t->setTouchInfo(3, Director::instance().convertToUI({kMidX, kMidY}));
+    t->setTouchInfo(3, Director::instance().convertToUI({kMidX, kMidY}), {kMidX, kMidY});
     m->ccTouchMoved(t, nullptr);
     m->ccTouchEnded(t, nullptr);
     m->ccTouchCancelled(t, nullptr);

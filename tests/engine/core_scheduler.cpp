@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
-#include "engine/director/Scheduler.h"
+#include "engine/base/Scheduler.h"
 
 using namespace vx;
 

@@ -154,7 +154,7 @@ TEST(Image, InstalledCodecReplacesTheDefault) {
             return true;
         }
     };
-    vx::ImageCodec::install(std::make_shared<Fixed>());
+    auto previous = vx::ImageCodec::install(std::make_shared<Fixed>());
     Image img;
     uint8_t byte = 0;
     EXPECT_TRUE(vx::decodeImage(&byte, 1, img));
@@ -162,6 +162,7 @@ TEST(Image, InstalledCodecReplacesTheDefault) {
     EXPECT_EQ(vx::encodePng(img), std::vector<uint8_t>{9});
     vx::ImageCodec::install(nullptr);
     EXPECT_FALSE(vx::decodeImage(&byte, 1, img));
+    vx::ImageCodec::install(previous);
 }
 
 }  // namespace

@@ -142,5 +142,25 @@ TEST_F(GLTargets, DestroyedTargetsFreeTheirGpuMemory) {
     EXPECT_EQ(renderer().lastFrameStats().textureBytes, renderer().gpuTextureBytes());
 }
 
+// The renderer that made a texture's GPU copy is the one told when the texture goes, whichever
+// renderer was made last; while another is the current one it only forgets the texture.
+TEST_F(GLTargets, AGoneTextureLeavesTheRendererThatUploadedIt) {
+    const size_t before = renderer().gpuTextureBytes();
+    RefPtr<Texture2D> picture(Texture2D::createWithImage(solidImage(16, 16, kRed)));
+    AutoreleasePool::instance().drain();
+    frame(16, 16, [&](Renderer& r) {
+        r.drawQuad(picture.get(), rectQuad({0, 0, 16, 16}), BlendFunc::alphaBlend());
+    });
+    ASSERT_EQ(renderer().gpuTextureBytes(), before + 16 * 16 * 4);
+    {
+        std::unique_ptr<GLTestContext> later = GLTestContext::create();  // now the current renderer
+        ASSERT_NE(later, nullptr);
+        picture = nullptr;
+        EXPECT_EQ(later->renderer().gpuTextureBytes(), 0u);
+        EXPECT_EQ(renderer().gpuTextureBytes(), before);
+    }
+    Renderer::setCurrent(&renderer());
+}
+
 }  // namespace
 }  // namespace vx::test

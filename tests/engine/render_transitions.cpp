@@ -15,7 +15,6 @@
 #include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/NodeGrid.h"
 #include "engine/scene/Scene.h"
 #include "engine/transitions/TransitionCatalog.h"
 #include "engine/transitions/TransitionFade.h"
@@ -201,7 +200,6 @@ TEST_F(Transitions, EveryLookShowsAMidFrameUnlikeBothScenesAndEndsOnTheIncomingS
 }
 
 TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
-    NodeGrid::install();
     Director& d = Director::instance();
     auto* a = RecordingScene::create("A", {255, 0, 0, 255});
     d.runWithScene(a);
@@ -237,7 +235,6 @@ TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
 }
 
 TEST_F(Transitions, EveryGridEffectDeformsMidwayAndLeavesTheNodeAsItWas) {
-    NodeGrid::install();
     struct Case {
         const char* name;
         std::function<Action*()> make;

@@ -346,7 +346,7 @@ TEST_F(MenusTest, ATouchInTheWrongStateIsReportedWithTheClassesOwnSource) {
                     {"ccTouchEnded", &vx::Menu::ccTouchEnded},
                     {"ccTouchCancelled", &vx::Menu::ccTouchCancelled}};
     vx::Touch touch;
-    touch.setTouchInfo(0, vx::Vec2(10, 1004));
+    touch.setTouchInfo(0, vx::Vec2(10, 1004), vx::Vec2(10, 20));
     for (const Case& m : menus) {
         for (const Handler& h : handlers) {
             SCOPED_TRACE(testing::Message() << m.source << " " << h.function);

@@ -1,7 +1,7 @@
 // Products, brushes and showers: the shampoo's foam and its rinse, the conditioner's build-up and
 // rinse, the three painted masks and their rinses, the brushes' strokes into the cover, and the
 // looping tool sound.
-#include "engine/director/Scheduler.h"
+#include "engine/base/Scheduler.h"
 #include "salon_fixture.h"
 
 using namespace salontest;

@@ -232,7 +232,7 @@ TEST_F(Buttons, InstanceOperationsReadAndWriteTheMenu) {
 TEST_F(Buttons, ATouchInTheWrongStateIsReportedWithTheMenusOwnSource) {
     TIVButton* menu = TIVButton::btnAdd(item(), screen_, 10, 20, nullptr);
     vx::Touch touch;
-    touch.setTouchInfo(0, vx::Vec2(10, 1004));
+    touch.setTouchInfo(0, vx::Vec2(10, 1004), vx::Vec2(10, 20));
     struct Case {
         const char* function;
         void (vx::Menu::*handler)(vx::Touch*, vx::Event*);

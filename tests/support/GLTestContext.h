@@ -7,7 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/platform/Image.h"
-#include "engine/render/gl/HeadlessRenderer.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 
 namespace vx::test {
 

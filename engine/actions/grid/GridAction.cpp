@@ -3,8 +3,8 @@
 #include "engine/actions/ReverseTime.h"
 #include "engine/actions/grid/GridBase.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
 
 namespace vx {
 
@@ -22,7 +22,7 @@ void GridAction::startWithTarget(Node* target) {
     }
     if (current) current->setActive(false);
     Size area = target->getContentSize();
-    if (area.width <= 0 || area.height <= 0) area = Director::instance().getWinSize();
+    if (area.width <= 0 || area.height <= 0) area = Stage::instance().winSize();
     GridBase* grid = makeGrid(area);
     target->setGrid(grid);
     grid->setActive(true);

@@ -11,7 +11,7 @@ class NullAudioOutput final : public AudioOutput {
   public:
     bool open(Mixer& mixer, std::string* error) override;
     void close() override;
-    AudioOutputKind kind() const override { return AudioOutputKind::Null; }
+    const char* name() const override { return "null output"; }
     bool realtime() const override { return false; }
 
     // Mixes `frames` frames; the result stays readable until the next call.

@@ -12,7 +12,7 @@ class SdlAudioOutput final : public AudioOutput {
 
     bool open(Mixer& mixer, std::string* error) override;
     void close() override;
-    AudioOutputKind kind() const override { return AudioOutputKind::Sdl; }
+    const char* name() const override { return "SDL audio device"; }
     bool realtime() const override { return true; }
 
   private:

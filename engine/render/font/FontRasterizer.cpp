@@ -1,23 +1,35 @@
 #include "engine/render/font/FontRasterizer.h"
 
-#include "engine/render/font/freetype/FreeTypeRasterizer.h"
+#include <utility>
 
 namespace vx {
 
 namespace {
+
+class NoFontRasterizer : public FontRasterizer {
+  public:
+    bool render(const std::string&, const std::string&, const TextStyle&, Image&,
+                std::string& error) override {
+        error = "no font rasterizer installed";
+        return false;
+    }
+};
+
 std::unique_ptr<FontRasterizer>& slot() {
     static std::unique_ptr<FontRasterizer> r;
     return r;
 }
+
 }  // namespace
 
 FontRasterizer& FontRasterizer::current() {
-    if (!slot()) slot() = std::make_unique<FreeTypeRasterizer>();
-    return *slot();
+    static NoFontRasterizer none;
+    return slot() ? *slot() : none;
 }
 
-void FontRasterizer::install(std::unique_ptr<FontRasterizer> rasterizer) {
-    slot() = std::move(rasterizer);
+std::unique_ptr<FontRasterizer> FontRasterizer::install(std::unique_ptr<FontRasterizer> rasterizer) {
+    std::swap(slot(), rasterizer);
+    return rasterizer;
 }
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
-// Turns text into a picture: the font backend behind labels (FreeType today).
+// Turns text into a picture: the font backend behind labels, installed by the host; with none,
+// every render fails with "no font rasterizer installed".
 #include <memory>
 #include <string>
 
@@ -24,8 +25,10 @@ class FontRasterizer {
     virtual bool render(const std::string& fontPath, const std::string& utf8, const TextStyle& style,
                         Image& out, std::string& error) = 0;
 
+    // The installed rasterizer (a failing stand-in while none is installed).
     static FontRasterizer& current();
-    static void install(std::unique_ptr<FontRasterizer> rasterizer);  // null: the FreeType default
+    // Installs a rasterizer for the whole process (null: none) and returns the one it replaces.
+    static std::unique_ptr<FontRasterizer> install(std::unique_ptr<FontRasterizer> rasterizer);
 };
 
 }  // namespace vx

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/scene/NodeGrid.h"
 
 namespace vx {
 
@@ -13,7 +12,6 @@ namespace {
 // Generations are unique across renderers and contexts, so a texture name made by a context that
 // is gone is never mistaken for a live one.
 uint32_t g_generation = 0;
-GLRenderer* g_live = nullptr;
 
 // Field of view of the 3D projection: 60 degrees vertically, the usual choice for 2D engines, so
 // the eye sits at height / (2 tan 30°) above the plane.
@@ -45,15 +43,10 @@ std::unique_ptr<GLRenderer> GLRenderer::create(GLContext* context) {
         logError("GL renderer: shaders could not be built");
         return nullptr;
     }
-    g_live = r.get();
-    Texture2D::setGpuDeleter(&GLRenderer::deleteTexture);
-    // Nodes with an active grid need the grid visitor to be drawn deformed.
-    NodeGrid::install();
     return r;
 }
 
 GLRenderer::~GLRenderer() {
-    if (g_live == this) g_live = nullptr;
     if (&Renderer::current() == this) Renderer::setCurrent(nullptr);
     // Textures outlive us: give their GL names back and leave them ready for another renderer.
     for (auto& [tex, bytes] : resident_) {
@@ -270,6 +263,7 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
     if (!gpu.name) {
         glGenTextures(1, &gpu.name);
         gpu.generation = generation_;
+        gpu.owner = this;
         state_.bindTexture(gpu.name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -476,26 +470,29 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
 
 void GLRenderer::releaseTexture(Texture2D* texture) {
     GLuint name = texture->gpu().name;
-    flush();  // a pending batch may sample it
+    // While another renderer is the current one, its context may be the current GL context: the
+    // texture is only forgotten here, and its GL objects go with this renderer's context.
+    const bool current = &Renderer::current() == this;
+    if (current) flush();  // a pending batch may sample it
     auto fit = fbos_.find(texture);
     if (fit != fbos_.end()) {
-        if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);
-        glDeleteFramebuffers(1, &fit->second);
+        if (current) {
+            if (state_.framebuffer() == fit->second) state_.bindFramebuffer(0);
+            glDeleteFramebuffers(1, &fit->second);
+        }
         fbos_.erase(fit);
-        if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
+        if (current && !targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
     }
-    if (state_.texture() == name) state_.bindTexture(0);
-    glDeleteTextures(1, &name);
+    if (current) {
+        if (state_.texture() == name) state_.bindTexture(0);
+        glDeleteTextures(1, &name);
+    }
     auto rit = resident_.find(texture);
     if (rit != resident_.end()) {
         gpuBytes_ -= rit->second;
         resident_.erase(rit);
     }
     texture->gpu() = Texture2D::Gpu{};
-}
-
-void GLRenderer::deleteTexture(Texture2D* texture) {
-    if (g_live && texture->gpu().generation == g_live->generation_) g_live->releaseTexture(texture);
 }
 
 }  // namespace vx

@@ -41,6 +41,7 @@ class GLRenderer : public Renderer {
     bool readFramebuffer(Image& out) override;
     bool readTexture(Texture2D* texture, Image& out) override;
     void contextRecreated() override;
+    void releaseTexture(Texture2D* texture) override;
 
     // Where frames go on a window larger than the frame (a host keeping the picture's shape): the
     // frame's pixels sit at (x, y) from the bottom-left of a `windowWidth` x `windowHeight` window,
@@ -95,8 +96,6 @@ class GLRenderer : public Renderer {
     void flush();
     void syncTargets();
     void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
-    void releaseTexture(Texture2D* texture);
-    static void deleteTexture(Texture2D* texture);
 
     GLContext* context_ = nullptr;
     GLStateCache state_;

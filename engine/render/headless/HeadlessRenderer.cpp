@@ -1,4 +1,4 @@
-#include "engine/render/gl/HeadlessRenderer.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 
 namespace vx {
 

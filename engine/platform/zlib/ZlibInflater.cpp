@@ -1,4 +1,4 @@
-#include "engine/base/Zlib.h"
+#include "engine/platform/zlib/ZlibInflater.h"
 
 #include <zlib.h>
 
@@ -7,27 +7,14 @@
 
 namespace vx {
 
-bool Zlib::isGzip(const uint8_t* data, size_t size) {
-    return size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
-}
-
-bool Zlib::isZlib(const uint8_t* data, size_t size) {
-    // CMF: deflate with a window of at most 32 KiB; FLG makes CMF*256+FLG a multiple of 31.
-    return size >= 2 && (data[0] & 0x0f) == 8 && (data[0] >> 4) <= 7 && ((data[0] << 8) | data[1]) % 31 == 0;
-}
-
-std::optional<std::vector<uint8_t>> Zlib::inflate(const uint8_t* data, size_t size, std::string* error,
-                                                  size_t maxOutput) {
-    auto fail = [&](const char* why) -> std::optional<std::vector<uint8_t>> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    const bool gzip = isGzip(data, size);
-    if (!gzip && !isZlib(data, size)) return fail("neither gzip nor zlib data");
-
+bool ZlibInflater::inflateStream(const uint8_t* data, size_t size, bool gzip, size_t maxOutput,
+                                 std::vector<uint8_t>& out, std::string& error) const {
     z_stream zs{};
-    if (inflateInit2(&zs, gzip ? 15 + 16 : 15) != Z_OK) return fail("cannot start inflating");
-    std::vector<uint8_t> out;
+    if (inflateInit2(&zs, gzip ? 15 + 16 : 15) != Z_OK) {
+        error = "cannot start inflating";
+        return false;
+    }
+    out.clear();
     const uint8_t* in = data;
     size_t inLeft = size;
     uint8_t chunk[16384];
@@ -73,8 +60,12 @@ std::optional<std::vector<uint8_t>> Zlib::inflate(const uint8_t* data, size_t si
             why = "cannot inflate";
     }
     inflateEnd(&zs);
-    if (!ended) return fail(why ? why : "compressed data is truncated");
-    return out;
+    if (!ended) {
+        error = why ? why : "compressed data is truncated";
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vx

@@ -1,0 +1,52 @@
+#pragma once
+// What every node uses while it lives: the clock (Scheduler), the action runner (ActionManager),
+// the touch and keypad dispatchers, and the view whose design size is the window size. They belong
+// to the scene layer, so nodes, layers and actions find them here and never reach up for the
+// Director; the Director runs its frames with them and hands the dispatchers to the view.
+//
+// One stage, made on first use: a node created before the Director finds the same services the
+// Director later runs.
+#include "engine/base/Geometry.h"
+
+namespace vx {
+
+class ActionManager;
+class GLView;
+class KeypadDispatcher;
+class Scheduler;
+class TouchDispatcher;
+
+class Stage {
+  public:
+    static Stage& instance();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Scheduler* scheduler() const { return scheduler_; }
+    ActionManager* actionManager() const { return actionManager_; }
+    TouchDispatcher* touchDispatcher() const { return touchDispatcher_; }
+    KeypadDispatcher* keypadDispatcher() const { return keypadDispatcher_; }
+
+    GLView* view() const { return view_; }
+    void setView(GLView* view);  // retained
+    // The view's design size (768 x 1024 when no view is attached).
+    Size winSize() const;
+
+    // A fresh scheduler, action manager and dispatchers; the old ones are let go (their delegates
+    // removed, the action manager before the scheduler, the autorelease pool drained between).
+    // The view stays.
+    void renew();
+
+  private:
+    Stage();
+    void create();
+    void release();
+
+    Scheduler* scheduler_ = nullptr;
+    ActionManager* actionManager_ = nullptr;
+    TouchDispatcher* touchDispatcher_ = nullptr;
+    KeypadDispatcher* keypadDispatcher_ = nullptr;
+    GLView* view_ = nullptr;
+};
+
+}  // namespace vx

@@ -1,0 +1,22 @@
+#include "native/backends/NativeBackends.h"
+
+#include <memory>
+
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/ffmpeg/FfmpegDecoder.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/platform/Inflater.h"
+#include "engine/platform/PlistParser.h"
+#include "engine/platform/pugixml/PugixmlPlistParser.h"
+#include "engine/platform/stb/StbImageCodec.h"
+#include "engine/platform/zlib/ZlibInflater.h"
+#include "engine/render/font/FontRasterizer.h"
+#include "engine/render/font/freetype/FreeTypeRasterizer.h"
+
+void installNativeBackends() {
+    vx::ImageCodec::install(std::make_shared<vx::StbImageCodec>());
+    vx::PlistParser::install(std::make_shared<vx::PugixmlPlistParser>());
+    vx::Inflater::install(std::make_shared<vx::ZlibInflater>());
+    vx::FontRasterizer::install(std::make_unique<vx::FreeTypeRasterizer>());
+    vx::AudioDecoder::install(&vx::FfmpegDecoder::open);
+}
