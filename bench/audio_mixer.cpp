@@ -1,7 +1,10 @@
 // Mixer cost per device buffer (1024 frames, what the SDL output asks for every 23 ms), with a
-// number of looping effects playing, with and without streamed music.
+// number of looping effects playing, with and without streamed music. The output limiter is part
+// of the figure: idle for one effect, at work when 16 or 64 tones add up past its threshold (the
+// "limited" counter is the share of frames it turned down).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -61,6 +64,8 @@ void mixBuffer(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["effects"] = double(effects);
+    state.counters["limited"] =
+        double(mixer.framesLimited()) / double(std::max<uint64_t>(1, mixer.framesRendered()));
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kBufferFrames));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Shapes.h"
 
@@ -75,6 +76,69 @@ void manePath(cairo_t* cr) {
 void maskRegion(cairo_t* cr) {
     // The mask covers the forehead to the chin; eyes and mouth are cut out by the caller.
     facePath(cr);
+}
+
+void neckPath(cairo_t* cr) {
+    roundRect(cr, 298, 140, 124, 200, 40);
+}
+
+void capePath(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 10, 0);
+    cairo_line_to(cr, 10, 110);
+    cairo_curve_to(cr, 60, 190, 200, 215, 300, 215);
+    cairo_curve_to(cr, 330, 175, 390, 175, 420, 215);
+    cairo_curve_to(cr, 520, 215, 660, 190, 710, 110);
+    cairo_line_to(cr, 710, 0);
+    cairo_close_path(cr);
+}
+
+void collarPath(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 280, 222);
+    cairo_curve_to(cr, 320, 150, 400, 150, 440, 222);
+    cairo_curve_to(cr, 420, 190, 300, 190, 280, 222);
+    cairo_close_path(cr);
+}
+
+void paintOnHair(cairo_t* cr, const std::function<void(cairo_t*)>& draw) {
+    cairo_save(cr);
+    cairo_push_group(cr);
+    draw(cr);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+
+    // The shape, as a mask: what the close-up's back and front hair cover, with the same outline.
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_new_path(cr);
+    maneOuterPath(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, kManeLine);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    facePath(cr);
+    cairo_fill(cr);
+    // Neck, cape and collar hide the back hair but lie under the front hair: cut them outside it.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, -100, -100, 968, 1224);
+    manePath(cr);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    neckPath(cr);
+    capePath(cr);
+    collarPath(cr);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+
+    cairo_set_source(cr, content);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+    cairo_pattern_destroy(content);
+    cairo_restore(cr);
 }
 
 }  // namespace face
@@ -161,56 +225,135 @@ static void strands(cairo_t* cr, const Rgb& c, double alpha, uint64_t seed, int 
     cairo_stroke(cr);
 }
 
+// Where the close-ups' hair ornaments sit, all inside the mane's outline.
+constexpr double kClipX = 562, kClipY = 812;                   // diana's flower clip
+constexpr double kBunchTies[2][2] = {{126, 590}, {658, 590}};  // anna's hair ties (bows)
+constexpr double kBunX = 392, kBunY = 900, kBunR = 44;         // lucy's bun on the crown
+
+// Anna: the long side hair gathered at a tie on each side into a bunch that hangs down to the cape.
+static void bunches(cairo_t* cr, const Girl& g) {
+    Rgb line = darker(g.hair, 0.38);
+    for (const double* tie : kBunchTies) {
+        const double x = tie[0], y = tie[1], s = x < 392 ? -1 : 1;
+        // hair pulled from the crown to the tie
+        setColor(cr, withAlpha(line, 0.55));
+        cairo_set_line_width(cr, 3);
+        for (int i = 0; i < 5; ++i) {
+            const double fx = 392 + s * (120 + 40 * i), fy = 930 - 50 * i;
+            cairo_move_to(cr, fx, fy);
+            cairo_curve_to(cr, fx + s * 40, fy - 80, x + s * 10, y + 120, x, y + 8);
+        }
+        cairo_stroke(cr);
+        // the bunch below the tie: widest half way down, its tip on the cape
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 16, y - 6);
+        cairo_curve_to(cr, x - 56, y - 90, x - 52, y - 250, x + s * 12, y - 372);
+        cairo_curve_to(cr, x + 54, y - 250, x + 54, y - 90, x + 16, y - 6);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y - 372);
+        Rgb a = lighter(g.hair, 0.22), b = darker(g.hair, 0.1);
+        cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        setColor(cr, line);
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+        // its strands fanning out from the tie
+        setColor(cr, withAlpha(line, 0.6));
+        cairo_set_line_width(cr, 2.5);
+        for (int i = -2; i <= 2; ++i) {
+            cairo_move_to(cr, x + i * 5, y - 10);
+            cairo_curve_to(cr, x + i * 22, y - 110, x + i * 20, y - 240, x + s * 10 + i * 6, y - 350);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// Eliza: round curls all along the inside of the mane's edge and a curly fringe over the forehead.
+static void curls(cairo_t* cr, const Girl& g) {
+    Rgb line = darker(g.hair, 0.4), fill = lighter(g.hair, 0.08);
+    auto curl = [&](double x, double y, double r) {
+        circle(cr, x, y, r);
+        fillStroke(cr, fill, line, 3);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, r * 0.55, 0.3, 4.4);
+        setColor(cr, withAlpha(line, 0.7));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        gloss(cr, x - r * 0.3, y + r * 0.35, r * 0.3, r * 0.16, 0.35);
+    };
+    // Sample the outline (left bottom, over the crown, to the right bottom) and walk along it.
+    cairo_new_path(cr);
+    face::maneOuterPath(cr);
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    std::vector<body::Pt> pts;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        if (d->header.type == CAIRO_PATH_MOVE_TO || d->header.type == CAIRO_PATH_LINE_TO)
+            pts.push_back({d[1].point.x, d[1].point.y});
+    }
+    cairo_path_destroy(path);
+    Rng rng(7);
+    const double r0 = 30;
+    double walked = 0, next = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const double dx = pts[i].x - pts[i - 1].x, dy = pts[i].y - pts[i - 1].y, len = std::hypot(dx, dy);
+        if (len <= 0) continue;
+        while (next <= walked + len) {
+            const double t = (next - walked) / len;
+            const double x = pts[i - 1].x + dx * t, y = pts[i - 1].y + dy * t;
+            // the outline runs clockwise: inward is to the right of the way it goes
+            const double nx = dy / len, ny = -dx / len;
+            const double r = r0 * rng.uniform(0.85, 1.1);
+            if (y > 250) curl(x + nx * (r + 1), y + ny * (r + 1), r);
+            next += r0 * 1.45;
+        }
+        walked += len;
+        if (pts[i].y < 240 && walked > 1000) break;  // back down at the right bottom: done
+    }
+    for (int i = 0; i < 7; ++i) curl(270 + i * 30, 778 + (i % 2) * 8, 17);
+}
+
+// Lucy: a round bun on the crown with a band at its foot.
+static void bun(cairo_t* cr, const Girl& g) {
+    Rgb line = darker(g.hair, 0.5), band = hex(0xFF7043);
+    circle(cr, kBunX, kBunY, kBunR);
+    cairo_pattern_t* p = cairo_pattern_create_radial(kBunX - 12, kBunY + 14, 6, kBunX, kBunY, kBunR);
+    Rgb a = lighter(g.hair, 0.35), b = g.hair;
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, line);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    setColor(cr, withAlpha(lighter(g.hair, 0.5), 0.6));
+    cairo_set_line_width(cr, 2.5);
+    cairo_arc(cr, kBunX, kBunY, kBunR * 0.6, 0.5, 3.6);
+    cairo_stroke(cr);
+    roundRect(cr, kBunX - 34, kBunY - kBunR - 6, 68, 16, 8);
+    fillStroke(cr, band, darker(band, 0.35), 2.5);
+}
+
 void drawPortrait(cairo_t* cr, const Girl& g) {
     Rgb skinLine = darker(g.skin, 0.35);
     Rgb hairDark = darker(g.hair, 0.35);
-    // style extras behind the hair
-    if (g.style == HairStyle::Pigtails) {
-        for (int s : {-1, 1}) {
-            double x = 392 + s * 330;
-            cairo_new_path(cr);
-            ellipse(cr, x, 430, 70, 150);
-            fillStroke(cr, g.hair, hairDark, 4);
-        }
-    } else if (g.style == HairStyle::Bun) {
-        circle(cr, 392, 985, 36);
-        fillStroke(cr, g.hair, hairDark, 4);
-    }
     // back hair
     face::maneOuterPath(cr);
-    fillStroke(cr, darker(g.hair, 0.2), hairDark, 4);
-    if (g.style == HairStyle::Curly) {
-        // curls along the mane's edge, in mirrored pairs, smaller where the crown narrows
-        Rng rng(7);
-        for (int i = 0; i < 13; ++i) {
-            double a = M_PI * (1.05 - 1.1 * i / 25.0);
-            double dx = 318 * std::cos(a), y = 600 + 340 * std::sin(a);
-            if (y < 240) continue;
-            double r = rng.uniform(34, 46);
-            r = std::min(face::radiusClearOfBadge(392 + dx, y, r), face::radiusClearOfBadge(392 - dx, y, r));
-            if (r < 14) continue;
-            circle(cr, 392 + dx, y, r);
-            circle(cr, 392 - dx, y, r);
-        }
-        fillStroke(cr, g.hair, hairDark, 3);
-    }
+    fillStroke(cr, darker(g.hair, 0.2), hairDark, face::kManeLine);
     // neck
-    roundRect(cr, 298, 140, 124, 200, 40);
+    face::neckPath(cr);
     fillStroke(cr, darker(g.skin, 0.08), skinLine, 3);
     // salon cape
     cairo_new_path(cr);
-    cairo_move_to(cr, 10, 0);
-    cairo_line_to(cr, 10, 110);
-    cairo_curve_to(cr, 60, 190, 200, 215, 300, 215);
-    cairo_curve_to(cr, 330, 175, 390, 175, 420, 215);
-    cairo_curve_to(cr, 520, 215, 660, 190, 710, 110);
-    cairo_line_to(cr, 710, 0);
-    cairo_close_path(cr);
+    face::capePath(cr);
     fillGradientStroke(cr, lighter(g.outfit, 0.2), darker(g.outfit, 0.15), 0, 215, darker(g.outfit, 0.4), 4);
     cairo_new_path(cr);
-    cairo_move_to(cr, 280, 222);
-    cairo_curve_to(cr, 320, 150, 400, 150, 440, 222);
-    cairo_curve_to(cr, 420, 190, 300, 190, 280, 222);
+    face::collarPath(cr);
     fillStroke(cr, hex(0xFFFFFF), hex(0xCFCFCF), 3);
     // front hair with the face left clear
     cairo_save(cr);
@@ -230,6 +373,17 @@ void drawPortrait(cairo_t* cr, const Girl& g) {
     setColor(cr, hairDark);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    cairo_restore(cr);
+    // her style, drawn inside the mane's outline so the salon's hair overlays cover all of it
+    cairo_save(cr);
+    face::maneOuterPath(cr);
+    cairo_clip(cr);
+    if (g.style == HairStyle::Pigtails)
+        bunches(cr, g);
+    else if (g.style == HairStyle::Curly)
+        curls(cr, g);
+    else if (g.style == HairStyle::Bun)
+        bun(cr, g);
     cairo_restore(cr);
     // face
     face::facePath(cr);
@@ -285,15 +439,12 @@ void drawPortrait(cairo_t* cr, const Girl& g) {
     // a clip for diana, so the long-haired girls are told apart at a glance
     if (g.style == HairStyle::LongStraight) {
         cairo_new_path(cr);
-        flower(cr, 585, 832, 42, 5);
+        flower(cr, kClipX, kClipY, 42, 5);
         fillStroke(cr, hex(0xFF8FB8), hex(0xC2466F), 3);
-        circle(cr, 585, 832, 12);
+        circle(cr, kClipX, kClipY, 12);
         fillStroke(cr, hex(0xFFE066), hex(0xC9A227), 2);
     } else if (g.style == HairStyle::Pigtails) {
-        for (int s : {-1, 1}) {
-            double x = 392 + s * 300;
-            bow(cr, x, 560, 42, hex(0x6EC6FF));
-        }
+        for (const double* tie : kBunchTies) bow(cr, tie[0], tie[1], 30, hex(0x6EC6FF));
     }
 }
 

@@ -34,6 +34,15 @@ void manePath(cairo_t* cr);
 void maneOuterPath(cairo_t* cr);
 // Region the face masks cover: the face without the eyes and the mouth.
 void maskRegion(cairo_t* cr);
+void neckPath(cairo_t* cr);
+void capePath(cairo_t* cr);
+void collarPath(cairo_t* cr);
+// Width of the line every close-up draws along the mane's outline (half of it lies outside).
+constexpr double kManeLine = 4;
+// Paints `draw` on exactly the hair a close-up shows: the mane with its outline, less the face,
+// and less the neck and the cape where they lie over the back hair. Every girl's hair (her style's
+// bunches, curls or bun included) stays inside the mane's outline, so one overlay fits all four.
+void paintOnHair(cairo_t* cr, const std::function<void(cairo_t*)>& draw);
 }  // namespace face
 
 // The whole close-up picture of one girl (transparent around her).

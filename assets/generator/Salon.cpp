@@ -88,79 +88,79 @@ void foamBlob(cairo_t* cr, double x, double y, double r, uint64_t seed, double a
     }
 }
 
-// Hair overlays keep the girl's own colour showing through; each adds the look of its state.
+// Hair overlays keep the girl's own colour showing through; each adds the look of its state. They
+// cover exactly the hair the close-ups show (face::paintOnHair), the same shape for every girl.
+
+// The mane's outline, drawn over the close-up's own outline line.
+void hairEdge(cairo_t* cr, const Rgb& c) {
+    cairo_new_path(cr);
+    face::maneOuterPath(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, face::kManeLine);
+    cairo_stroke(cr);
+}
+
 void washHair(cairo_t* cr) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    face::manePath(cr);
-    setColor(cr, hex(0x1A2A40, 0.42));
-    cairo_fill_preserve(cr);
-    cairo_clip_preserve(cr);
-    Rng rng(21);
-    cairo_set_line_width(cr, 5);
-    setColor(cr, hex(0x0D1826, 0.35));
-    for (int i = 0; i < 60; ++i) {
-        double x = rng.uniform(40, 730), y = rng.uniform(300, 960);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + 6, y - 60, x - 6, y - 120, x + 2, y - 200);
-    }
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 6);
-    setColor(cr, hex(0xFFFFFF, 0.45));
-    for (int i = 0; i < 22; ++i) {
-        double x = rng.uniform(50, 720), y = rng.uniform(350, 950);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + 4, y - 30, x - 4, y - 50, x, y - 80);
-    }
-    cairo_stroke(cr);
-    cairo_reset_clip(cr);
-    setColor(cr, hex(0x0D1826, 0.55));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    // drops
-    Rng d(22);
-    for (int i = 0; i < 14; ++i) {
-        double x = i < 7 ? d.uniform(60, 160) : d.uniform(570, 700), y = d.uniform(240, 700);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y + 14);
-        cairo_curve_to(cr, x + 9, y, x + 7, y - 9, x, y - 9);
-        cairo_curve_to(cr, x - 7, y - 9, x - 9, y, x, y + 14);
-        fillStroke(cr, hex(0xB3E5FC, 0.9), hex(0x0288D1), 1.5);
-    }
+    face::paintOnHair(cr, [](cairo_t* cr) {
+        setColor(cr, hex(0x1A2A40, 0.42));
+        cairo_paint(cr);
+        Rng rng(21);
+        cairo_set_line_width(cr, 5);
+        setColor(cr, hex(0x0D1826, 0.35));
+        for (int i = 0; i < 70; ++i) {
+            double x = rng.uniform(40, 740), y = rng.uniform(260, 990);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 6, y - 60, x - 6, y - 120, x + 2, y - 200);
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 6);
+        setColor(cr, hex(0xFFFFFF, 0.45));
+        for (int i = 0; i < 26; ++i) {
+            double x = rng.uniform(50, 730), y = rng.uniform(300, 960);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 4, y - 30, x - 4, y - 50, x, y - 80);
+        }
+        cairo_stroke(cr);
+        hairEdge(cr, hex(0x0D1826, 0.55));
+        // drops running down the side hair
+        Rng d(22);
+        for (int i = 0; i < 14; ++i) {
+            double x = i < 7 ? d.uniform(80, 160) : d.uniform(600, 700), y = d.uniform(260, 700);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y + 14);
+            cairo_curve_to(cr, x + 9, y, x + 7, y - 9, x, y - 9);
+            cairo_curve_to(cr, x - 7, y - 9, x - 9, y, x, y + 14);
+            fillStroke(cr, hex(0xB3E5FC, 0.9), hex(0x0288D1), 1.5);
+        }
+    });
 }
 
 void dryHair(cairo_t* cr) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    face::manePath(cr);
-    setColor(cr, hex(0xFFE0B2, 0.12));
-    cairo_fill_preserve(cr);
-    cairo_clip_preserve(cr);
-    Rng rng(31);
-    cairo_set_line_width(cr, 5);
-    setColor(cr, hex(0xFFFFFF, 0.4));
-    for (int i = 0; i < 40; ++i) {
-        double x = rng.uniform(40, 730), y = rng.uniform(300, 960);
-        double s = x < 392 ? -1 : 1;
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + s * 25, y - 40, x - s * 10, y - 90, x + s * 20, y - 140);
-    }
-    cairo_stroke(cr);
-    cairo_reset_clip(cr);
-    cairo_new_path(cr);
-    cairo_restore(cr);
-    // fluffy rim and sparkles of clean, dry hair
-    Rng s(32);
-    for (int i = 0; i < 18; ++i) {
-        double a = M_PI * (0.05 + 0.9 * i / 17.0);
-        double x = 392 + 280 * std::cos(a) + s.uniform(-20, 20),
-               y = 600 + 320 * std::sin(a) + s.uniform(-10, 20);
-        double r = face::radiusClearOfBadge(x, y, s.uniform(9, 15));
-        if (r < 6) continue;
-        star(cr, x, y, r, 4, 4);
-    }
-    fillStroke(cr, hex(0xFFFFFF, 0.95), hex(0xFFC107), 1.5);
+    face::paintOnHair(cr, [](cairo_t* cr) {
+        setColor(cr, hex(0xFFE0B2, 0.12));
+        cairo_paint(cr);
+        Rng rng(31);
+        cairo_set_line_width(cr, 5);
+        setColor(cr, hex(0xFFFFFF, 0.4));
+        for (int i = 0; i < 46; ++i) {
+            double x = rng.uniform(40, 740), y = rng.uniform(300, 990);
+            double s = x < 392 ? -1 : 1;
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + s * 25, y - 40, x - s * 10, y - 90, x + s * 20, y - 140);
+        }
+        cairo_stroke(cr);
+        // sparkles of clean, dry hair along the inside of its edge
+        Rng s(32);
+        for (int i = 0; i < 18; ++i) {
+            double a = M_PI * (0.05 + 0.9 * i / 17.0);
+            double x = 392 + 280 * std::cos(a) + s.uniform(-20, 20),
+                   y = 600 + 320 * std::sin(a) + s.uniform(-10, 20);
+            double r = face::radiusClearOfBadge(x, y, s.uniform(9, 15));
+            if (r < 6) continue;
+            star(cr, x, y, r, 4, 4);
+        }
+        fillStroke(cr, hex(0xFFFFFF, 0.95), hex(0xFFC107), 1.5);
+    });
 }
 
 void towelOutline(cairo_t* cr) {
@@ -217,29 +217,27 @@ void towelHair(cairo_t* cr) {
 }
 
 void conditionerFoam(cairo_t* cr) {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    face::manePath(cr);
-    setColor(cr, hex(0xFFF3F8, 0.78));
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
-    Rng rng(41);
-    for (int i = 0; i < 55; ++i) {
-        double x = rng.uniform(40, 730), y = rng.uniform(220, 960);
-        double r = rng.uniform(10, 26);
-        circle(cr, x, y, r);
-        fillStroke(cr, hex(0xFFFFFF, 0.9), hex(0xF8BBD0), 2);
-        gloss(cr, x - r * 0.3, y + r * 0.3, r * 0.4, r * 0.3, 0.9);
-    }
-    setColor(cr, hex(0xE1BEE7, 0.5));
-    cairo_set_line_width(cr, 8);
-    for (int i = 0; i < 16; ++i) {
-        double x = rng.uniform(60, 710), y = rng.uniform(300, 940);
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + 20, y - 30, x - 20, y - 60, x, y - 90);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    face::paintOnHair(cr, [](cairo_t* cr) {
+        setColor(cr, hex(0xFFF3F8, 0.78));
+        cairo_paint(cr);
+        Rng rng(41);
+        for (int i = 0; i < 64; ++i) {
+            double x = rng.uniform(40, 740), y = rng.uniform(200, 970);
+            double r = rng.uniform(10, 26);
+            circle(cr, x, y, r);
+            fillStroke(cr, hex(0xFFFFFF, 0.9), hex(0xF8BBD0), 2);
+            gloss(cr, x - r * 0.3, y + r * 0.3, r * 0.4, r * 0.3, 0.9);
+        }
+        setColor(cr, hex(0xE1BEE7, 0.5));
+        cairo_set_line_width(cr, 8);
+        for (int i = 0; i < 18; ++i) {
+            double x = rng.uniform(60, 720), y = rng.uniform(300, 940);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 20, y - 30, x - 20, y - 60, x, y - 90);
+        }
+        cairo_stroke(cr);
+        hairEdge(cr, hex(0xF8BBD0, 0.9));
+    });
 }
 
 void faceBlackag(cairo_t* cr) {

@@ -450,6 +450,54 @@ TEST(AssetPack, SalonHairLeavesTheHomeBadgeClear) {
     EXPECT_LT(diff / n, 12) << "the salon background does not show the home badge at (710, 820)";
 }
 
+// The salon's hair overlays (one picture each for all four girls) lie over exactly the hair each
+// close-up shows: every girl's hair, her bunches, curls and bun included, out to the line along its
+// edge and in to the face, is covered; nothing is drawn where a close-up has no picture at all.
+TEST(AssetPack, SalonHairOverlaysCoverEveryGirlsHairAndNothingBeyond) {
+    struct Overlay {
+        const char* file;
+        double cx, cy;
+        int minAlpha;  // the overlay's own see-through look: its sheen or foam at the least
+    } overlays[] = {
+        {"wash-hair.png", 392, 462, 90},
+        {"dryar-hair.png", 392, 462, 24},
+        {"cundis.png", 450, 550, 160},
+    };
+    // Skin and cape are no hair: the face (an egg around (360, 526), 360 x 452 units), the neck
+    // above the cape and everything below the cape's top; a margin keeps their outlines out.
+    auto isHairZone = [](double x, double y) {
+        const double fx = (x - 360) / 192, fy = (y - 526) / 238;
+        if (fx * fx + fy * fy <= 1) return false;
+        if (x >= 288 && x <= 432 && y <= 350) return false;
+        return y >= 240;
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const std::string girl = "charac-" + std::to_string(n) + ".png";
+        Picture close = load(girl);
+        ASSERT_EQ(close.w, 768) << girl;
+        for (const Overlay& o : overlays) {
+            Picture p = load(o.file);
+            ASSERT_FALSE(p.rgba.empty()) << o.file;
+            int bare = 0, spilt = 0;
+            double bareX = 0, bareY = 0, spiltX = 0, spiltY = 0;
+            for (int py = 0; py < 1024; ++py) {
+                for (int px = 0; px < 768; ++px) {
+                    const double x = px + 0.5, y = 1024 - py - 0.5;
+                    const int girlAlpha = close.alphaAt(384, 512, x, y),
+                              a = std::max(0, p.alphaAt(o.cx, o.cy, x, y));
+                    if (girlAlpha >= 250 && isHairZone(x, y) && a < o.minAlpha && !bare++)
+                        bareX = x, bareY = y;
+                    if (girlAlpha == 0 && a > 8 && !spilt++) spiltX = x, spiltY = y;
+                }
+            }
+            EXPECT_EQ(bare, 0) << girl << "'s hair shows bare beside " << o.file << ", first at (" << bareX
+                               << ", " << bareY << ")";
+            EXPECT_EQ(spilt, 0) << o.file << " lies beyond " << girl << "'s hair, first at (" << spiltX
+                                << ", " << spiltY << ")";
+        }
+    }
+}
+
 // The home screen's play button (240 x 240 scaled 1 x 0.8 at (384, 350)) lies over plain wall:
 // no outlined drawing of the background (dresses, rail) reaches under it.
 TEST(AssetPack, HomeBackgroundLeavesThePlayButtonClear) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vx {
@@ -42,6 +43,7 @@ void Mixer::stopEffect(unsigned id) {
         std::stable_partition(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id != id; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
+    releaseLimiterIfIdle();
 }
 
 void Mixer::stopAllEffects() {
@@ -49,6 +51,7 @@ void Mixer::stopAllEffects() {
     std::lock_guard<std::mutex> lock(mutex_);
     removed.swap(voices_);
     voices_.reserve(removed.capacity());
+    releaseLimiterIfIdle();
 }
 
 void Mixer::stopEffectsOf(const std::string& key) {
@@ -58,6 +61,7 @@ void Mixer::stopEffectsOf(const std::string& key) {
         std::stable_partition(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.key != key; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
+    releaseLimiterIfIdle();
 }
 
 void Mixer::collectFinished() {
@@ -67,6 +71,7 @@ void Mixer::collectFinished() {
         std::stable_partition(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.finished; });
     std::move(it, voices_.end(), std::back_inserter(removed));
     voices_.erase(it, voices_.end());
+    releaseLimiterIfIdle();
 }
 
 std::vector<EffectState> Mixer::effects() const {
@@ -96,7 +101,10 @@ void Mixer::attachMusic(std::shared_ptr<MusicStream> stream, bool paused) {
 std::shared_ptr<MusicStream> Mixer::detachMusic() {
     std::lock_guard<std::mutex> lock(mutex_);
     musicFinished_.store(false, std::memory_order_release);
-    return std::move(music_);
+    std::shared_ptr<MusicStream> stream = std::move(music_);
+    music_.reset();
+    releaseLimiterIfIdle();
+    return stream;
 }
 
 void Mixer::setMusicPaused(bool paused) {
@@ -144,7 +152,51 @@ void Mixer::mixChunk(float* out, size_t frames) {
     for (Voice& v : voices_)
         if (!v.paused && !v.finished) mixVoice(v, out, frames, volume);
 
-    for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    limit(out, frames);
+}
+
+// With nothing left to play there is nothing to hold down: the next sound starts at full gain
+// instead of inheriting the dip of a loud moment that has been stopped.
+void Mixer::releaseLimiterIfIdle() {
+    if (voices_.empty() && !music_) limiterGain_ = 1.0;
+}
+
+void Mixer::limit(float* out, size_t frames) {
+    static_assert(kAudioChannels == 2, "the limiter reads frames as left-right pairs");
+    constexpr double threshold = kLimiterThreshold, knee = kLimiterCeiling - kLimiterThreshold;
+    // Per-frame approach of the gain to 1, and how close counts as back (a gain that crept towards
+    // 1 for ever would keep scaling quiet sound by 0.99999...).
+    static const double recover = 1.0 - std::exp(-1.0 / (kLimiterRelease * kAudioSampleRate));
+    constexpr double kBack = 1e-4;
+    if (limiterGain_ == 1.0) {
+        // The usual case, nothing near full scale: one quick scan and the chunk leaves untouched.
+        bool over = false;
+        for (size_t i = 0; i < audioSamples(frames); ++i) over |= std::fabs(out[i]) > kLimiterThreshold;
+        if (!over) return;
+    }
+    uint64_t limited = 0;
+    for (size_t f = 0; f < frames; ++f) {
+        float* frame = out + audioSamples(f);
+        const double peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
+        double gain = limiterGain_;
+        if (gain < 1.0) {
+            gain += (1.0 - gain) * recover;
+            if (1.0 - gain < kBack) gain = 1.0;
+        }
+        if (peak * gain > threshold) {
+            // Above the threshold the peak is bent along tanh onto a curve that meets the straight
+            // line smoothly and never reaches the ceiling; the gain drops at once to what that takes.
+            const double bent = threshold + knee * std::tanh((peak - threshold) / knee);
+            gain = std::min(gain, bent / peak);
+        }
+        limiterGain_ = gain;
+        if (gain < 1.0) {
+            frame[0] = static_cast<float>(frame[0] * gain);
+            frame[1] = static_cast<float>(frame[1] * gain);
+            ++limited;
+        }
+    }
+    if (limited) framesLimited_.fetch_add(limited, std::memory_order_relaxed);
 }
 
 void Mixer::mixVoice(Voice& voice, float* out, size_t frames, float volume) {

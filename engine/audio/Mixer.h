@@ -3,6 +3,12 @@
 // thread (the SDL audio callback); every other call comes from the engine thread. They share one
 // short mutex: the engine holds it only to edit the voice list, and the callback only try-locks it,
 // so the callback never waits (a buffer that meets a held lock is rendered silent).
+//
+// The sum passes through a soft limiter before it leaves: the shower, the music and a few effects
+// together can add up past full scale, and clipped samples crackle. Below kLimiterThreshold (and
+// once the gain has recovered) the mix passes bit for bit, so a single sound at a normal level is
+// never touched; above it the gain of both channels dips at once, just enough to keep every sample
+// under kLimiterCeiling along a smooth knee, and comes back over about kLimiterRelease seconds.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -18,7 +24,10 @@ namespace vx {
 
 class Mixer {
   public:
-    static constexpr size_t kChunkFrames = 512;  // mixed per step with stack buffers, no allocation
+    static constexpr size_t kChunkFrames = 512;       // mixed per step with stack buffers, no allocation
+    static constexpr float kLimiterThreshold = 0.9f;  // -0.9 dBFS: the pack's loudest sound peaks at -1.2
+    static constexpr float kLimiterCeiling = 0.98f;   // what the loudest peak is brought down towards
+    static constexpr double kLimiterRelease = 0.1;    // seconds (time constant of the gain's recovery)
 
     Mixer();
 
@@ -55,6 +64,8 @@ class Mixer {
     uint64_t framesRendered() const { return framesRendered_.load(std::memory_order_relaxed); }
     uint64_t buffersMissed() const { return buffersMissed_.load(std::memory_order_relaxed); }
     uint64_t musicUnderruns() const { return musicUnderruns_.load(std::memory_order_relaxed); }
+    // Frames the limiter has turned down so far (0 while nothing came near full scale).
+    uint64_t framesLimited() const { return framesLimited_.load(std::memory_order_relaxed); }
 
   private:
     struct Voice {
@@ -70,6 +81,8 @@ class Mixer {
 
     void mixChunk(float* out, size_t frames);
     void mixVoice(Voice& voice, float* out, size_t frames, float volume);
+    void limit(float* out, size_t frames);
+    void releaseLimiterIfIdle();
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
@@ -82,6 +95,8 @@ class Mixer {
     std::atomic<uint64_t> framesRendered_{0};
     std::atomic<uint64_t> buffersMissed_{0};
     std::atomic<uint64_t> musicUnderruns_{0};
+    std::atomic<uint64_t> framesLimited_{0};
+    double limiterGain_ = 1.0;  // mixing thread only
 };
 
 }  // namespace vx

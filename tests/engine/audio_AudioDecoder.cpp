@@ -5,6 +5,7 @@
 
 #include "audio_fixtures.h"
 #include "engine/audio/AudioDecoder.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace vxtest::audio;
@@ -25,9 +26,11 @@ class ToneDecoding : public ::testing::TestWithParam<ToneCase> {};
 // 440 Hz tone at amplitude 0.5 in 44100 Hz stereo.
 TEST_P(ToneDecoding, ArrivesAsTheSameToneInTheEngineFormat) {
     const ToneCase& c = GetParam();
+    vxtest::LogCapture log;
     std::string error;
     std::shared_ptr<PcmBuffer> pcm = AudioDecoder::decodeFile(c.path, &error);
     ASSERT_TRUE(pcm) << c.name << ": " << error;
+    EXPECT_TRUE(log.texts().empty()) << c.name << ": an intact file is not reported as damaged";
 
     EXPECT_NEAR(double(pcm->frames()), 44100.0, double(c.slack)) << c.name;
     const size_t from = 4410, to = pcm->frames() - 4410;  // skip codec fades at the ends
@@ -136,17 +139,53 @@ TEST(AudioDecoder, BadFilesAreRefusedWithAReason) {
     EXPECT_FALSE(error.empty());
 }
 
-// A file cut short decodes what it holds and ends cleanly.
-TEST(AudioDecoder, TruncatedFileDecodesItsHead) {
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A file cut short decodes what it holds and ends cleanly, with one line naming it: once per file,
+// however often it is decoded again or rewound.
+TEST(AudioDecoder, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
     vxtest::TempDir tmp;
-    std::ifstream in(fixture("tone440_mono_44k.mp3"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    tmp.write("half.mp3", bytes.substr(0, bytes.size() / 2));
-    std::string error;
-    auto pcm = AudioDecoder::decodeFile(tmp.file("half.mp3"), &error);
-    ASSERT_TRUE(pcm) << error;
-    EXPECT_GT(pcm->frames(), 10000u);
-    EXPECT_LT(pcm->frames(), 40000u);
+    const std::string mp3 = fileBytes(fixture("tone440_mono_44k.mp3"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        size_t minFrames, maxFrames;  // what the head holds
+    } cases[] = {
+        {"half.mp3", mp3.substr(0, mp3.size() / 2), 15000, 30000},
+        {"three-quarters.mp3", mp3.substr(0, mp3.size() * 3 / 4), 27000, 40000},
+    };
+    for (const Case& c : cases) {
+        tmp.write(c.name, c.bytes);
+        const std::string path = tmp.file(c.name);
+        vxtest::LogCapture log;
+        std::string error;
+        auto pcm = AudioDecoder::decodeFile(path, &error);
+        ASSERT_TRUE(pcm) << c.name << ": " << error;
+        EXPECT_GE(pcm->frames(), c.minFrames) << c.name;
+        EXPECT_LE(pcm->frames(), c.maxFrames) << c.name;
+        ASSERT_EQ(log.records().size(), 1u) << c.name;
+        EXPECT_EQ(log.records()[0].level, vx::LogLevel::Warn) << c.name;
+        const std::string& line = log.records()[0].text;
+        EXPECT_NE(line.find("\"" + path + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find("cut short"), std::string::npos) << line;
+
+        // Played again, and looped (a rewind starts another pass): no second line, the same head.
+        auto again = AudioDecoder::decodeFile(path, &error);
+        ASSERT_TRUE(again) << c.name;
+        EXPECT_EQ(again->frames(), pcm->frames()) << c.name;
+        auto decoder = AudioDecoder::open(path, &error);
+        ASSERT_TRUE(decoder) << c.name;
+        std::vector<float> buf(vx::audioSamples(50000));
+        for (int pass = 0; pass < 3; ++pass) {
+            EXPECT_EQ(decoder->read(buf.data(), 50000), pcm->frames()) << c.name << " pass " << pass;
+            EXPECT_EQ(decoder->read(buf.data(), 50000), 0u) << c.name;
+            ASSERT_TRUE(decoder->rewind()) << c.name;
+        }
+        EXPECT_EQ(log.records().size(), 1u) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "audio_fixtures.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/FileSystem.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -54,7 +56,7 @@ class AudioEngineTest : public ::testing::Test {
     static void expectMix(const std::vector<float>& mix, const std::vector<int16_t>& src, size_t offset,
                           float gain, const std::string& what) {
         for (size_t i = 0; i < mix.size() / 2; ++i) {
-            const float want = std::clamp(pcmValue(src[(offset + i) % src.size()]) * gain, -1.0f, 1.0f);
+            const float want = pcmValue(src[(offset + i) % src.size()]) * gain;
             ASSERT_NEAR(mix[2 * i], want, 1e-6f) << what << ", frame " << i;
             ASSERT_NEAR(mix[2 * i + 1], want, 1e-6f) << what << ", frame " << i;
         }
@@ -154,30 +156,36 @@ TEST_F(AudioEngineTest, EffectsObeyPauseResumeAndStopByIdAndAll) {
     EXPECT_TRUE(silent(engine().mixForTest(2000)));
 }
 
-// Known tones at known volumes, sample by sample: music and effects add up and the sum clips.
+// Known tones at known volumes, sample by sample: music and effects add up; a sum that would pass
+// full scale is held under it by the mixer's limiter (tests/engine/audio_Mixer.cpp has its details).
 TEST_F(AudioEngineTest, MixesKnownTonesAtKnownVolumes) {
     struct Case {
         const char* what;
-        const char* file;
         float effectsVolume, musicVolume;
         bool effect, music;
     } cases[] = {
-        {"effect at 0.5", "tone.wav", 0.5f, 1.0f, true, false},
-        {"music at 0.2", "tone.wav", 1.0f, 0.2f, false, true},
-        {"both", "tone.wav", 0.5f, 0.2f, true, true},
-        {"both full", "tone.wav", 1.0f, 1.0f, true, true},
-        {"clipped", "loud.wav", 1.0f, 1.0f, true, true},
+        {"effect at 0.5", 0.5f, 1.0f, true, false},
+        {"music at 0.2", 1.0f, 0.2f, false, true},
+        {"both", 0.5f, 0.2f, true, true},
+        {"both nearly full", 0.9f, 0.8f, true, true},
     };
     for (const Case& c : cases) {
         engine().end();
         engine().setEffectsVolume(c.effectsVolume);
         engine().setMusicVolume(c.musicVolume);
-        if (c.effect) engine().playEffect(c.file);
-        if (c.music) engine().playMusic(c.file);
+        if (c.effect) engine().playEffect("tone.wav");
+        if (c.music) engine().playMusic("tone.wav");
         const float gain = (c.effect ? c.effectsVolume : 0.0f) + (c.music ? c.musicVolume : 0.0f);
-        const auto& src = std::string(c.file) == "loud.wav" ? loud : tone;
-        expectMix(engine().mixForTest(3000), src, 0, gain, c.what);
+        expectMix(engine().mixForTest(3000), tone, 0, gain, c.what);
     }
+    engine().end();
+    engine().playEffect("loud.wav");
+    engine().playMusic("loud.wav");
+    const std::vector<float> mix = engine().mixForTest(3000);
+    float peak = 0.0f;
+    for (float s : mix) peak = std::max(peak, std::fabs(s));
+    EXPECT_LE(peak, vx::Mixer::kLimiterCeiling) << "1.8 at full volume";
+    EXPECT_GT(peak, vx::Mixer::kLimiterThreshold);
 }
 
 TEST_F(AudioEngineTest, VolumeChangesApplyAtOnceToWhatIsPlaying) {

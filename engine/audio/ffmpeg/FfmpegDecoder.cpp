@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
+
+#include "engine/base/Log.h"
 
 namespace vx {
 
@@ -23,6 +27,19 @@ std::string ffmpegError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
     return buf;
+}
+
+// Priming and padding make an intact file decode a little short of what its container says (up
+// to about two codec frames for MP3); a file that falls further short was cut.
+constexpr double kShortfallSeconds = 0.08;
+constexpr int kShortfallCodecFrames = 4;
+
+// A damaged file is reported once per process, not once per play or per pass of a looping track.
+bool firstReportOf(const std::string& path) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    return reported.insert(path).second;
 }
 
 void quietFfmpegLog() {
@@ -86,6 +103,22 @@ bool FfmpegDecoder::openInput(std::string* error) {
     errorsInRow_ = 0;
     pending_.clear();
     pendingPos_ = 0;
+
+    // Only a length the file states (an MP3's frame count, an M4A's track length) can show a cut;
+    // a length guessed from the bitrate follows the cut file (FFmpeg fits a WAV's to the file too).
+    expectedFrames_ = 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0 &&
+        format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
+        expectedFrames_ = static_cast<uint64_t>(
+            av_rescale_q(stream->duration, stream->time_base, AVRational{1, kAudioSampleRate}));
+    uint64_t tolerance = static_cast<uint64_t>(kShortfallSeconds * kAudioSampleRate);
+    if (codec_->frame_size > 0 && codec_->sample_rate > 0)
+        tolerance = std::max<uint64_t>(
+            tolerance, static_cast<uint64_t>(av_rescale(kShortfallCodecFrames * int64_t{codec_->frame_size},
+                                                        kAudioSampleRate, codec_->sample_rate)));
+    toleranceFrames_ = tolerance;
+    framesThisPass_ = 0;
+    damage_.clear();
     return true;
 }
 
@@ -138,8 +171,14 @@ size_t FfmpegDecoder::read(float* out, size_t frames) {
     return done;
 }
 
-// Runs the demuxer and the decoder until some converted samples are pending; false at the end.
 bool FfmpegDecoder::decodeMore() {
+    if (decodeSome()) return true;
+    reportDamageAtEnd();
+    return false;
+}
+
+// Runs the demuxer and the decoder until some converted samples are pending; false at the end.
+bool FfmpegDecoder::decodeSome() {
     while (pending_.empty()) {
         int r = avcodec_receive_frame(codec_, frame_);
         if (r == 0) {
@@ -154,10 +193,14 @@ bool FfmpegDecoder::decodeMore() {
             flushResampler();
             return !pending_.empty();
         }
-        if (r != AVERROR(EAGAIN) && ++errorsInRow_ > kMaxErrorsInRow) return false;
+        if (r != AVERROR(EAGAIN)) {
+            noteDamage("undecodable data: " + ffmpegError(r));
+            if (++errorsInRow_ > kMaxErrorsInRow) return false;
+        }
 
         r = av_read_frame(format_, packet_);
         if (r < 0) {
+            if (r != AVERROR_EOF) noteDamage("read error: " + ffmpegError(r));
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);  // drain what the decoder still holds
             continue;
@@ -165,14 +208,30 @@ bool FfmpegDecoder::decodeMore() {
         if (packet_->stream_index == stream_) {
             r = avcodec_send_packet(codec_, packet_);
             // A damaged packet is skipped; the next one may decode again.
-            if (r < 0 && r != AVERROR(EAGAIN) && ++errorsInRow_ > kMaxErrorsInRow) {
-                av_packet_unref(packet_);
-                return false;
+            if (r < 0 && r != AVERROR(EAGAIN)) {
+                noteDamage("undecodable data: " + ffmpegError(r));
+                if (++errorsInRow_ > kMaxErrorsInRow) {
+                    av_packet_unref(packet_);
+                    return false;
+                }
             }
         }
         av_packet_unref(packet_);
     }
     return true;
+}
+
+void FfmpegDecoder::noteDamage(const std::string& what) {
+    if (damage_.empty()) damage_ = what;
+}
+
+// At the end of a pass: one line for a file that was damaged or cut short; what decoded has played.
+void FfmpegDecoder::reportDamageAtEnd() {
+    if (damage_.empty() && expectedFrames_ > framesThisPass_ + toleranceFrames_)
+        damage_ = stringFormat("cut short, %.2f s expected", double(expectedFrames_) / kAudioSampleRate);
+    if (damage_.empty() || !firstReportOf(path_)) return;
+    logWarn("AudioDecoder: sound file \"%s\" is damaged (%s); only the first %.2f s play", path_.c_str(),
+            damage_.c_str(), double(framesThisPass_) / kAudioSampleRate);
 }
 
 bool FfmpegDecoder::ensureResampler(const AVFrame* frame) {
@@ -214,6 +273,7 @@ void FfmpegDecoder::convert(const AVFrame* frame) {
     const int got = swr_convert(swr_, &dst, capacity, const_cast<const uint8_t**>(frame->extended_data),
                                 frame->nb_samples);
     pending_.resize(base + static_cast<size_t>(std::max(got, 0)) * static_cast<size_t>(outChannels_));
+    framesThisPass_ += static_cast<uint64_t>(std::max(got, 0));
 }
 
 void FfmpegDecoder::flushResampler() {
@@ -225,6 +285,7 @@ void FfmpegDecoder::flushResampler() {
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data() + base);
     const int got = swr_convert(swr_, &dst, capacity, nullptr, 0);
     pending_.resize(base + static_cast<size_t>(std::max(got, 0)) * static_cast<size_t>(outChannels_));
+    framesThisPass_ += static_cast<uint64_t>(std::max(got, 0));
 }
 
 }  // namespace vx

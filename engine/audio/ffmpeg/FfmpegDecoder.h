@@ -31,9 +31,12 @@ class FfmpegDecoder final : public AudioDecoder {
     void closeInput();
     bool headerDescribesAudio() const;
     bool decodeMore();
+    bool decodeSome();
     void convert(const AVFrame* frame);
     void flushResampler();
     bool ensureResampler(const AVFrame* frame);
+    void noteDamage(const std::string& what);
+    void reportDamageAtEnd();
 
     std::string path_;
     AVFormatContext* format_ = nullptr;
@@ -56,6 +59,13 @@ class FfmpegDecoder final : public AudioDecoder {
     bool inputEnded_ = false;
     bool resamplerFlushed_ = false;
     int errorsInRow_ = 0;
+
+    // What the container promises (in output frames; 0 when it only guesses from the bitrate) and
+    // what this pass has produced: a file cut short yields far less, with no error from FFmpeg.
+    uint64_t expectedFrames_ = 0;
+    uint64_t toleranceFrames_ = 0;
+    uint64_t framesThisPass_ = 0;
+    std::string damage_;  // the first fault met this pass, "" when none
 };
 
 }  // namespace vx
