@@ -1,0 +1,90 @@
+// What every browser test shares: the bundle served by the same small static server ./run --web
+// uses (webfsd), Debian's Chromium started headless through puppeteer-core, a phone to open the
+// page on, and the native programs the browser's results are held against.
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import puppeteer from "puppeteer-core";
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const site = process.env.VX_WEB_SITE || path.join(root, "build-web", "site");
+export const nativeBuild = process.env.VX_NATIVE_BUILD || path.join(root, "build-asan");
+export const headless = path.join(nativeBuild, "hosts", "headless", "vexorial-headless");
+
+// A phone: 390 x 844 CSS pixels at twice the density, touch only.
+export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+async function freePort() {
+    return new Promise((resolve, reject) => {
+        const s = net.createServer();
+        s.on("error", reject);
+        s.listen(0, "127.0.0.1", () => {
+            const { port } = s.address();
+            s.close(() => resolve(port));
+        });
+    });
+}
+
+async function waitForPort(port, ms) {
+    const until = Date.now() + ms;
+    for (;;) {
+        const ok = await new Promise((resolve) => {
+            const c = net.connect(port, "127.0.0.1", () => (c.end(), resolve(true)));
+            c.on("error", () => resolve(false));
+        });
+        if (ok) return;
+        if (Date.now() > until) throw new Error(`nothing listens on ${port}`);
+        await new Promise((r) => setTimeout(r, 50));
+    }
+}
+
+export async function serve(dir = site) {
+    if (!fs.existsSync(path.join(dir, "index.html"))) throw new Error(`no bundle at ${dir}: run hosts/web/build`);
+    const port = await freePort();
+    const server = spawn("webfsd", ["-F", "-4", "-i", "127.0.0.1", "-p", String(port), "-r", dir, "-f", "index.html", "-j"],
+                         { stdio: "ignore" });
+    await waitForPort(port, 5000);
+    return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
+}
+
+export async function launch(extraArgs = []) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-chromium-"));
+    const args = [
+        "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+        "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
+        "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+        "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
+        "--disable-backgrounding-occluded-windows", ...extraArgs,
+    ];
+    if (process.getuid?.() === 0) args.push("--no-sandbox");
+    const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args,
+                                             protocolTimeout: 600000 });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+// A page with the console collected into `page.lines`.
+export async function open(browser, url, viewport = phone) {
+    const page = await browser.newPage();
+    page.lines = [];
+    page.on("console", (m) => page.lines.push(m.text()));
+    page.on("pageerror", (e) => page.lines.push(`pageerror: ${e.message}`));
+    await page.setViewport(viewport);
+    await page.goto(url);
+    return page;
+}
+
+// The headless driver's JSON lines for a script, natively.
+export function runNative(script, args = []) {
+    const out = execFileSync(headless, ["--script", "-", ...args], { input: script, maxBuffer: 1 << 28,
+        env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" } });
+    return out.toString().split("\n").filter(Boolean);
+}
