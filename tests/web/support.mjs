@@ -82,9 +82,29 @@ export async function open(browser, url, viewport = phone) {
     return page;
 }
 
-// The headless driver's JSON lines for a script, natively.
+// The headless driver's JSON lines for a script, natively (resolves when it has run).
 export function runNative(script, args = []) {
-    const out = execFileSync(headless, ["--script", "-", ...args], { input: script, maxBuffer: 1 << 28,
-        env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" } });
-    return out.toString().split("\n").filter(Boolean);
+    return new Promise((resolve, reject) => {
+        const child = spawn(headless, ["--script", "-", ...args],
+                            { env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" }, stdio: ["pipe", "pipe", "inherit"] });
+        const chunks = [];
+        child.stdout.on("data", (c) => chunks.push(c));
+        child.on("error", reject);
+        child.on("close", (code) => code === 0 ? resolve(Buffer.concat(chunks).toString().split("\n").filter(Boolean))
+                                                 : reject(new Error(`vexorial-headless exited with ${code}`)));
+        child.stdin.end(script);
+    });
+}
+
+// The e2e plays' scripts, from the same code the native tests take them from.
+export function playScript(name) {
+    const tool = process.env.VX_PLAY_SCRIPTS || path.join(nativeBuild, "tests", "web", "web_play_scripts");
+    return execFileSync(tool, [name], { maxBuffer: 1 << 26 }).toString();
+}
+
+// The test page: the headless driver in the browser, in a freshly loaded page (the game's globals
+// live as long as the page, as they live as long as the native driver's process).
+export async function runInBrowser(page, script, options) {
+    await page.reload();
+    return page.evaluate((s, o) => window.vexorial.run(s, o), script, options);
 }

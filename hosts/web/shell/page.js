@@ -8,8 +8,9 @@
 //   state(), stats()           the game's state as the headless driver's dump and stats print it
 //   host(method, text)         a native call from the host (ScaleMyView 90, ...)
 //   audioLevel()               loudness of what the page plays now
-//   run(script, options)       on index.html?test only: the headless driver on the script, from a
-//                              fresh launch; resolves to {exitCode, lines, screenshots}
+//   run(script, options)       on index.html?test only, once per page load: the headless driver on
+//                              the script from a fresh launch; resolves to {exitCode, lines,
+//                              screenshots}; options {noGl, seed, width, height}
 "use strict";
 
 (() => {
@@ -274,6 +275,10 @@
         audioRunning: () => vxAudio.running(),
         async run(script, options = {}) {
             if (!testPage) throw new Error("run() is for index.html?test");
+            // The game's globals live as long as the process, as on the phone: one fresh launch per
+            // page load, as the native driver has one per process.
+            if (window.vexorial.ran) throw new Error("run() once per page load: reload for another");
+            window.vexorial.ran = true;
             await readyDone.promise;
             const o = Object.assign({ noGl: false, seed: 1, width: 768, height: 1024 }, options);
             Module.FS.writeFile("/tmp/vexorial.script", script);
