@@ -108,3 +108,36 @@ export async function runInBrowser(page, script, options) {
     await page.reload();
     return page.evaluate((s, o) => window.vexorial.run(s, o), script, options);
 }
+
+// Design point (768 x 1024, origin bottom-left) to the page's CSS pixel on the canvas.
+export async function screenPoint(page, x, y) {
+    const r = await page.evaluate(() => {
+        const b = document.getElementById("game").getBoundingClientRect();
+        return { left: b.left, top: b.top, width: b.width, height: b.height };
+    });
+    return [r.left + (x / 768) * r.width, r.top + ((1024 - y) / 1024) * r.height];
+}
+
+export async function tapDesign(page, x, y) {
+    const [sx, sy] = await screenPoint(page, x, y);
+    await page.touchscreen.touchStart(sx, sy);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await page.touchscreen.touchEnd();
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export function findNamed(node, name) {
+    if (!node) return null;
+    if (node.name === name) return node;
+    for (const c of node.children || []) {
+        const f = findNamed(c, name);
+        if (f) return f;
+    }
+    return null;
+}
+
+// The game class of the running scene's layer, from a dump.
+export function sceneClass(state) {
+    return (state.scene.children || []).find((c) => c.class)?.class ?? null;
+}

@@ -233,6 +233,7 @@
         event(name, detail) {
             if (name === "firstFrame") {
                 window.vexorial.firstFrameTime = performance.now();
+                console.log("Page: first frame drawn");
                 firstFrameDone.resolve();
             } else if (name === "persist") {
                 persist();
@@ -326,7 +327,9 @@
             started = Module._vx_start(canvas.width, canvas.height) === 1;
             if (!started) showMessage("This browser cannot show the game (no WebGL).");
         }
-        // The rest streams in while the splash shows; touches wait for it.
+        // The rest streams in while the splash shows (after its first frame, so nothing competes with
+        // it); touches wait for it.
+        if (started) await firstFrameDone.promise;
         const rest = await fetchPack("data/rest.pack", (f) => (loading.firstChild.style.width = `${Math.round(f * 100)}%`));
         writeFiles(rest);
         await Promise.all(rest.filter((f) => vxAudio.isSound(f.path)).map((f) => vxAudio.decode(f.path, f.data)));
