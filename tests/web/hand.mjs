@@ -97,16 +97,18 @@ export class Hand {
     }
 }
 
-// Share of pixels whose colour differs by more than `tolerance` (0..255) in any channel.
-export function pixelDifference(pngA, pngB, tolerance) {
+// Share of pixels whose colour differs by more than `tolerance` (0..255) in any channel; `rows`
+// [from, to) as shares of the height limits it to a band.
+export function pixelDifference(pngA, pngB, tolerance, rows = [0, 1]) {
     const a = decodePng(pngA), b = decodePng(pngB);
     if (a.width !== b.width || a.height !== b.height) throw new Error(`sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}`);
     let off = 0;
-    for (let i = 0; i < a.rgba.length; i += 4) {
+    const first = Math.floor(rows[0] * a.height) * a.width * 4, last = Math.floor(rows[1] * a.height) * a.width * 4;
+    for (let i = first; i < last; i += 4) {
         const d = Math.max(Math.abs(a.rgba[i] - b.rgba[i]), Math.abs(a.rgba[i + 1] - b.rgba[i + 1]),
                            Math.abs(a.rgba[i + 2] - b.rgba[i + 2]));
         if (d > tolerance) ++off;
     }
-    return off / (a.width * a.height);
+    return off / ((last - first) / 4);
 }
 

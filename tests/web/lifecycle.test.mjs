@@ -1,0 +1,115 @@
+// The page's life on a phone: hidden and shown again (the game goes to the background and back,
+// as the phone's lifecycle handlers say), the WebGL context lost and given back (the renderer
+// initialisation entry runs again, no scene is rebuilt), and a reload that finds the settings the
+// last visit stored in IndexedDB.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { launch, open, sceneClass, serve, sleep, tapDesign } from "./support.mjs";
+import { pixelDifference } from "./hand.mjs";
+
+let server, browser, page;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    page = await open(browser, server.url);
+    await page.evaluate(() => window.vexorial.ready);
+    await tapDesign(page, 398, 177); // splash: play (sound may start)
+    await page.waitForFunction(() => window.vexorial.scene === "HomeScreen");
+    await sleep(1000);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const state = () => page.evaluate(() => window.vexorial.state());
+const canvasShot = async () => {
+    const clip = await page.evaluate(() => {
+        const r = document.getElementById("game").getBoundingClientRect();
+        return { x: r.left, y: r.top, width: r.width, height: r.height };
+    });
+    return page.screenshot({ clip });
+};
+
+test("a hidden page is the game in the background; shown again, it comes back", async () => {
+    const before = await state();
+    assert.equal(before.audio.musicVolume, 1);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
+    await sleep(300);
+    const hidden = await state();
+    assert.equal(hidden.audio.musicVolume, 0);
+    assert.equal(hidden.audio.effectsVolume, 0);
+    assert.equal(hidden.audio.music?.playing, true, "music keeps its place, only its volume drops");
+    await sleep(500);
+    assert.equal((await state()).frame, hidden.frame, "no frames while in the background");
+
+    await page.bringToFront();
+    await other.close();
+    await page.waitForFunction(() => document.visibilityState === "visible", { timeout: 5000 });
+    await sleep(300);
+    const back = await state();
+    assert.equal(back.audio.musicVolume, 0.5, "the foreground restores the music at half volume");
+    assert.equal(back.audio.effectsVolume, 1);
+    assert.ok(back.frame > hidden.frame, "frames run again");
+    assert.equal(sceneClass(back), "HomeScreen");
+});
+
+test("a lost WebGL context comes back through the renderer's initialisation, with the same picture", async () => {
+    await sleep(500);
+    const pictureBefore = await canvasShot();
+    const launchesBefore = page.lines.filter((l) => l.includes("setTrackerWithTrackingId")).length;
+    await page.evaluate(() => {
+        const gl = document.getElementById("game").getContext("webgl");
+        window.__lose = gl.getExtension("WEBGL_lose_context");
+        window.__lose.loseContext();
+    });
+    await sleep(300);
+    await page.evaluate(() => window.__lose.restoreContext());
+    await page.waitForFunction(() => true);
+    await sleep(800);
+    assert.ok(page.lines.includes("Page: the WebGL context was lost"));
+    assert.ok(page.lines.includes("Page: the WebGL context is back"));
+    const after = await state();
+    assert.equal(sceneClass(after), "HomeScreen", "no scene was rebuilt or replaced");
+    assert.equal(page.lines.filter((l) => l.includes("setTrackerWithTrackingId")).length, launchesBefore,
+                 "the game was not launched again");
+    const stats = await page.evaluate(() => window.vexorial.stats());
+    assert.ok(stats.drawCalls > 0, "it draws again");
+    const pictureAfter = await canvasShot();
+    if (process.env.VX_KEEP_SHOTS) {
+        (await import("node:fs")).writeFileSync(`${process.env.VX_KEEP_SHOTS}/before-loss.png`, pictureBefore);
+        (await import("node:fs")).writeFileSync(`${process.env.VX_KEEP_SHOTS}/after-loss.png`, pictureAfter);
+    }
+    // The title and the play button move all the time; the curtains' feet and the stage below
+    // them do not, and every one of their pixels comes from a texture rebuilt after the loss.
+    const share = pixelDifference(pictureBefore, pictureAfter, 24, [0.8, 1]);
+    assert.ok(share < 0.01, `${(share * 100).toFixed(2)} % of the stage changed across the loss`);
+});
+
+test("settings the game stored are there after a reload; the launch settings start afresh", async () => {
+    const persisted = await page.evaluate(() => window.vexorial.persisted);
+    await page.evaluate(() => {
+        window.vexorial.host("isAdColonyAdAvailable");
+        window.vexorial.host("ScaleMyView", "90");
+    });
+    await sleep(800); // the rescale runs for 0.5 s, then stores its ratio
+    const stored = await state();
+    assert.equal(stored.kv.isAdColonyAdAvailable, true);
+    assert.ok(Math.abs(stored.kv.Scale_Ratio - 0.9) < 1e-6, `Scale_Ratio ${stored.kv.Scale_Ratio}`);
+    await page.waitForFunction((n) => window.vexorial.persisted > n, {}, persisted);
+
+    const from = page.lines.length;
+    await page.reload();
+    await page.evaluate(() => window.vexorial.ready);
+    const reloaded = await state();
+    assert.equal(reloaded.kv.isAdColonyAdAvailable, true, "kept in IndexedDB across the reload");
+    assert.equal(reloaded.kv.Scale_Ratio, 1, "a launch resets the view scale");
+    assert.equal(reloaded.kv.Ad_Gravity_Bottom, false);
+    assert.ok(!page.lines.slice(from).some((l) => l.includes("settings.kv\" not found")),
+              "the stored settings file was read");
+});
