@@ -1,11 +1,15 @@
 // The page's life on a phone: hidden and shown again (the game goes to the background and back,
 // as the phone's lifecycle handlers say), the WebGL context lost and given back (the renderer
-// initialisation entry runs again, no scene is rebuilt), and a reload that finds the settings the
-// last visit stored in IndexedDB.
+// initialisation entry runs again, no scene is rebuilt), the share as a download, the browser's
+// back as the back key, and a reload that finds the settings the last visit stored in IndexedDB.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launch, open, sceneClass, serve, sleep, tapDesign } from "./support.mjs";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+import { findNamed, launch, open, sceneClass, serve, sleep, tapDesign } from "./support.mjs";
 import { pixelDifference } from "./hand.mjs";
 
 let server, browser, page;
@@ -89,6 +93,48 @@ test("a lost WebGL context comes back through the renderer's initialisation, wit
     // them do not, and every one of their pixels comes from a texture rebuilt after the loss.
     const share = pixelDifference(pictureBefore, pictureAfter, 24, [0.8, 1]);
     assert.ok(share < 0.01, `${(share * 100).toFixed(2)} % of the stage changed across the loss`);
+});
+
+test("the home screen's share offers the picture as a download, then the game hears it was shared", async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-downloads-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    try {
+        await tapDesign(page, 90, 970); // the settings gear
+        await sleep(1300);
+        const item = findNamed((await state()).scene, "shareItem");
+        const [x, y, w, h] = item.world;
+        const from = page.lines.length;
+        await tapDesign(page, x + w / 2, y + h / 2);
+        await page.waitForFunction(() => window.vexorial.downloads.length > 0, { timeout: 10000 });
+        const name = await page.evaluate(() => window.vexorial.downloads[0]);
+        assert.match(name, /^Vexorial-\d{8}-\d{6}\.png$/);
+        const lines = page.lines.slice(from);
+        const offered = lines.findIndex((l) => l.startsWith("Share: picture offered as the download"));
+        const done = lines.indexOf("Sharing Done");
+        assert.ok(offered >= 0 && done > offered, lines.join("\n"));
+        let file = "";
+        for (let i = 0; i < 50 && !fs.existsSync(file); ++i) {
+            file = path.join(downloads, name);
+            await sleep(100);
+        }
+        const png = fs.readFileSync(file);
+        assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47], "a PNG was downloaded");
+    } finally {
+        fs.rmSync(downloads, { recursive: true, force: true });
+        await tapDesign(page, 90, 970); // fold the panel again
+        await sleep(1200);
+    }
+});
+
+test("the browser's back is the phone's back key, and the page stays", async () => {
+    const from = page.lines.length;
+    const url = page.url();
+    await page.evaluate(() => history.back());
+    await sleep(500);
+    assert.ok(page.lines.slice(from).includes("Back Key Click"), page.lines.slice(from).join("\n"));
+    assert.equal(page.url(), url);
+    assert.equal(sceneClass(await state()), "HomeScreen");
 });
 
 test("settings the game stored are there after a reload; the launch settings start afresh", async () => {
