@@ -19,6 +19,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
+#include "hosts/common/NativeCalls.h"
 #include "hosts/common/PictureShare.h"
 #include "native/NativeEntry.h"
 
@@ -216,16 +217,7 @@ void WebHost::audioDevice(bool running) {
 }
 
 void WebHost::hostCall(const std::string& method, const std::string& argument) {
-    if (method == "ScaleMyView")
-        AndroidJNI::ScaleMyView(argument);
-    else if (method == "isAdColonyAdAvailable")
-        AndroidJNI::isAdColonyAdAvailable();
-    else if (method == "AdColonyVideoShown")
-        AndroidJNI::AdColonyVideoShown();
-    else if (method == "saveShareCallback")
-        AndroidJNI::saveShareCallback();
-    else
-        logWarn("Page: no host method \"%s\"", method.c_str());
+    if (!NativeCalls::call(method, argument)) logWarn("Page: no host method \"%s\"", method.c_str());
 }
 
 }  // namespace vx::host
