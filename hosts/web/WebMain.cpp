@@ -80,11 +80,15 @@ EMSCRIPTEN_KEEPALIVE const char* vx_stats() {
 // --- The test page: the headless driver itself, on a script file in the page's file system ---
 
 // Runs the script from a fresh launch to its end and answers the driver's exit code; its JSON
-// lines go to the page's output, which the page collects. Not while the game plays in the page.
-EMSCRIPTEN_KEEPALIVE int vx_run_script(const char* path, int noGl, int seed, int width, int height) {
+// lines go to the page's output, which the page collects. `assets` ("" for none) is a folder
+// searched before the game's own files, as the driver's --assets. Not while the game plays in the
+// page.
+EMSCRIPTEN_KEEPALIVE int vx_run_script(const char* path, const char* assets, int noGl, int seed, int width,
+                                       int height) {
     if (WebHost::instance()) return 1;
     vx::host::HeadlessOptions options;
     options.script = path ? path : "";
+    options.assets = assets ? assets : "";
     options.noGl = noGl != 0;
     options.seed = uint64_t(seed);
     options.width = width;

@@ -1,9 +1,12 @@
 // The same script gives the same game: the whole-game play, run by the headless driver inside the
 // page (index.html?test), prints what the native driver prints. Without GL, every line (scene, host,
 // audio, log and file events, and every dump with its audio state) is the native golden output byte
-// for byte; with WebGL, `stats` after every pause equals the native GL driver's in every scene.
+// for byte; with WebGL, `stats` after every pause equals the native GL driver's in every scene; and
+// with broken files the browser's backends (DOMParser, decodeAudioData, stb_image) log and go on as
+// the desktop's do.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
@@ -53,4 +56,38 @@ test("with WebGL the frame statistics equal the native GL driver's in every scen
     // And the rest of the story is the same too (log lines name the GL context, which differs).
     const events = (lines) => lines.filter((l) => !l.startsWith('{"event":"log"'));
     assert.deepEqual(events(browserRun.lines), events(native));
+});
+
+test("broken files each cost one log line and the game plays on, as natively", async () => {
+    // The player's own folder, searched first, holds damaged copies: every particle file cut off
+    // mid-way, a click sound that is no sound, a background that is no picture.
+    const plists = ["PhaseCompleteParticle.plist", "Stars Explosion.plist", "abchair.plist", "make_dry_particle.plist",
+                    "puzzleStar1.plist", "shower_view1_particle.plist", "starsExplosion.plist", "steam.plist"];
+    const files = { "Button_Sound_4.mp3": "this is no sound", "makeover-background.jpg": "\xff\xd8 this is no picture" };
+    for (const p of plists) files[p] = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><key>maxParticles</key><real>";
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-broken-"));
+    try {
+        for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
+        const [r, native] = await Promise.all([runInBrowser(page, script, { noGl: true, seed: 1, files }),
+                                               runNative(script, ["--no-gl", "--seed", "1", "--assets", dir])]);
+        assert.equal(r.exitCode, 0);
+        const events = (lines) => lines.map((l) => JSON.parse(l));
+        const scenes = (lines) => events(lines).filter((e) => e.event === "scene").map((e) => e.scene);
+        assert.deepEqual(scenes(r.lines), scenes(native));
+        assert.equal(scenes(r.lines).length, 7, "the whole game was played");
+        // Which broken file each warning names: the same, in the same numbers, on both sides (a
+        // particle file is read, and refused, each time a burst is made).
+        const named = (lines) => events(lines).filter((e) => e.event === "log" && e.level === "warn")
+            .map((e) => Object.keys(files).find((f) => e.text.includes(`"${f}"`) || e.text.includes(`/${f}`)))
+            .filter(Boolean).sort();
+        const browserNamed = named(r.lines);
+        assert.deepEqual(browserNamed, named(native));
+        assert.ok(browserNamed.includes("Button_Sound_4.mp3") && browserNamed.includes("makeover-background.jpg") &&
+                  browserNamed.some((f) => f.endsWith(".plist")), browserNamed.join(", "));
+        // The dumps agree on everything but what the broken files would have held.
+        const dumps = (lines) => events(lines).filter((e) => "scene" in e && "globals" in e);
+        assert.deepEqual(dumps(r.lines).map((d) => d.globals), dumps(native).map((d) => d.globals));
+    } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+    }
 });

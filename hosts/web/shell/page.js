@@ -10,7 +10,8 @@
 //   audioLevel()               loudness of what the page plays now
 //   run(script, options)       on index.html?test only, once per page load: the headless driver on
 //                              the script from a fresh launch; resolves to {exitCode, lines,
-//                              screenshots}; options {noGl, seed, width, height}
+//                              screenshots}; options {noGl, seed, width, height, files: {name:
+//                              text}} (files searched before the game's own, as --assets)
 "use strict";
 
 (() => {
@@ -281,14 +282,18 @@
             if (window.vexorial.ran) throw new Error("run() once per page load: reload for another");
             window.vexorial.ran = true;
             await readyDone.promise;
-            const o = Object.assign({ noGl: false, seed: 1, width: 768, height: 1024 }, options);
+            const o = Object.assign({ noGl: false, seed: 1, width: 768, height: 1024, files: {} }, options);
             Module.FS.writeFile("/tmp/vexorial.script", script);
+            // Files of the player's own, searched before the game's (the driver's --assets).
+            const assets = Object.keys(o.files).length ? "/tmp/vexorial-assets" : "";
+            if (assets) Module.FS.mkdirTree(assets);
+            for (const [name, text] of Object.entries(o.files)) Module.FS.writeFile(`${assets}/${name}`, text);
             const lines = [];
             printTarget = (line) => lines.push(line);
             let exitCode;
             try {
-                exitCode = withStrings(["/tmp/vexorial.script"], (p) =>
-                    Module._vx_run_script(p, o.noGl ? 1 : 0, o.seed, o.width, o.height));
+                exitCode = withStrings(["/tmp/vexorial.script", assets], (p, a) =>
+                    Module._vx_run_script(p, a, o.noGl ? 1 : 0, o.seed, o.width, o.height));
             } finally {
                 printTarget = null;
             }
