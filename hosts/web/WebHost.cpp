@@ -6,6 +6,7 @@
 
 #include "Classes/AndroidJNI.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/webaudio/WebAudioOutput.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
@@ -21,6 +22,7 @@
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/NativeCalls.h"
 #include "hosts/common/PictureShare.h"
+#include "hosts/web/WebBackends.h"
 #include "native/NativeEntry.h"
 
 namespace vx::host {
@@ -69,6 +71,7 @@ bool WebHost::start(int width, int height) {
 }
 
 bool WebHost::setUp(int width, int height) {
+    installWebBackends();
     Log::setSink([](const LogRecord& r) {
         const std::string line = r.tag.empty() ? r.text : r.tag + ": " + r.text;
         vx_page_log(int(r.level), line.c_str());
@@ -209,10 +212,9 @@ void WebHost::contextRestored() {
 }
 
 void WebHost::audioDevice(bool running) {
-    AudioEngine& audio = AudioEngine::instance();
-    const AudioOutputKind want = running ? AudioOutputKind::Sdl : AudioOutputKind::Null;
-    if (audio.outputKind() == want) return;
-    audio.openOutput(want);
+    if (running == audioRunning_) return;
+    audioRunning_ = running;
+    AudioEngine::instance().setOutput(running ? std::make_unique<WebAudioOutput>() : nullptr);
     logInfo("Audio: %s", running ? "the page's audio runs" : "silent until the page may sound");
 }
 

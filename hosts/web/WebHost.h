@@ -48,6 +48,7 @@ class WebHost {
     std::string savedSettings_;  // the settings file's text as last handed to IndexedDB
     double lastMs_ = -1;
     bool background_ = false;
+    bool audioRunning_ = false;
     bool firstFrame_ = true;
 };
 

@@ -74,9 +74,13 @@ TEST(NumberText, WritesWhatToCharsWritesForRandomBitPatterns) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 20000; ++i) {
         const double d = fromBits<double>(rng());
-        if (!std::isnan(d)) ASSERT_EQ(fallbackText(d), standardText(d)) << i;
+        if (!std::isnan(d)) {
+            ASSERT_EQ(fallbackText(d), standardText(d)) << i;
+        }
         const float f = fromBits<float>(static_cast<uint32_t>(rng()));
-        if (!std::isnan(f)) ASSERT_EQ(fallbackText(f), standardText(f)) << i;
+        if (!std::isnan(f)) {
+            ASSERT_EQ(fallbackText(f), standardText(f)) << i;
+        }
         // Values people type: a few digits at a modest exponent.
         const double typed = double(rng() % 100000) / std::pow(10.0, double(rng() % 8));
         ASSERT_EQ(fallbackText(typed), standardText(typed)) << typed;
@@ -104,15 +108,21 @@ TEST(NumberText, ReadsWhatFromCharsReads) {
         auto f = vx::number_text::fromChars(text, end, fd);
         EXPECT_EQ(f.ec, s.ec) << text;
         EXPECT_EQ(f.ptr - text, s.ptr - text) << text;
-        if (s.ec == std::errc() && !std::isnan(sd)) EXPECT_EQ(fd, sd) << text;
-        if (s.ec != std::errc()) EXPECT_EQ(fd, 42) << text;  // untouched on error
+        if (s.ec == std::errc() && !std::isnan(sd)) {
+            EXPECT_EQ(fd, sd) << text;
+        }
+        if (s.ec != std::errc()) {
+            EXPECT_EQ(fd, 42) << text;  // untouched on error
+        }
 
         float sf = 42, ff = 42;
         auto s2 = std::from_chars(text, end, sf);
         auto f2 = vx::number_text::fromChars(text, end, ff);
         EXPECT_EQ(f2.ec, s2.ec) << text;
         EXPECT_EQ(f2.ptr - text, s2.ptr - text) << text;
-        if (s2.ec == std::errc() && !std::isnan(sf)) EXPECT_EQ(ff, sf) << text;
+        if (s2.ec == std::errc() && !std::isnan(sf)) {
+            EXPECT_EQ(ff, sf) << text;
+        }
     }
 }
 

@@ -59,12 +59,3 @@ const float* WebAudioOutput::render(int frames) {
 extern "C" EMSCRIPTEN_KEEPALIVE const float* vx_webaudio_render(int frames) {
     return vx::WebAudioOutput::render(frames);
 }
-
-namespace vx {
-
-// The engine's list of kinds has one device kind, SDL's; callers only tell it from the null one.
-AudioOutputKind WebAudioOutput::kind() const {
-    return AudioOutputKind::Sdl;
-}
-
-}  // namespace vx

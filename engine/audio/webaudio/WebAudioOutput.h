@@ -15,7 +15,7 @@ class WebAudioOutput : public AudioOutput {
     ~WebAudioOutput() override;
     bool open(Mixer& mixer, std::string* error) override;
     void close() override;
-    AudioOutputKind kind() const override;
+    const char* name() const override { return "Web Audio output"; }
     bool realtime() const override { return true; }
 
     // The page's buffer request: mixes `frames` frames (interleaved stereo) and returns them; null

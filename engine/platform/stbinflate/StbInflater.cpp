@@ -73,8 +73,8 @@ bool StbInflater::inflateStream(const uint8_t* data, size_t size, bool gzip, siz
         bodySize = size - start - 8;
     }
     int length = 0;
-    char* raw = stbi_zlib_decode_malloc_guesssize_headerflag(reinterpret_cast<const char*>(body), int(bodySize),
-                                                             gzip ? int(wantSize) + 1 : 16384, &length, !gzip);
+    char* raw = stbi_zlib_decode_malloc_guesssize_headerflag(
+        reinterpret_cast<const char*>(body), int(bodySize), gzip ? int(wantSize) + 1 : 16384, &length, !gzip);
     if (!raw) return fail("corrupt or truncated data");
     out.assign(reinterpret_cast<uint8_t*>(raw), reinterpret_cast<uint8_t*>(raw) + length);
     std::free(raw);

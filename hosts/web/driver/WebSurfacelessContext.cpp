@@ -1,5 +1,6 @@
-// Browser build: the headless driver's GL context is an offscreen WebGL canvas of its own, made
-// fresh for each context (so its `surface` command really gets a new context). See README.md.
+// The headless driver in the page (index.html?test): its GL context is an offscreen WebGL canvas
+// of its own, made fresh for each context, so its `surface` command really gets a new one. The
+// driver names the EGL surfaceless context; in the browser build that class is this.
 #include <emscripten.h>
 
 #include "engine/base/Log.h"
