@@ -9,7 +9,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
-import { findNamed, launch, open, sceneClass, serve, sleep, tapDesign } from "./support.mjs";
+import { findNamed, launch, open, sceneClass, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
 import { pixelDifference } from "./hand.mjs";
 
 let server, browser, page;
@@ -158,4 +158,25 @@ test("settings the game stored are there after a reload; the launch settings sta
     assert.equal(reloaded.kv.Ad_Gravity_Bottom, false);
     assert.ok(!page.lines.slice(from).some((l) => l.includes("settings.kv\" not found")),
               "the stored settings file was read");
+});
+
+test("host calls stay in the page as console lines, and a mouse is a finger too (touch 0)", async () => {
+    // The launch and the home screen as the phone's host would have heard them.
+    for (const call of ['com/veltrano/vexorial/lib/GoogleAnalytics.setTrackerWithTrackingId(Ljava/lang/String;)V("UA-13572468-9")',
+                        'com/veltrano/vexorial/lib/GoogleAnalytics.sendScreen(Ljava/lang/String;)V("Vexorial_MainScreen")',
+                        'com/veltrano/vexorial/Vexorial.mainScreenTrue()Lcom/veltrano/vexorial/Vexorial;()'])
+        assert.ok(page.lines.includes(`Host call ${call}`), call);
+
+    // (Last: a second page hides the first.)
+    const desk = await open(browser, server.url, { width: 1000, height: 700 });
+    await desk.evaluate(() => window.vexorial.ready);
+    const [x, y] = await screenPoint(desk, 398, 177);
+    await desk.mouse.click(x, y);
+    await desk.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 10000 });
+    const box = await desk.evaluate(() => {
+        const r = document.getElementById("game").getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+    });
+    assert.deepEqual(box, [(1000 - 525) / 2, 0, 525, 700], "a 3:4 picture, centred, as tall as the window");
+    await desk.close();
 });

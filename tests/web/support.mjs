@@ -54,15 +54,16 @@ export async function serve(dir = site) {
 export async function launch(extraArgs = []) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-chromium-"));
     const args = [
-        "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+        "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
         "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
         "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
         "--disable-backgrounding-occluded-windows", ...extraArgs,
     ];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
-    const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args,
-                                             protocolTimeout: 600000 });
+    // Headless through our own flag, so the browser starts with exactly the flags above.
+    const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: false, args,
+                                             defaultViewport: null, protocolTimeout: 600000 });
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();
