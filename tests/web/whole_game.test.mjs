@@ -60,11 +60,14 @@ test("with WebGL the frame statistics equal the native GL driver's in every scen
 
 test("broken files each cost one log line and the game plays on, as natively", async () => {
     // The player's own folder, searched first, holds damaged copies: every particle file cut off
-    // mid-way, a click sound that is no sound, a background that is no picture.
+    // mid-way (one nested 5000 deep instead), a click sound that is no sound, a background that is
+    // no picture.
     const plists = ["PhaseCompleteParticle.plist", "Stars Explosion.plist", "abchair.plist", "make_dry_particle.plist",
                     "puzzleStar1.plist", "shower_view1_particle.plist", "starsExplosion.plist", "steam.plist"];
     const files = { "Button_Sound_4.mp3": "this is no sound", "makeover-background.jpg": "\xff\xd8 this is no picture" };
     for (const p of plists) files[p] = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><key>maxParticles</key><real>";
+    // And one nested far deeper than any parser here recurses.
+    files["steam.plist"] = `<plist>${"<array>".repeat(5000)}${"</array>".repeat(5000)}</plist>`;
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-broken-"));
     try {
         for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
