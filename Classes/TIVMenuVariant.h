@@ -9,12 +9,12 @@
 // createWithArray, and `Placed` the first item's type of btnAdd(parent, x, y, item, ...); a
 // variant without that btnAdd passes void.
 #include <cstdarg>
-#include <source_location>
 #include <type_traits>
 
 #include "TIVArray.h"
 #include "TIVAssert.h"
 #include "TIVMenuRules.h"
+#include "engine/base/SourceLine.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -74,8 +74,7 @@ class TIVMenuVariant : public Base {
 
     // Touch moved as the general menu takes it, reported with the variant's source when the menu
     // is not tracking: the pressed look follows the finger; nothing fires.
-    void trackMove(vx::Touch* touch, const char* source,
-                   std::source_location at = std::source_location::current()) {
+    void trackMove(vx::Touch* touch, const char* source, vx::SourceLine at = vx::SourceLine::current()) {
         reportUnlessTracking(source, "ccTouchMoved", at);
         this->followTouch(touch);
     }
@@ -84,7 +83,7 @@ class TIVMenuVariant : public Base {
     // selected item lets go of its pressed look and the menu waits again. Returns that item, or
     // null, so the variant can decide whether it fires.
     vx::MenuItem* endTouch(const char* source, const char* handler,
-                           std::source_location at = std::source_location::current()) {
+                           vx::SourceLine at = vx::SourceLine::current()) {
         reportUnlessTracking(source, handler, at);
         return this->releaseTouch();
     }
@@ -92,7 +91,7 @@ class TIVMenuVariant : public Base {
     // The toolkit assertion for a touch reaching the menu outside the tracking state, naming the
     // variant's source and the line of its handler that called the step.
     void reportUnlessTracking(const char* source, const char* handler,
-                              std::source_location at = std::source_location::current()) {
+                              vx::SourceLine at = vx::SourceLine::current()) {
         TIVAssert(this->getState() == vx::kMenuStateTracking, source, handler, int(at.line()),
                   "[Menu %s] -- invalid state", handler);
     }

@@ -55,15 +55,20 @@ void MusicStream::rewind() {
 }
 
 void MusicStream::startWorker() {
+#if defined(VX_NO_THREADS) && VX_NO_THREADS
+    fillOnRead_ = true;  // no thread to start: the mixer's reads decode what they take
+#else
     if (worker_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(workerMutex_);
         workerStop_ = false;
     }
     worker_ = std::thread([this] { workerLoop(); });
+#endif
 }
 
 void MusicStream::stopWorker() {
+    fillOnRead_ = false;
     if (!worker_.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(workerMutex_);

@@ -1,7 +1,8 @@
 #pragma once
 // Background music decoded a little ahead of playback into a lock-free ring. With a real-time
 // output a worker thread keeps the ring topped up; with the null output the engine fills it on its
-// own thread just before each mix, so headless runs stay deterministic.
+// own thread just before each mix, so headless runs stay deterministic. A build without threads
+// (VX_NO_THREADS: the browser's) has no worker: the reader decodes what it takes, on its one thread.
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -38,7 +39,10 @@ class MusicStream {
     bool hasWorker() const { return worker_.joinable(); }
 
     // Consumer side (the mixer).
-    size_t read(float* out, size_t frames) { return ring_.read(out, frames); }
+    size_t read(float* out, size_t frames) {
+        if (fillOnRead_) fill(frames);
+        return ring_.read(out, frames);
+    }
     size_t bufferedFrames() const { return ring_.availableFrames(); }
     // The decoder has delivered its last frame (a looping track never ends).
     bool ended() const { return ended_.load(std::memory_order_acquire); }
@@ -56,6 +60,7 @@ class MusicStream {
     size_t framesThisPass_ = 0;
     std::atomic<bool> loop_{false};
     std::atomic<bool> ended_{false};
+    bool fillOnRead_ = false;  // startWorker in a build without threads
 
     std::thread worker_;
     std::mutex workerMutex_;

@@ -1,9 +1,10 @@
 #include "engine/base/Value.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
+
+#include "engine/base/NumberText.h"
 
 namespace vx {
 
@@ -27,14 +28,14 @@ template <class T>
 bool parseWhole(std::string_view s, T& out) {
     s = trimmed(s);
     if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = vx::fromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 template <class T>
 std::string shortest(T v) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    auto r = vx::toChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 

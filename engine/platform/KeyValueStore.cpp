@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/platform/FileSystem.h"
 
 namespace vx {
@@ -26,7 +26,7 @@ constexpr size_t kMaxFileBytes = 16u << 20;
 template <class T>
 std::string numberText(T v) {
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
+    auto r = vx::toChars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
     return std::string(buf, r.ptr);
 }
 
@@ -35,7 +35,7 @@ template <class T>
 bool parseNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
     T v{};
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto r = vx::fromChars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
     out = v;
     return true;

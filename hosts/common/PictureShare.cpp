@@ -12,8 +12,24 @@ namespace vx::host {
 
 namespace fs = std::filesystem;
 
+bool PictureShare::isPlainName(const std::string& fileName) {
+    return !(fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+             fileName == "..");
+}
+
+std::string PictureShare::stampedName(const std::string& fileName) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string ext = fs::path(fileName).extension().string();
+    if (ext.empty()) ext = ".png";
+    return std::string("Vexorial-") + stamp + ext;
+}
+
 std::string PictureShare::copyToPictures(const std::string& fileName, const std::string& picturesDir) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." || fileName == "..") {
+    if (!isPlainName(fileName)) {
         logWarn("Share: refused the file name \"%s\" (a plain file name is expected)", fileName.c_str());
         return "";
     }
@@ -29,14 +45,10 @@ std::string PictureShare::copyToPictures(const std::string& fileName, const std:
         return "";
     }
 
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string ext = fs::path(fileName).extension().string();
-    if (ext.empty()) ext = ".png";
-    const std::string base = HostPaths::withSlash(picturesDir) + "Vexorial-" + stamp;
+    const std::string stamped = stampedName(fileName);
+    const std::string ext = fs::path(stamped).extension().string();
+    const std::string base =
+        HostPaths::withSlash(picturesDir) + stamped.substr(0, stamped.size() - ext.size());
     std::string target = base + ext;
     for (int n = 2; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n) + ext;
 

@@ -11,6 +11,11 @@ class PictureShare {
     // (with "-2", "-3"... when that name is taken). Returns the new file's path, or "" with one
     // log line. Only a plain file name is accepted: the host text never picks another folder.
     static std::string copyToPictures(const std::string& fileName, const std::string& picturesDir);
+    // "Vexorial-YYYYMMDD-HHMMSS" and the file name's extension (".png" when it has none), in local
+    // time: the name a shared picture is given.
+    static std::string stampedName(const std::string& fileName);
+    // A plain file name: not empty, no '/', not "." or ".." (the host text never picks a folder).
+    static bool isPlainName(const std::string& fileName);
 };
 
 }  // namespace vx::host

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/NumberText.h"
 #include "hosts/common/NativeCalls.h"
 
 namespace vx::host {
@@ -39,7 +40,7 @@ bool parseFloat(const std::string& word, float& out) {
     const char* b = word.data();
     const char* e = b + word.size();
     if (b != e && *b == '+') ++b;  // from_chars refuses a leading '+'
-    auto [p, ec] = std::from_chars(b, e, out, std::chars_format::general);
+    auto [p, ec] = vx::fromChars(b, e, out);
     return ec == std::errc() && p == e && std::isfinite(out);
 }
 

@@ -86,6 +86,12 @@ const std::vector<Backend> kBackends = {
     {"engine/render/gl", "engine_gles2", "OpenGL ES 2"},
     {"engine/render/headless", "engine_gl_headless", "engine_gles2 + engine_egl"},
     {"engine/render/font/freetype", "engine_freetype", "FreeType"},
+    {"engine/render/font/stbtruetype", "engine_stbtruetype", "stb_truetype"},
+    // The browser's, built by hosts/web with emscripten.
+    {"engine/audio/webaudio", "hosts/web", "Web Audio (emscripten)"},
+    {"engine/platform/webgl", "hosts/web", "WebGL (emscripten)"},
+    {"engine/platform/domparser", "hosts/web", "DOMParser (emscripten)"},
+    {"engine/platform/stbinflate", "hosts/web", "stb_image's inflate"},
 };
 
 // Includes allowed against the rules for now, each with its reason. One that no longer occurs

@@ -1,0 +1,225 @@
+#include "hosts/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "Classes/AndroidJNI.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/webaudio/WebAudioOutput.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/HostCalls.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/hostcalls/RegistryHostBackend.h"
+#include "engine/platform/webgl/WebGLContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/common/HostMethods.h"
+#include "hosts/common/HostPaths.h"
+#include "hosts/common/NativeCalls.h"
+#include "hosts/common/PictureShare.h"
+#include "hosts/web/WebBackends.h"
+#include "native/NativeEntry.h"
+
+namespace vx::host {
+
+namespace {
+
+// A stall (a hidden tab, a debugger) must not fast-forward the game.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr const char* kDataDir = "/data/";  // IndexedDB-backed (the page mounts it)
+
+std::unique_ptr<WebHost>& slot() {
+    static std::unique_ptr<WebHost> host;
+    return host;
+}
+
+// clang-format off
+EM_JS(void, vx_page_log, (int level, const char* text), {
+    const line = UTF8ToString(text);
+    if (level >= 3) console.error(line); else if (level == 2) console.warn(line); else console.log(line);
+});
+EM_JS(void, vx_page_event, (const char* name, const char* detail), {
+    if (Module["vxPage"]) Module["vxPage"].event(UTF8ToString(name), UTF8ToString(detail));
+});
+EM_JS(void, vx_page_download, (const char* name, const unsigned char* data, int size), {
+    if (Module["vxPage"]) Module["vxPage"].download(UTF8ToString(name), HEAPU8.slice(data, data + size));
+});
+// clang-format on
+
+void frameCallback() {
+    if (WebHost* host = WebHost::instance()) host->frame(emscripten_get_now());
+}
+
+}  // namespace
+
+WebHost* WebHost::instance() {
+    return slot().get();
+}
+
+bool WebHost::start(int width, int height) {
+    if (slot()) return true;
+    std::unique_ptr<WebHost> host(new WebHost());
+    if (!host->setUp(width, height)) return false;
+    slot() = std::move(host);
+    emscripten_set_main_loop(frameCallback, 0, 0);
+    return true;
+}
+
+bool WebHost::setUp(int width, int height) {
+    installWebBackends();
+    Log::setSink([](const LogRecord& r) {
+        const std::string line = r.tag.empty() ? r.text : r.tag + ": " + r.text;
+        vx_page_log(int(r.level), line.c_str());
+    });
+    FileSystem& fs = FileSystem::instance();
+    fs.setSearchPaths(HostPaths::assetSearchPaths(""));
+    fs.setWritablePath(kDataDir);
+    KeyValueStore::instance().setFilePath("");
+
+    // Host calls stay in the page: each is one console line, as the headless driver prints it.
+    HostCalls::setCallObserver([](const HostCall& call) {
+        std::string args;
+        for (const HostValue& v : call.args) args += (args.empty() ? "" : ", ") + v.toJson();
+        logInfo("Host call %s.%s%s(%s)%s", call.classPath.c_str(), call.method.c_str(),
+                call.signature.c_str(), args.c_str(), call.found ? "" : " (no such method)");
+    });
+    backend_ = std::make_shared<RegistryHostBackend>();
+    HostMethods::registerAll(*backend_, [this](const std::string& name) { pendingShares_.push_back(name); });
+    HostCalls::setBackend(backend_);
+    HostMethods::installMessageBoxSink();
+
+    gl_ = WebGLContext::create("#game", false);
+    if (gl_) renderer_ = GLRenderer::create(gl_.get());
+    if (!renderer_) {
+        logError("WebGL: the OpenGL ES 2 renderer could not start; nothing can be drawn");
+        return false;
+    }
+    Renderer::setCurrent(renderer_.get());
+    logInfo("Page: %dx%d pixels, %s", width, height, gl_->description().c_str());
+    nativeInit(width, height);
+    if (auto saved = fs.readText(KeyValueStore::instance().filePath())) savedSettings_ = *saved;
+    persistIfChanged();
+    return true;
+}
+
+void WebHost::frame(double nowMs) {
+    const double dt =
+        lastMs_ < 0 ? 1.0 / 60.0 : std::clamp((nowMs - lastMs_) / 1000.0, 0.0, kMaxFrameSeconds);
+    lastMs_ = nowMs;
+    Director& director = Director::instance();
+    if (director.isAnimating()) director.mainLoop(float(dt));
+    AudioEngine::instance().advance(float(dt));
+    afterFrame();
+    if (firstFrame_ && director.isAnimating()) {
+        firstFrame_ = false;
+        vx_page_event("firstFrame", "");
+    }
+}
+
+void WebHost::afterFrame() {
+    if (auto cls = scenes_.poll()) {
+        logInfo("Scene: %s", cls->empty() ? "(no game layer)" : cls->c_str());
+        vx_page_event("scene", cls->c_str());
+    }
+    std::vector<std::string> shares;
+    shares.swap(pendingShares_);
+    for (const std::string& name : shares) share(name);
+    persistIfChanged();
+}
+
+// The home screen's share: the saved picture goes to the player as a download, then the game hears
+// that sharing is done, as on the phone.
+void WebHost::share(const std::string& fileName) {
+    if (!PictureShare::isPlainName(fileName)) {
+        logWarn("Share: refused the file name \"%s\" (a plain file name is expected)", fileName.c_str());
+        return;
+    }
+    auto bytes = FileSystem::instance().readBytes(FileSystem::instance().writablePath() + fileName);
+    if (!bytes || bytes->empty()) {
+        logWarn("Share: no picture to share at %s", fileName.c_str());
+        return;
+    }
+    const std::string name = PictureShare::stampedName(fileName);
+    vx_page_download(name.c_str(), bytes->data(), int(bytes->size()));
+    logInfo("Share: picture offered as the download %s", name.c_str());
+    AndroidJNI::saveShareCallback();
+}
+
+// Settings live in the page's IndexedDB: whenever a save changed the settings file, the page
+// writes the data folder through (the write is asynchronous; the next change waits for none).
+void WebHost::persistIfChanged() {
+    auto text = FileSystem::instance().readText(KeyValueStore::instance().filePath());
+    if (!text || *text == savedSettings_) return;
+    savedSettings_ = *text;
+    vx_page_event("persist", "");
+}
+
+void WebHost::touch(int phase, int id, float x, float y) {
+    GLView* view = Director::instance().getOpenGLView();
+    if (!view || background_) return;
+    const int ids[1] = {id};
+    const float xs[1] = {x};
+    const float ys[1] = {y};
+    switch (phase) {
+        case 0:
+            view->handleTouchesBegin(1, ids, xs, ys);
+            break;
+        case 1:
+            view->handleTouchesMove(1, ids, xs, ys);
+            break;
+        case 2:
+            view->handleTouchesEnd(1, ids, xs, ys);
+            break;
+        default:
+            view->handleTouchesCancel(1, ids, xs, ys);
+            break;
+    }
+}
+
+void WebHost::resize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (GLView* view = Director::instance().getOpenGLView()) view->setFrameSize(float(width), float(height));
+}
+
+void WebHost::background() {
+    if (background_) return;
+    background_ = true;
+    if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
+    if (Application* app = Application::instance()) app->applicationDidEnterBackground();
+}
+
+void WebHost::foreground() {
+    if (!background_) return;
+    background_ = false;
+    lastMs_ = -1;  // the time away is not played
+    if (Application* app = Application::instance()) app->applicationWillEnterForeground();
+}
+
+void WebHost::back() {
+    if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
+}
+
+// The page got its WebGL context back: the same renderer initialisation entry as the phone's
+// renderer calls when its surface is recreated (the driver's `surface`).
+void WebHost::contextRestored() {
+    if (gl_) gl_->makeCurrent();
+    nativeInit(0, 0);
+}
+
+void WebHost::audioDevice(bool running) {
+    if (running == audioRunning_) return;
+    audioRunning_ = running;
+    AudioEngine::instance().setOutput(running ? std::make_unique<WebAudioOutput>() : nullptr);
+    logInfo("Audio: %s", running ? "the page's audio runs" : "silent until the page may sound");
+}
+
+void WebHost::hostCall(const std::string& method, const std::string& argument) {
+    if (!NativeCalls::call(method, argument)) logWarn("Page: no host method \"%s\"", method.c_str());
+}
+
+}  // namespace vx::host

@@ -1,0 +1,55 @@
+#pragma once
+// The game in a browser page: the canvas's WebGL context, the page's touches, visibility, back
+// navigation and lost contexts, a Web Audio output once the page may sound, settings kept in the
+// page's IndexedDB, and the share as a download. The page's script (shell/vexorial.js) calls the
+// exported functions in WebMain.cpp; one WebHost runs at a time.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/common/SceneWatcher.h"
+
+namespace vx {
+class GLRenderer;
+class RegistryHostBackend;
+class WebGLContext;
+}  // namespace vx
+
+namespace vx::host {
+
+class WebHost {
+  public:
+    static WebHost* instance();  // null until start()
+    // Starts the game on the canvas `#game` with its drawing buffer `width` x `height` pixels.
+    static bool start(int width, int height);
+
+    void frame(double nowMs);
+    void touch(int phase, int id, float x, float y);
+    void resize(int width, int height);
+    void background();
+    void foreground();
+    void back();
+    void contextRestored();
+    void audioDevice(bool running);
+    void hostCall(const std::string& method, const std::string& argument);
+
+  private:
+    WebHost() = default;
+    bool setUp(int width, int height);
+    void afterFrame();
+    void share(const std::string& fileName);
+    void persistIfChanged();
+
+    std::unique_ptr<WebGLContext> gl_;
+    std::unique_ptr<GLRenderer> renderer_;
+    std::shared_ptr<RegistryHostBackend> backend_;
+    SceneWatcher scenes_;
+    std::vector<std::string> pendingShares_;
+    std::string savedSettings_;  // the settings file's text as last handed to IndexedDB
+    double lastMs_ = -1;
+    bool background_ = false;
+    bool audioRunning_ = false;
+    bool firstFrame_ = true;
+};
+
+}  // namespace vx::host

@@ -1,0 +1,100 @@
+// The functions the page's script calls (hosts/web/shell/vexorial.js), by their C names.
+#include <emscripten.h>
+
+#include <string>
+
+#include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "hosts/common/StateDump.h"
+#include "hosts/headless/HeadlessDriver.h"
+#include "hosts/web/WebHost.h"
+
+using vx::host::WebHost;
+
+namespace {
+
+std::string& reply() {
+    static std::string text;  // what the last text answer points into
+    return text;
+}
+
+}  // namespace
+
+extern "C" {
+
+// --- The game in the page ---
+
+EMSCRIPTEN_KEEPALIVE int vx_start(int width, int height) {
+    return WebHost::start(width, height) ? 1 : 0;
+}
+
+// phase: 0 down, 1 move, 2 up, 3 cancel; x, y in drawing-buffer pixels from the top left.
+EMSCRIPTEN_KEEPALIVE void vx_touch(int phase, int id, float x, float y) {
+    if (WebHost* host = WebHost::instance()) host->touch(phase, id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_resize(int width, int height) {
+    if (WebHost* host = WebHost::instance()) host->resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_visibility(int visible) {
+    if (WebHost* host = WebHost::instance()) visible ? host->foreground() : host->background();
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_back() {
+    if (WebHost* host = WebHost::instance()) host->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_context_restored() {
+    if (WebHost* host = WebHost::instance()) host->contextRestored();
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_audio_device(int running) {
+    if (WebHost* host = WebHost::instance()) host->audioDevice(running != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vx_host(const char* method, const char* argument) {
+    if (WebHost* host = WebHost::instance()) host->hostCall(method ? method : "", argument ? argument : "");
+}
+
+// The live game's state, as the driver's dump and stats print it.
+EMSCRIPTEN_KEEPALIVE const char* vx_dump() {
+    reply() = vx::host::StateDump::state(long(vx::Director::instance().getTotalFrames()))
+                  .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return reply().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_stats() {
+    const vx::FrameStats& s = vx::Renderer::current().lastFrameStats();
+    nlohmann::ordered_json j;
+    j["frame"] = vx::Director::instance().getTotalFrames();
+    j["drawCalls"] = s.drawCalls;
+    j["quads"] = s.quads;
+    j["textureBytes"] = vx::TextureCache::instance().totalBytes();
+    j["nodes"] = s.nodes;
+    reply() = j.dump();
+    return reply().c_str();
+}
+
+// --- The test page: the headless driver itself, on a script file in the page's file system ---
+
+// Runs the script from a fresh launch to its end and answers the driver's exit code; its JSON
+// lines go to the page's output, which the page collects. `assets` ("" for none) is a folder
+// searched before the game's own files, as the driver's --assets. Not while the game plays in the
+// page.
+EMSCRIPTEN_KEEPALIVE int vx_run_script(const char* path, const char* assets, int noGl, int seed, int width,
+                                       int height) {
+    if (WebHost::instance()) return 1;
+    vx::host::HeadlessOptions options;
+    options.script = path ? path : "";
+    options.assets = assets ? assets : "";
+    options.noGl = noGl != 0;
+    options.seed = uint64_t(seed);
+    options.width = width;
+    options.height = height;
+    vx::host::HeadlessDriver driver(std::move(options));
+    return driver.run();
+}
+
+}  // extern "C"

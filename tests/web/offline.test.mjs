@@ -1,0 +1,61 @@
+// Kept like an app: the web app manifest names the game, its icon, portrait and full screen; after
+// a first visit the service worker has the whole bundle, so with the server gone and the network
+// off the page still opens and plays.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { decodePng } from "../../hosts/web/tools/png.mjs";
+import { launch, open, serve, sleep, tapDesign } from "./support.mjs";
+
+let server, browser, page;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    page = await open(browser, server.url);
+    await page.evaluate(() => window.vexorial.ready);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+test("the manifest names the game, its icons, portrait and full screen", async () => {
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.name, "Vexorial");
+    assert.equal(manifest.display, "fullscreen");
+    assert.equal(manifest.orientation, "portrait");
+    assert.deepEqual(manifest.icons.map((i) => i.sizes), ["192x192", "512x512"]);
+    for (const icon of manifest.icons) {
+        const bytes = await page.evaluate(async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())), icon.src);
+        const png = decodePng(Buffer.from(bytes));
+        assert.equal(`${png.width}x${png.height}`, icon.sizes);
+        const centre = (png.height / 2) * png.width * 4 + (png.width / 2) * 4;
+        assert.equal(png.rgba[centre + 3], 255, "the icon is opaque in the middle");
+    }
+});
+
+test("after the first visit the game opens and plays with no network", async () => {
+    await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+            await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+        return registration.active.state;
+    });
+    server.close();
+    await sleep(200);
+    await page.setOfflineMode(true);
+    const from = page.lines.length;
+    await page.reload();
+    await page.evaluate(() => window.vexorial.ready);
+    await page.evaluate(() => window.vexorial.firstFrame);
+    await tapDesign(page, 398, 177); // splash: play
+    await page.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 10000 });
+    const lines = page.lines.slice(from);
+    assert.ok(!lines.some((l) => l.includes("not found") && l.includes("FileSystem")), lines.join("\n"));
+    assert.ok(!lines.some((l) => l.startsWith("Page: the game could not start")), lines.join("\n"));
+});

@@ -1,0 +1,123 @@
+// A child plays on a phone (Chromium emulating one: touch only, twice the pixel density, 390 x 844
+// CSS pixels): the splash shows after at most 1.5 MB, then by touch events at screen pixels the
+// home screen, a girl, the salon (the shampoo over the hair and the shower over the foam until the
+// first step is done, the strip paged), next into the wardrobe and a top put on. Pictures along
+// the way are held against the native driver's at the same places.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { Hand, pixelDifference } from "./hand.mjs";
+import { launch, open, phone, runNative, serve } from "./support.mjs";
+
+// Measured: the browser's and the native driver's pictures of the same place differ by more than
+// 24 of 255 in at most 0.5 % of their pixels (0.0 % on the girl selection, 0.1 % in the salon, 0.4 %
+// with the top on: SwiftShader and llvmpipe filter edges a little differently, and the live page
+// runs on the wall clock, not exact 1/60 s steps). The test allows 2 %.
+const kTolerance = 24;
+const kMaxDifferentShare = 0.02;
+const kFirstFrameBudget = 1.5 * 1024 * 1024;
+
+const foam = [[150, 300], [100, 450], [110, 600], [130, 780], [300, 780], [480, 780], [630, 740], [650, 600],
+              [600, 420], [560, 290]];
+
+let server, browser, page, shotsDir;
+const network = { bytes: 0, beforeFirstFrame: -1 };
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-phone-"));
+    page = await browser.newPage();
+    page.lines = [];
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    cdp.on("Network.loadingFinished", (e) => (network.bytes += e.encodedDataLength));
+    page.on("console", (m) => {
+        page.lines.push(m.text());
+        if (m.text() === "Page: first frame drawn" && network.beforeFirstFrame < 0) network.beforeFirstFrame = network.bytes;
+    });
+    await page.setViewport(phone);
+    await page.goto(server.url);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+    if (shotsDir) fs.rmSync(shotsDir, { recursive: true, force: true });
+});
+
+const state = () => page.evaluate(() => window.vexorial.state());
+function findNamed(node, name) {
+    if (node.name === name) return node;
+    for (const c of node.children || []) {
+        const f = findNamed(c, name);
+        if (f) return f;
+    }
+    return null;
+}
+
+test("the splash shows after at most 1.5 MB", async () => {
+    await page.evaluate(() => window.vexorial.firstFrame);
+    assert.ok(network.beforeFirstFrame > 0, "the first frame was announced");
+    console.log(`bytes downloaded before the first frame: ${network.beforeFirstFrame} ` +
+                `(${(network.beforeFirstFrame / 1024 / 1024).toFixed(2)} MB)`);
+    assert.ok(network.beforeFirstFrame <= kFirstFrameBudget, `${network.beforeFirstFrame} bytes before the first frame`);
+    assert.equal((await state()).scene.children.find((c) => c.class)?.class, "SplashActivity");
+});
+
+test("touches play from the splash to a top in the wardrobe, as the native game plays", async () => {
+    await page.evaluate(() => window.vexorial.ready);
+    const hand = new Hand()
+        .tap(398, 177).wait(0.5) // splash: play
+        .tap(384, 350).wait(2.5).shot("girls.png") // home: play; the girls jump in
+        .tap(600, 680).wait(2.6) // anna; the strip slides in
+        .down(150, 140);
+    for (const [x, y] of foam) hand.glide(x, y);
+    hand.up().down(600, 140);
+    for (const [x, y] of foam) hand.scrub(x, y, 8, 30);
+    hand.up().wait(1.0).shot("rinsed.png")
+        .tap(700, 300).wait(0.6).shot("page2.png") // the strip's next page
+        .tap(80, 720).wait(2.0).shot("wardrobe.png") // next: the wardrobe
+        .tap(690, 610).wait(1.5).shot("top.png"); // top 3
+
+    const browserShots = {};
+    await hand.play(page, async (name) => {
+        const clip = await page.evaluate(() => {
+            const r = document.getElementById("game").getBoundingClientRect();
+            return { x: r.left, y: r.top, width: r.width, height: r.height };
+        });
+        browserShots[name] = { png: await page.screenshot({ clip }), state: await state() };
+    });
+
+    // Where the touches led.
+    const scenes = page.lines.filter((l) => l.startsWith("Scene: ")).map((l) => l.slice(7));
+    assert.deepEqual(scenes, ["SplashActivity", "HomeScreen", "playgame", "makeovertheam", "Dressup"]);
+    const rinsed = browserShots["rinsed.png"].state.scene;
+    for (let i = 0; i < 10; ++i) {
+        const spot = findNamed(rinsed, `foamSpots[${i}]`);
+        assert.ok(spot, `foamSpots[${i}] is in the salon`);
+        assert.equal(spot.opacity, 0, `foam spot ${i} is rinsed off`);
+    }
+    const dressed = browserShots["top.png"].state;
+    assert.ok(Object.entries(dressed.globals).some(([k, v]) => /top/i.test(k) && v === 3),
+              `the third top is worn: ${JSON.stringify(dressed.globals)}`);
+
+    // The same steps natively, at the canvas's pixel size.
+    const script = hand.script().replace(/^screenshot (.*)$/gm, (_, n) => `screenshot ${path.join(shotsDir, n)}`);
+    const { width, height } = await page.evaluate(() => {
+        const c = document.getElementById("game");
+        return { width: c.width, height: c.height };
+    });
+    assert.deepEqual([width, height], [780, 1040], "the canvas draws at the phone's full density");
+    await runNative("frames 2\n" + script, ["--size", `${width}x${height}`]);
+    for (const name of Object.keys(browserShots)) {
+        const share = pixelDifference(browserShots[name].png, fs.readFileSync(path.join(shotsDir, name)), kTolerance);
+        console.log(`${name}: ${(share * 100).toFixed(2)} % of pixels differ by more than ${kTolerance}`);
+        assert.ok(share <= kMaxDifferentShare, `${name}: ${(share * 100).toFixed(2)} % of pixels differ`);
+    }
+    if (process.env.VX_KEEP_SHOTS) for (const [n, s] of Object.entries(browserShots)) fs.writeFileSync(path.join(process.env.VX_KEEP_SHOTS, n), s.png);
+});

@@ -1,0 +1,91 @@
+// Sound on a phone: silent until the first touch (phones allow sound only after one), the state
+// still right before it; on the home screen the page's output is not silent, and the settings
+// panel's switch makes it silent. Loudness is read from a Web Audio AnalyserNode on the output.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { findNamed, launch, open, phone, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
+
+let server, browser, page;
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    page = await open(browser, server.url);
+    await page.evaluate(() => window.vexorial.ready);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const state = () => page.evaluate(() => window.vexorial.state());
+// The loudest of a few readings over `ms`.
+async function loudness(ms) {
+    let most = 0;
+    for (let t = 0; t < ms; t += 100) {
+        most = Math.max(most, await page.evaluate(() => window.vexorial.audioLevel()));
+        await sleep(100);
+    }
+    return most;
+}
+
+test("the home screen's music sounds once a touch let the page sound, and the panel's switch silences it", async () => {
+    assert.equal(await page.evaluate(() => window.vexorial.audioRunning()), false, "no sound before a touch");
+    await tapDesign(page, 398, 177); // the splash's play: the first touch
+    await page.waitForFunction(() => window.vexorial.audioRunning(), { timeout: 10000 });
+    await sleep(800);
+    const home = await state();
+    assert.equal(home.audio.music?.file, "Morvane Makeover  Bg sound.m4a");
+    assert.equal(home.audio.music?.playing, true);
+    const playing = await loudness(1500);
+    console.log(`home screen loudness (RMS): ${playing.toFixed(4)}`);
+    assert.ok(playing > 0.005, `the home screen is silent (RMS ${playing})`);
+
+    await tapDesign(page, 90, 970); // the settings gear unfolds the panel
+    await sleep(1300); // its items answer once they have slid out
+    const item = findNamed((await state()).scene, "panelSoundItem");
+    assert.ok(item, "the panel's sound item");
+    const [x, y, w, h] = item.world;
+    await tapDesign(page, x + w / 2, y + h / 2);
+    await sleep(600);
+    const off = await state();
+    assert.equal(off.audio.musicVolume, 0);
+    assert.equal(off.audio.effectsVolume, 0);
+    assert.equal(off.globals.sound_flag, 0);
+    const silent = await loudness(1000);
+    assert.ok(silent < 1e-4, `still sounding after the switch (RMS ${silent})`);
+});
+
+test("while the page may not sound, the game plays silent and keeps its sound state right", async () => {
+    // A phone that refuses sound: the audio context never runs. Touches still play the game.
+    const mute = await browser.newPage();
+    await mute.evaluateOnNewDocument(() => {
+        const Context = window.AudioContext;
+        window.AudioContext = function (...args) {
+            const c = new Context(...args);
+            c.resume = () => new Promise(() => {});
+            c.suspend();
+            return c;
+        };
+    });
+    await mute.setViewport(phone);
+    await mute.goto(server.url);
+    await mute.evaluate(() => window.vexorial.ready);
+    await tapDesign(mute, 398, 177); // splash: play
+    await sleep(800);
+    // Home: play, whose click sounds as the finger comes down; the state at once.
+    const [px, py] = await screenPoint(mute, 384, 350);
+    await mute.touchscreen.touchStart(px, py);
+    const clicked = await mute.evaluate(() => window.vexorial.state());
+    await mute.touchscreen.touchEnd();
+    assert.equal(await mute.evaluate(() => window.vexorial.audioRunning()), false);
+    assert.equal(clicked.audio.music?.file, "Morvane Makeover  Bg sound.m4a");
+    assert.deepEqual(clicked.audio.effects.map((e) => e.file), ["Button_Sound_4.mp3"]);
+    await sleep(800); // the click is 0.2 s long: it ends on the game's clock, heard or not
+    const later = await mute.evaluate(() => window.vexorial.state());
+    assert.deepEqual(later.audio.effects, []);
+    assert.equal(later.audio.music?.playing, true);
+    await mute.close();
+});
