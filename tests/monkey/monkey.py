@@ -253,9 +253,10 @@ class Monkey:
             x, y = self.fingers.pop(i)
             kind = "cancel" if self.rng.random() < 0.15 else "up"
             return ["%s %s %s %d" % (kind, f(x), f(y), i), "frames 1"]
-        if r < 0.825:
+        # The back key leaves a scene; kept rare so the monkey spends its time inside them.
+        if r < 0.8035:
             return ["back", "frames %d" % self.rng.randint(1, 30)]
-        if r < 0.84 or (self.background and r < 0.95):
+        if r < 0.81 or (self.background and r < 0.95):
             if self.background:
                 self.background = False
                 return ["foreground", "frames 2"]
