@@ -187,13 +187,17 @@ class Monkey:
         self.background = False
         self.targets = []  # boxes of what the last dump showed
         self.buttons = []  # ... of its enabled menu items
+        self.tools = []  # ... of the salon tools on screen
         self.first_size = {}
         self.seen = {}  # scene class -> dumps taken there
         self.salon_checks = 0
 
     def point(self):
         r = self.rng.random()
-        if self.buttons and r < 0.3:
+        if self.tools and r < 0.35:  # in the salon: mostly the tools on the shown page
+            x, y, w, h = self.rng.choice(self.tools)
+            return (x + self.rng.uniform(0.3, 0.7) * w, y + self.rng.uniform(0.3, 0.7) * h)
+        if self.buttons and r < 0.5:
             x, y, w, h = self.rng.choice(self.buttons)
             return (x + self.rng.uniform(0.3, 0.7) * w, y + self.rng.uniform(0.3, 0.7) * h)
         if self.targets and r < 0.8:
@@ -204,6 +208,7 @@ class Monkey:
     def learn(self, dump):
         self.targets = []
         self.buttons = []
+        self.tools = []
         for n in walk(dump["scene"]):
             if not n.get("visible", True) or "world" not in n:
                 continue
@@ -214,6 +219,8 @@ class Monkey:
             self.targets.append(box)
             if n.get("enabled"):  # menu items: where the game moves on
                 self.buttons.append(box)
+            if (n.get("name") or "").startswith("Tool"):
+                self.tools.append(box)
 
     def lift_all(self):
         out = ["up %.1f %.1f %d" % (x, y, i) for i, (x, y) in self.fingers.items()]
