@@ -5,10 +5,11 @@
 //   bench_soak [--loops N] [--no-gl] [--driver PATH]      (release build; README shows the curve)
 //
 // One line per loop: loop, frame, RSS and peak RSS (MB, from /proc), draw calls, quads, texture
-// bytes, nodes; then the growth of RSS from loop 10 to the last.
+// bytes, nodes, the loop's wall time; then the growth of RSS from loop 10 to the last.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,8 +120,9 @@ int main(int argc, char** argv) {
         ::close(in[1]);
     });
 
-    std::printf("%5s %7s %8s %8s %6s %6s %12s %6s\n", "loop", "frame", "RSS MB", "peak MB", "draws", "quads",
-                "textureBytes", "nodes");
+    std::printf("%5s %7s %8s %8s %6s %6s %12s %6s %7s\n", "loop", "frame", "RSS MB", "peak MB", "draws",
+                "quads", "textureBytes", "nodes", "s");
+    auto since = std::chrono::steady_clock::now();
     FILE* from = ::fdopen(out[0], "r");
     std::vector<char> buf(1 << 20);
     std::string line;
