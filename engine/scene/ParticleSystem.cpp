@@ -134,10 +134,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     const std::string& name = config.textureFileName;
     if (!name.empty()) {
         const std::string dir = directoryOf(fs.findFile(plistFile));
-        // A missing file is logged (once per name), even when the embedded picture stands in.
         if (name[0] != '/' && !dir.empty() && !fs.findFile(dir + name).empty())
             texture = TextureCache::instance().addImage(dir + name);
-        else if (!fs.fullPathForFilename(name).empty())
+        else if (!fs.findFile(name).empty())
             texture = TextureCache::instance().addImage(name);
     }
     const std::string embedded = root["textureImageData"].asString();

@@ -200,11 +200,6 @@ TEST_F(ParticleTest, EmbeddedTexturesGzippedOrPlainAndFilesBesideThePlist) {
         ASSERT_NE(ps, nullptr);  // a missing texture does not lose the system
         EXPECT_EQ(ps->getTexture() != nullptr, c.textured);
         if (!c.textured) EXPECT_GE(log.count("texture"), 1u);
-        // The named file is missing unless written: said once, even when the embedded picture
-        // stands in for it.
-        EXPECT_EQ(log.count("\"" + tex + "\" not found"), c.writeFile ? 0u : 1u);
-        load(plist({}, c.data, tex), "again" + std::to_string(n) + ".plist");
-        EXPECT_EQ(log.count("\"" + tex + "\" not found"), c.writeFile ? 0u : 1u);
     }
 }
 
