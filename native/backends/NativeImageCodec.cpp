@@ -8,5 +8,5 @@ bool NativeImageCodec::decode(const uint8_t* data, size_t size, vx::Image& out, 
 }
 
 bool NativeImageCodec::encodePng(const vx::Image& image, std::vector<uint8_t>& out) const {
-    return png_.encodePng(image, out);
+    return writer_.encodePng(image, out);
 }
