@@ -6,10 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -22,6 +25,8 @@ std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir.push_back('/');
     return dir;
 }
+
+constexpr const char* kTempInfix = ".tmp.";
 
 bool isRegularFile(const std::string& path) {
     struct stat st {};
@@ -149,8 +154,9 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
     }
 
     // The temporary lives beside the target so the rename stays on one file system (atomic).
+    // Its name carries the writer's pid so removeStaleTemporaries can tell a dead writer's.
     static std::atomic<unsigned> counter{0};
-    std::string temp = fullPath + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    std::string temp = fullPath + kTempInfix + std::to_string(::getpid()) + "." + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
@@ -173,6 +179,42 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
     }
     syncDirectory(dir);
     return true;
+}
+
+size_t FileSystem::removeStaleTemporaries(const std::string& fullPath) const {
+    namespace fs = std::filesystem;
+    const fs::path target(fullPath);
+    const std::string prefix = target.filename().string() + kTempInfix;
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    size_t removed = 0;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // "<pid>.<n>", digits only: anything else is not one of ours.
+        const std::string rest = name.substr(prefix.size());
+        const size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || dot + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789.") != std::string::npos ||
+            rest.find('.', dot + 1) != std::string::npos)
+            continue;
+        // Our own temporaries are never in flight here (writes finish before returning); another
+        // live process may be between create and rename. A pid out of range names no process.
+        const long long pid = std::strtoll(rest.c_str(), nullptr, 10);
+        const bool otherLive = pid > 0 && pid <= std::numeric_limits<pid_t>::max() && pid != ::getpid() &&
+                               (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        if (otherLive) continue;
+        std::error_code rm;
+        if (fs::remove(it->path(), rm)) {
+            ++removed;
+        } else if (rm) {
+            logWarn("FileSystem: cannot remove the stale temporary \"%s\": %s", it->path().c_str(),
+                    rm.message().c_str());
+        }
+    }
+    return removed;
 }
 
 bool FileSystem::writeFileAtomic(const std::string& fullPath, const void* data, size_t size) const {

@@ -41,6 +41,10 @@ class FileSystem {
     // The same atomic write without the report: for the engine's own bookkeeping files (the
     // key-value store), which are not files the game writes.
     bool replaceFileContents(const std::string& fullPath, const void* data, size_t size) const;
+    // Deletes the temporaries those writes leave beside `fullPath` ("<name>.tmp.PID.N") when the
+    // writing process died between creating and renaming one. A temporary of a process that is
+    // still running (another instance on the same data) is left alone. Answers how many went.
+    size_t removeStaleTemporaries(const std::string& fullPath) const;
     using WriteObserver = std::function<void(const std::string& fullPath)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
     void notifyWritten(const std::string& fullPath) const {

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -292,6 +294,7 @@ void KeyValueStore::setFilePath(const std::string& path) {
     path_ = path;
     loaded_ = false;
     backupPending_ = false;
+    moveAside_ = false;
     entries_.clear();
 }
 
@@ -303,12 +306,20 @@ bool KeyValueStore::load() {
     loaded_ = true;
     loadedFrom_ = filePath();
     backupPending_ = false;
+    moveAside_ = false;
     entries_.clear();
     const char* path = loadedFrom_.c_str();
 
+    // A writer killed between creating its temporary and renaming it leaves the temporary behind.
+    if (size_t stale = FileSystem::instance().removeStaleTemporaries(loadedFrom_))
+        logInfo("KeyValueStore: removed %zu stale temporary file(s) of \"%s\"", stale, path);
+
     struct stat st {};
     if (::stat(path, &st) != 0) {
-        logInfo("KeyValueStore: \"%s\" not found, using defaults", path);
+        if (errno == ENOENT)
+            logInfo("KeyValueStore: \"%s\" not found, using defaults", path);
+        else  // e.g. a folder on the way that may not be searched: the file may well be there
+            logWarn("KeyValueStore: cannot reach \"%s\": %s; using defaults", path, std::strerror(errno));
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -323,6 +334,15 @@ bool KeyValueStore::load() {
         return false;
     }
     std::ifstream in(loadedFrom_, std::ios::binary);
+    if (!in.is_open()) {
+        // Unreadable, not damaged (no permission): a copy cannot be made, so the next flush moves
+        // the original aside instead of writing over keys it could not read.
+        logWarn("KeyValueStore: cannot open \"%s\": %s; using defaults; it is kept as \"%s.corrupt\"", path,
+                std::strerror(errno), path);
+        backupPending_ = true;
+        moveAside_ = true;
+        return false;
+    }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
         logWarn("KeyValueStore: cannot read \"%s\", using defaults; it is kept as \"%s.corrupt\"", path,
@@ -358,8 +378,13 @@ bool KeyValueStore::flush() {
         // Keep the damaged original for a human to look at; the readable keys are in memory.
         backupPending_ = false;
         std::error_code ec;
-        std::filesystem::copy_file(loadedFrom_, loadedFrom_ + ".corrupt",
-                                   std::filesystem::copy_options::overwrite_existing, ec);
+        const std::string aside = loadedFrom_ + ".corrupt";
+        if (moveAside_)
+            std::filesystem::rename(loadedFrom_, aside, ec);
+        else
+            std::filesystem::copy_file(loadedFrom_, aside, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+        moveAside_ = false;
         if (ec)
             logWarn("KeyValueStore: cannot keep \"%s.corrupt\": %s", loadedFrom_.c_str(),
                     ec.message().c_str());

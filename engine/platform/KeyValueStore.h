@@ -8,8 +8,10 @@
 // round-trip form, so a float or double reads back bit for bit.
 //
 // The file is read on first use. A missing file, an unreadable file or unreadable lines give
-// defaults for what could not be read and one log line; every readable key is kept and written
-// back by the next flush, and a damaged file is first copied beside itself as "<file>.corrupt".
+// defaults for what could not be read and one log line saying which it was; every readable key is
+// kept and written back by the next flush, and a damaged file is first copied beside itself as
+// "<file>.corrupt" (one that cannot be opened is moved there). Reading also removes temporaries
+// that a writer killed mid-flush left beside the file.
 // flush() writes atomically (temporary file, then rename). Single-threaded (the GL thread).
 #include <map>
 #include <string>
@@ -85,6 +87,7 @@ class KeyValueStore {
     std::string loadedFrom_;  // the file the entries came from
     bool loaded_ = false;
     bool backupPending_ = false;  // the file on disk is damaged: copy it aside before replacing
+    bool moveAside_ = false;      // ... or, unreadable, rename it aside (no copy can be made)
     std::map<std::string, Entry> entries_;
 };
 

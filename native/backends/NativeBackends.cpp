@@ -8,13 +8,13 @@
 #include "engine/platform/Inflater.h"
 #include "engine/platform/PlistParser.h"
 #include "engine/platform/pugixml/PugixmlPlistParser.h"
-#include "engine/platform/stb/StbImageCodec.h"
 #include "engine/platform/zlib/ZlibInflater.h"
 #include "engine/render/font/FontRasterizer.h"
 #include "engine/render/font/freetype/FreeTypeRasterizer.h"
+#include "native/backends/NativeImageCodec.h"
 
 void installNativeBackends() {
-    vx::ImageCodec::install(std::make_shared<vx::StbImageCodec>());
+    vx::ImageCodec::install(std::make_shared<NativeImageCodec>());
     vx::PlistParser::install(std::make_shared<vx::PugixmlPlistParser>());
     vx::Inflater::install(std::make_shared<vx::ZlibInflater>());
     vx::FontRasterizer::install(std::make_unique<vx::FreeTypeRasterizer>());

@@ -50,15 +50,20 @@ TouchScript salonPlay(const std::string& shotsDir) {
     return s;
 }
 
-TouchScript wholeGamePlay(const std::string& shotsDir) {
-    TouchScript s(shotsDir);
-    toGirlSelection(s);
+void salonAndWardrobeRound(TouchScript& s) {
     playSalon(s);
     s.note("next: the wardrobe, through the flip");
     s.tap({80, 720}).wait(1.0f);
     wardrobe(s);
-    s.note("the level button: back to the girl selection, then lucy and the salon again");
+    s.note("the level button: back to the girl selection");
     s.tap({80, 850}).wait(1.5f);
+}
+
+TouchScript wholeGamePlay(const std::string& shotsDir) {
+    TouchScript s(shotsDir);
+    toGirlSelection(s);
+    salonAndWardrobeRound(s);
+    s.note("lucy and the salon again");
     s.tap({600, 250}).wait(1.5f);
     s.dump();
     return s;

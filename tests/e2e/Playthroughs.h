@@ -10,6 +10,9 @@
 namespace vxe2e {
 
 TouchScript salonPlay(const std::string& shotsDir);
+// From the girl selection: anna's salon, next, the wardrobe (an item of every category), and the
+// level button back to the girl selection. The whole game plays it once; the soak bench loops it.
+void salonAndWardrobeRound(TouchScript& s);
 TouchScript wholeGamePlay(const std::string& shotsDir);
 
 }  // namespace vxe2e

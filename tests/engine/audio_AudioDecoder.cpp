@@ -127,6 +127,8 @@ TEST(AudioDecoder, BadFilesAreRefusedWithAReason) {
         {"text.ogg", "this is not a sound file\n"},
         {"header-only.wav", wavBytes({}, 44100, 1)},
         {"cut-header.m4a", mp3Bytes.substr(0, 3)},  // a few bytes under the wrong extension
+        {"553MHz.wav",
+         wavBytes(std::vector<int16_t>(400, 1000), 553649278, 1)},  // the fuzzer's: seconds of CPU
     };
     for (const Case& c : cases) {
         tmp.write(c.name, c.bytes);

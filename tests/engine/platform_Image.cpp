@@ -99,6 +99,60 @@ TEST(Image, CorruptOrHostileBytesFailWithOneLine) {
     }
 }
 
+// Files made to hurt a decoder: each fails cleanly with one line (and, under the sanitizers, no
+// read or write out of bounds). The first is the 9 bytes that made stb_image write past a
+// Huffman table.
+TEST(Image, CraftedJpegAndPngFilesFailWithOneLine) {
+    std::vector<uint8_t> jpg;
+    {
+        const int w = 32, h = 16;
+        std::vector<uint8_t> rgb(size_t(w) * h * 3, 128);
+        ASSERT_TRUE(stbi_write_jpg_to_func(appendTo, &jpg, w, h, 3, rgb.data(), 90));
+    }
+    using Bytes = std::vector<uint8_t>;
+    Bytes bogusCounts = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x33, 0x00};  // 16 counts of 32: 512 codes
+    for (int i = 0; i < 16; ++i) bogusCounts.push_back(0x20);
+    for (int i = 0; i < 32; ++i) bogusCounts.push_back(uint8_t(i));
+    bogusCounts.insert(bogusCounts.end(), {0xFF, 0xD9});
+    Bytes hugeFrame = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x03,
+                       0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01, 0xFF, 0xD9};
+    Bytes cutJpeg(jpg.begin(), jpg.begin() + jpg.size() * 2 / 3);
+    Bytes noisyJpeg = jpg;  // the entropy-coded data overwritten halfway through
+    for (size_t i = noisyJpeg.size() / 2; i + 2 < noisyJpeg.size(); ++i) noisyJpeg[i] = uint8_t(i * 37);
+    Bytes png = vx::encodePng(makeImage(4, 4));
+    Bytes badCrc = png;
+    badCrc[30] ^= 0xFF;  // inside IHDR's CRC
+    Bytes zeroWide = png;
+    zeroWide[16] = zeroWide[17] = zeroWide[18] = zeroWide[19] = 0;
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"nine.jpg", {0xFF, 0xD8, 0xFF, 0xC4, 0x0A, 0x00, 0x00, 0xC4, 0xC4}},
+        {"bogus-huffman.jpg", bogusCounts},
+        {"huge-frame.jpg", hugeFrame},
+        {"only-markers.jpg", {0xFF, 0xD8, 0xFF, 0xD9}},
+        {"cut.jpg", cutJpeg},
+        {"noisy.jpg", noisyJpeg},
+        {"bad-crc.png", badCrc},
+        {"zero-wide.png", zeroWide},
+        {"signature-only.png", Bytes(png.begin(), png.begin() + 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxtest::LogCapture log;
+        Image img;
+        EXPECT_FALSE(vx::decodeImage(c.bytes.data(), c.bytes.size(), img, c.what));
+        EXPECT_TRUE(img.empty());
+        ASSERT_EQ(log.records().size(), 1u);
+        EXPECT_NE(log.texts()[0].find(std::string("\"") + c.what + "\""), std::string::npos)
+            << log.texts()[0];
+    }
+    Image whole;
+    EXPECT_TRUE(vx::decodeImage(jpg.data(), jpg.size(), whole, "whole.jpg"));  // the source is fine
+}
+
 class ImageFileTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -231,6 +235,120 @@ TEST_F(KeyValueStoreTest, DamagedFilesGiveDefaultsAndKeepEveryReadableKey) {
             EXPECT_EQ(dir.read("settings.kv.corrupt"), c.content);
         else
             EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.kv"});
+    }
+}
+
+// A pid that surely names no process: a child that has exited and been reaped.
+pid_t deadPid() {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(KeyValueStoreTest, StartUpRemovesTemporariesThatKilledWritersLeft) {
+    kv().setIntegerForKey("kept", 7);
+    ASSERT_TRUE(kv().flush());
+    const std::string dead = std::to_string(deadPid());
+    const std::string own = std::to_string(::getpid());
+    const std::vector<std::string> stale = {
+        "settings.kv.tmp." + dead + ".0", "settings.kv.tmp." + dead + ".12", "settings.kv.tmp." + own + ".3",
+        "settings.kv.tmp.99999999999999999999.1"};
+    const std::vector<std::string> others = {
+        "settings.kv.corrupt",
+        "settings.kv.tmp.1.0",  // pid 1 is always running: another writer may be mid-flush
+        "settings.kv.tmp.x.1",         "settings.kv.tmp." + dead, "settings.kv.tmp." + dead + ".1.2",
+        "other.kv.tmp." + dead + ".0",
+    };
+    for (const auto& name : stale) tmp.write(name, "int kept=");  // half-written
+    for (const auto& name : others) tmp.write(name, "x");
+
+    vxtest::LogCapture log;
+    reopen();
+    EXPECT_EQ(kv().getIntegerForKey("kept"), 7);
+    EXPECT_EQ(log.count("removed 4 stale temporary file(s)"), 1u);
+    std::vector<std::string> expected = others;
+    expected.push_back("settings.kv");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tmp.list(), expected);
+
+    log.clear();
+    reopen();
+    EXPECT_EQ(kv().getIntegerForKey("kept"), 7);
+    EXPECT_EQ(log.records().size(), 0u);  // nothing left to remove, nothing to say
+}
+
+// Runs `body` in a child process that cannot read past file permissions (as "nobody" when the
+// tests run as root, who ignores them) and answers what it wrote to `out`.
+std::string asUnprivilegedChild(const std::function<void(std::string& out)>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string out;
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            out = "cannot drop privileges";
+        else
+            body(out);
+        (void)!::write(fds[1], out.data(), out.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    ::close(fds[0]);
+    ::waitpid(pid, nullptr, 0);
+    return out;
+}
+
+TEST_F(KeyValueStoreTest, AFileThatMayNotBeReadIsReportedAsSuchAndKept) {
+    namespace fs = std::filesystem;
+    const std::string original = "bool Ad_Gravity_Bottom=true\n";
+    struct Case {
+        const char* what;
+        std::string file;   // relative to the temp dir
+        std::string chmod;  // what loses its permissions
+        const char* line;
+        bool flushes;  // the folder is writable: the new file replaces it, the original set aside
+    } cases[] = {
+        {"file without read permission", "data/settings.kv", "data/settings.kv",
+         "cannot open \"%s\": Permission denied; using defaults", true},
+        {"folder that may not be searched", "data/locked/settings.kv", "data/locked",
+         "cannot reach \"%s\": Permission denied; using defaults", false},
+    };
+    fs::permissions(tmp.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(tmp.file("data"));
+        tmp.write(c.file, original);
+        for (const auto& p : fs::recursive_directory_iterator(tmp.file("data")))
+            (void)::chown(p.path().c_str(), 65534, 65534);
+        (void)::chown(tmp.file("data").c_str(), 65534, 65534);
+        fs::permissions(tmp.file(c.chmod), fs::perms::none);
+        const std::string path = tmp.file(c.file);
+
+        std::string out = asUnprivilegedChild([&](std::string& text) {
+            vxtest::LogCapture log;
+            kv().setFilePath(path);
+            kv().setIntegerForKey("added", 1);
+            text = kv().flush() ? "flushed\n" : "not flushed\n";
+            for (const auto& line : log.texts()) text += line + "\n";
+        });
+        char expectedLine[512];
+        std::snprintf(expectedLine, sizeof expectedLine, c.line, path.c_str());
+        EXPECT_NE(out.find(expectedLine), std::string::npos) << out;
+        EXPECT_EQ(out.find("not found"), std::string::npos) << out;
+
+        fs::permissions(tmp.file(c.chmod), fs::perms::owner_all);
+        if (c.flushes) {
+            EXPECT_EQ(out.substr(0, 8), "flushed\n") << out;
+            EXPECT_EQ(tmp.read(c.file + ".corrupt"), original);  // the unread keys are not lost
+            EXPECT_NE(tmp.read(c.file).find("int added=1\n"), std::string::npos);
+        } else {
+            EXPECT_EQ(tmp.read(c.file), original);
+        }
     }
 }
 

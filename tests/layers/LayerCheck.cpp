@@ -77,6 +77,8 @@ struct Backend {
 
 const std::vector<Backend> kBackends = {
     {"engine/platform/stb", "engine_stb", "stb_image, stb_image_write"},
+    {"engine/platform/libpng", "engine_libpng", "libpng"},
+    {"engine/platform/libjpeg", "engine_libjpeg", "libjpeg-turbo"},
     {"engine/platform/pugixml", "engine_pugixml", "pugixml"},
     {"engine/platform/zlib", "engine_zlib", "zlib"},
     {"engine/platform/egl", "engine_egl", "EGL"},

@@ -20,6 +20,9 @@ namespace vx {
 
 namespace {
 
+// Above the fastest rate any recording uses (768 kHz).
+constexpr int kMaxSampleRate = 768000;
+
 // A damaged file can make every packet fail; after this many failures in a row the stream ends.
 constexpr int kMaxErrorsInRow = 64;
 
@@ -90,6 +93,10 @@ bool FfmpegDecoder::openInput(std::string* error) {
     if (!codec_) return fail("out of memory");
     r = avcodec_parameters_to_context(codec_, stream->codecpar);
     if (r < 0) return fail("bad codec parameters: " + ffmpegError(r));
+    // No sound file runs faster than this; a header claiming more (a 550-byte WAV at 553 MHz)
+    // would have the resampler spend seconds of CPU on nothing.
+    if (codec_->sample_rate > kMaxSampleRate)
+        return fail("sample rate " + std::to_string(codec_->sample_rate) + " Hz is beyond any sound file's");
     codec_->pkt_timebase = stream->time_base;
     codec_->thread_count = 1;
     r = avcodec_open2(codec_, codec, nullptr);
@@ -236,7 +243,7 @@ void FfmpegDecoder::reportDamageAtEnd() {
 
 bool FfmpegDecoder::ensureResampler(const AVFrame* frame) {
     const int channels = frame->ch_layout.nb_channels;
-    if (channels <= 0 || frame->sample_rate <= 0) return false;
+    if (channels <= 0 || frame->sample_rate <= 0 || frame->sample_rate > kMaxSampleRate) return false;
     if (swr_ && swrRate_ == frame->sample_rate && swrFormat_ == frame->format && swrChannels_ == channels)
         return true;
     swr_free(&swr_);

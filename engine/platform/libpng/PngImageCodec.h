@@ -1,0 +1,16 @@
+#pragma once
+// PNG pictures through libpng (its simplified API), made and fuzzed for untrusted files. It
+// decodes PNG only; NativeImageCodec (native/backends) hands JPEG to JpegImageCodec.
+#include "engine/platform/ImageCodec.h"
+
+namespace vx {
+
+class PngImageCodec : public ImageCodec {
+  public:
+    bool decode(const uint8_t* data, size_t size, Image& out, std::string& error) const override;
+    bool encodePng(const Image& image, std::vector<uint8_t>& out) const override;
+    // Whether the bytes start with the PNG signature.
+    static bool isPng(const uint8_t* data, size_t size);
+};
+
+}  // namespace vx
