@@ -132,12 +132,16 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     Texture2D* texture = nullptr;
     auto& fs = FileSystem::instance();
     const std::string& name = config.textureFileName;
+    bool fileFound = false;
     if (!name.empty()) {
         const std::string dir = directoryOf(fs.findFile(plistFile));
-        if (name[0] != '/' && !dir.empty() && !fs.findFile(dir + name).empty())
+        if (name[0] != '/' && !dir.empty() && !fs.findFile(dir + name).empty()) {
+            fileFound = true;
             texture = TextureCache::instance().addImage(dir + name);
-        else if (!fs.findFile(name).empty())
+        } else if (!fs.findFile(name).empty()) {
+            fileFound = true;
             texture = TextureCache::instance().addImage(name);
+        }
     }
     const std::string embedded = root["textureImageData"].asString();
     if (!texture && !embedded.empty()) {
@@ -160,7 +164,15 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
             }
         }
     }
-    if (!texture)
+    // The picture file is only probed for above (the pack's plists may name an absent file on
+    // purpose and embed the picture instead), so a file that is neither there nor embedded is named
+    // here; one that is there but broken was named by the decoder.
+    if (!texture && !name.empty() && !fileFound)
+        logWarn(
+            "ParticleSystem: \"%s\" has no usable texture (\"%s\" not found, none embedded); its particles "
+            "are not drawn",
+            plistFile.c_str(), name.c_str());
+    else if (!texture)
         logWarn("ParticleSystem: \"%s\" has no usable texture; its particles are not drawn",
                 plistFile.c_str());
 

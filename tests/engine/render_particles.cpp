@@ -200,6 +200,8 @@ TEST_F(ParticleTest, EmbeddedTexturesGzippedOrPlainAndFilesBesideThePlist) {
         ASSERT_NE(ps, nullptr);  // a missing texture does not lose the system
         EXPECT_EQ(ps->getTexture() != nullptr, c.textured);
         if (!c.textured) EXPECT_GE(log.count("texture"), 1u);
+        // A picture file neither present nor embedded is named, so a missing file is traceable.
+        if (!c.textured && c.data.empty()) EXPECT_EQ(log.count("\"" + tex + "\" not found"), 1u);
     }
 }
 
