@@ -1,0 +1,511 @@
+// The phone's budget, every goal with its figure, in one run:
+//
+//   bench_budget [--rounds N] [--only SECTION]     (release build; README's tables show the figures)
+//
+// Sections (each measured in child processes, so one does not inherit another's memory or caches):
+//   scenes     the whole game in this program with GL: draw calls, quads and textureBytes of every
+//              frame, the most per scene (a tool held or not, every wardrobe column)
+//   salon      the salon's steady frame (page 1, nothing touched) against an SFML 2.5 program
+//              drawing the same sprites one draw per sprite (bench_sfml_peer), on the same Mesa
+//              llvmpipe, rounds alternating between the two; the ratio of the medians
+//   entry      the wardrobe entered from the salon on two cores (taskset -c 0,1): the tap's frame
+//              and the slowest frame after it, median of N runs
+//   memory     peak RSS of the headless driver with GL from the splash to the wardrobe with every
+//              column opened (and the whole game, for the record)
+//   realtime   the whole-game script through the headless driver, with GL and with --no-gl: game
+//              time over wall time
+//
+// Internal modes (run by the sections): --child scenes | salon-frames N | record DIR | entry.
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Playthroughs.h"
+#include "SalonPlay.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "hosts/common/HostPaths.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using namespace vxbench;
+using vxe2e::Pt;
+using vxe2e::TouchScript;
+
+// --- Scripts
+
+// Anna's salon with page 1 of the strip slid in.
+TouchScript toSalon() {
+    TouchScript s;
+    vxe2e::toGirlSelection(s);
+    s.tap({600, 680}).frames(1).wait(2.3f);
+    return s;
+}
+
+// From the salon: next, the flip into the wardrobe, then every column opened in turn (the shelf
+// paged as a child pages it), an item of each worn.
+void wardrobeColumns(TouchScript& s) {
+    s.tap({80, 720}).wait(1.2f);
+    const Pt shelfNext = {700, 160};
+    struct Column {
+        Pt button, item;
+        bool pageFirst;
+    };
+    const Column columns[] = {
+        {{90, 60}, {690, 610}, false},  {{230, 60}, {720, 600}, false}, {{370, 60}, {710, 625}, false},
+        {{510, 60}, {690, 680}, false}, {{650, 60}, {690, 580}, false}, {{90, 60}, {700, 550}, true},
+        {{230, 60}, {690, 580}, false}, {{370, 60}, {690, 520}, false}, {{510, 60}, {720, 580}, false},
+        {{650, 60}, {720, 460}, false}, {{290, 60}, {720, 580}, true},  {{430, 60}, {720, 740}, false},
+    };
+    for (const Column& c : columns) {
+        if (c.pageFirst) s.tap(shelfNext).wait(0.3f);
+        s.tap(c.button).wait(0.3f).tap(c.item).wait(0.3f);
+    }
+}
+
+// Dumps and screenshots dropped: the figures are the game's, not the driver's reports.
+std::string withoutReports(const std::string& text) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("dump", 0) == 0 || line.rfind("screenshot", 0) == 0) continue;
+        out += line + "\n";
+    }
+    return out;
+}
+
+// --- Child processes
+
+std::string g_self;  // this program
+
+struct ChildResult {
+    int status = -1;
+    std::string out;
+    long maxRssKb = 0;
+    double seconds = 0;
+};
+
+// Runs argv (stdin from `input`, "" for none) and collects its stdout; the child's peak RSS comes
+// from the kernel's accounting of it.
+ChildResult runChild(const std::vector<std::string>& argv, const std::string& input = "") {
+    ChildResult r;
+    int out[2], in[2];
+    if (::pipe(out) != 0 || ::pipe(in) != 0) return r;
+    const double t0 = now();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::close(in[1]);
+        ::close(out[0]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        std::perror("bench_budget: exec");
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    // The input is written by a process of its own, so neither pipe fills while the other waits.
+    pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(out[0]);
+        size_t done = 0;
+        while (done < input.size()) {
+            ssize_t n = ::write(in[1], input.data() + done, input.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(in[1]);
+    char buf[65536];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) r.out.append(buf, size_t(n));
+    ::close(out[0]);
+    struct rusage usage {};
+    ::wait4(pid, &r.status, 0, &usage);
+    ::waitpid(writer, nullptr, 0);
+    r.seconds = now() - t0;
+    r.maxRssKb = usage.ru_maxrss;
+    return r;
+}
+
+// "key value..." lines a child printed.
+std::map<std::string, std::string> keyed(const std::string& out) {
+    std::map<std::string, std::string> m;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const size_t sp = line.find(' ');
+        if (sp != std::string::npos) m[line.substr(0, sp)] = line.substr(sp + 1);
+    }
+    return m;
+}
+
+double number(const std::map<std::string, std::string>& m, const std::string& key) {
+    auto it = m.find(key);
+    return it == m.end() ? -1 : std::atof(it->second.c_str());
+}
+
+std::string driverPath() {
+    return std::string(VX_BINARY_DIR) + "/hosts/headless/vexorial-headless";
+}
+
+std::string peerPath() {
+    return std::string(VX_BINARY_DIR) + "/bench/bench_sfml_peer";
+}
+
+// --- The goals table
+
+struct Goal {
+    std::string what, figure, limit;
+    bool met;
+};
+std::vector<Goal> g_goals;
+
+void goal(const std::string& what, double figure, const char* unit, double limit, bool atMost) {
+    char f[64], l[64];
+    std::snprintf(f, sizeof f, "%.2f %s", figure, unit);
+    std::snprintf(l, sizeof l, "%s %.2f %s", atMost ? "<=" : ">=", limit, unit);
+    g_goals.push_back({what, f, l, figure >= 0 && (atMost ? figure <= limit : figure >= limit)});
+}
+
+// --- Child: the whole game, every frame's figures
+
+int childScenes() {
+    GameHarness game;
+    if (!game.start(true)) {
+        std::fprintf(stderr, "bench_budget: no GL\n");
+        return 1;
+    }
+    game.play(withoutReports(vxe2e::wholeGamePlay("").text()));
+    struct Most {
+        unsigned drawCalls = 0, quads = 0, frames = 0;
+        size_t textureBytes = 0;
+        std::vector<double> draws;
+    };
+    std::map<std::string, Most> most;
+    for (const FrameRecord& r : game.records()) {
+        Most& m = most[r.scene.empty() ? "(none)" : r.scene];
+        m.drawCalls = std::max(m.drawCalls, r.stats.drawCalls);
+        m.quads = std::max(m.quads, r.stats.quads);
+        m.textureBytes = std::max(m.textureBytes, r.stats.textureBytes);
+        m.draws.push_back(r.stats.drawCalls);
+        ++m.frames;
+    }
+    for (auto& [scene, m] : most)
+        std::printf("scene %s %u %.0f %u %zu %u\n", scene.c_str(), m.drawCalls, median(m.draws), m.quads,
+                    m.textureBytes, m.frames);
+    game.stop();
+    return 0;
+}
+
+// --- Child: the salon's steady frame
+
+int childSalonFrames(int frames) {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    game.play(toSalon().text());
+    game.frames(30);  // settled
+    game.clearRecords();
+    game.frames(frames);
+    std::vector<double> ms;
+    for (const FrameRecord& r : game.records()) ms.push_back(r.ms);
+    std::printf("frameMs %.4f\n", median(ms));
+    std::printf("drawCalls %u\n", game.records().back().stats.drawCalls);
+    std::printf("quads %u\n", game.records().back().stats.quads);
+    game.stop();
+    return 0;
+}
+
+// Records what one frame draws into the window, as the SFML peer reads it: each texture as a PNG
+// file (the pack's own file when the texture is one), then one line per quad or triangle list.
+class Recorder : public vx::Renderer {
+  public:
+    explicit Recorder(vx::GLRenderer& inner) : inner_(inner) {}
+    struct Draw {
+        vx::Texture2D* texture;
+        vx::BlendFunc blend;
+        std::vector<vx::Vertex> vertices;  // a quad as bl, br, tl, tr; else triangles
+        bool quad;
+    };
+    std::vector<Draw> draws;
+
+    void beginFrame(vx::Size view, vx::Size world) override {
+        stats_ = vx::FrameStats{};
+        inner_.beginFrame(view, world);
+    }
+    void endFrame() override {
+        inner_.endFrame();
+        lastStats_ = inner_.lastFrameStats();
+    }
+    void clear(vx::Color4F c) override { inner_.clear(c); }
+    void drawQuad(vx::Texture2D* t, const vx::Quad& q, vx::BlendFunc b) override {
+        if (depth_ == 0 && mask_ == vx::ColorMask::all())
+            draws.push_back({t, b, {q.bl, q.br, q.tl, q.tr}, true});
+        inner_.drawQuad(t, q, b);
+    }
+    void drawTriangles(vx::Texture2D* t, const vx::Vertex* v, size_t n, vx::BlendFunc b) override {
+        if (depth_ == 0 && mask_ == vx::ColorMask::all()) draws.push_back({t, b, {v, v + n}, false});
+        inner_.drawTriangles(t, v, n, b);
+    }
+    void setColorMask(vx::ColorMask m) override {
+        mask_ = m;
+        inner_.setColorMask(m);
+    }
+    void beginTarget(vx::Texture2D* t, vx::Rect area) override {
+        ++depth_;
+        inner_.beginTarget(t, area);
+    }
+    void endTarget() override {
+        --depth_;
+        inner_.endTarget();
+    }
+    bool readFramebuffer(vx::Image& out) override { return inner_.readFramebuffer(out); }
+    bool readTexture(vx::Texture2D* t, vx::Image& out) override { return inner_.readTexture(t, out); }
+
+  private:
+    vx::GLRenderer& inner_;
+    int depth_ = 0;
+    vx::ColorMask mask_ = vx::ColorMask::all();
+};
+
+int childRecord(const std::string& dir) {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    game.play(toSalon().text());
+    game.frames(30);
+    Recorder recorder(*game.gl());
+    vx::Renderer::setCurrent(&recorder);
+    game.frames(1);
+    vx::Renderer::setCurrent(game.gl());
+
+    std::filesystem::create_directories(dir);
+    std::ofstream out(dir + "/scene.txt");
+    out << "size 768 1024\n";
+    std::map<vx::Texture2D*, int> ids;
+    for (const auto& d : recorder.draws) {
+        if (!d.texture || ids.count(d.texture)) continue;
+        const int id = int(ids.size());
+        ids[d.texture] = id;
+        std::string path =
+            d.texture->key().empty() ? "" : vx::FileSystem::instance().findFile(d.texture->key());
+        if (path.empty()) {
+            vx::Image picture;
+            path = dir + "/texture" + std::to_string(id) + ".png";
+            if (!game.gl()->readTexture(d.texture, picture) || !vx::savePng(picture, path)) {
+                std::fprintf(stderr, "bench_budget: cannot keep texture %d (%s)\n", id,
+                             d.texture->key().c_str());
+                path.clear();
+            }
+        }
+        out << "texture " << id << " " << d.texture->pixelsWide() << " " << d.texture->pixelsHigh() << " "
+            << path << "\n";
+    }
+    for (const auto& d : recorder.draws) {
+        out << (d.quad ? "quad " : "triangles ") << (d.texture ? ids[d.texture] : -1) << " " << d.blend.src
+            << " " << d.blend.dst << " " << d.vertices.size();
+        for (const vx::Vertex& v : d.vertices)
+            out << " " << v.pos.x << " " << v.pos.y << " " << v.uv.x << " " << v.uv.y << " " << int(v.color.r)
+                << " " << int(v.color.g) << " " << int(v.color.b) << " " << int(v.color.a);
+        out << "\n";
+    }
+    std::printf("draws %zu\n", recorder.draws.size());
+    std::printf("textures %zu\n", ids.size());
+    game.stop();
+    return 0;
+}
+
+// --- Child: into the wardrobe
+
+int childEntry() {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    game.play(toSalon().text());
+    game.frames(30);
+    game.clearRecords();
+    TouchScript s;
+    s.tap({80, 720}).wait(1.5f);
+    game.play(s.text());
+    const auto& r = game.records();
+    if (r.empty()) return 1;
+    double later = 0;
+    long slowest = 0;
+    for (size_t i = 1; i < r.size(); ++i)
+        if (r[i].ms > later) {
+            later = r[i].ms;
+            slowest = long(i);
+        }
+    std::printf("tapMs %.3f\n", r[0].ms);
+    std::printf("laterMaxMs %.3f\n", later);
+    std::printf("laterMaxFrame %ld\n", slowest);
+    std::string all;
+    for (const FrameRecord& f : r) all += std::to_string(int(f.ms + 0.5)) + ",";
+    std::printf("frames %s\n", all.c_str());
+    game.stop();
+    return 0;
+}
+
+// --- Sections
+
+void sectionScenes() {
+    std::printf("\n== Draw calls, quads and textureBytes per scene (whole game with GL, every frame)\n");
+    ChildResult r = runChild({g_self, "--child", "scenes"});
+    std::printf("%-16s %10s %10s %10s %14s %7s\n", "scene", "maxDraws", "medDraws", "maxQuads", "maxTexBytes",
+                "frames");
+    unsigned worst = 0;
+    double salonBytes = -1, wardrobeBytes = -1;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        char name[128];
+        unsigned draws = 0, quads = 0, frames = 0;
+        double med = 0;
+        size_t bytes = 0;
+        if (std::sscanf(line.c_str(), "scene %127s %u %lf %u %zu %u", name, &draws, &med, &quads, &bytes,
+                        &frames) != 6)
+            continue;
+        std::printf("%-16s %10u %10.0f %10u %14.1f %7u\n", name, draws, med, quads, double(bytes) / 1e6,
+                    frames);
+        if (std::strcmp(name, "transition") != 0) worst = std::max(worst, draws);
+        if (std::strcmp(name, "makeovertheam") == 0) salonBytes = double(bytes) / 1e6;
+        if (std::strcmp(name, "Dressup") == 0) wardrobeBytes = double(bytes) / 1e6;
+    }
+    goal("draw calls per frame, every scene (most of any frame)", worst, "", 12, true);
+    goal("textureBytes, salon (most of any frame)", salonBytes, "MB", 16, true);
+    goal("textureBytes, wardrobe (most of any frame)", wardrobeBytes, "MB", 20, true);
+}
+
+void sectionSalon(int rounds) {
+    std::printf("\n== Salon steady frame against SFML 2.5 (one draw per sprite), rounds alternating\n");
+    const std::string dir = vx::host::HostPaths::makeTempDir("vexorial-peer");
+    ChildResult rec = runChild({g_self, "--child", "record", dir});
+    auto recorded = keyed(rec.out);
+    std::printf("recorded %s draws of %s textures\n", recorded["draws"].c_str(),
+                recorded["textures"].c_str());
+    std::vector<std::string> peer = {peerPath(), dir + "/scene.txt", "120"};
+    if (!std::getenv("DISPLAY"))
+        peer.insert(peer.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1024x1024x24"});
+    std::vector<double> ours, theirs;
+    std::string peerRenderer;
+    for (int i = 0; i < rounds; ++i) {
+        auto a = keyed(runChild({g_self, "--child", "salon-frames", "120"}).out);
+        auto b = keyed(runChild(peer).out);
+        ours.push_back(number(a, "frameMs"));
+        theirs.push_back(number(b, "frameMs"));
+        peerRenderer = b["renderer"];
+        std::printf("round %d: ours %.3f ms (%s draw calls, %s quads), SFML %.3f ms (%s draws)\n", i + 1,
+                    ours.back(), a["drawCalls"].c_str(), a["quads"].c_str(), theirs.back(),
+                    b["draws"].c_str());
+    }
+    std::printf("SFML peer on: %s\n", peerRenderer.c_str());
+    const double ratio = median(theirs) > 0 ? median(ours) / median(theirs) : -1;
+    std::printf("median: ours %.3f ms, SFML %.3f ms\n", median(ours), median(theirs));
+    goal("salon steady frame / SFML 2.5 frame", ratio, "x", 0.85, true);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void sectionEntry(int rounds) {
+    std::printf("\n== Into the wardrobe on two cores (taskset -c 0,1), %d runs\n", rounds);
+    std::vector<double> taps, later;
+    for (int i = 0; i < rounds; ++i) {
+        auto m = keyed(runChild({"taskset", "-c", "0,1", g_self, "--child", "entry"}).out);
+        taps.push_back(number(m, "tapMs"));
+        later.push_back(number(m, "laterMaxMs"));
+        std::printf("run %d: tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); frames: %s\n",
+                    i + 1, taps.back(), later.back(), m["laterMaxFrame"].c_str(), m["frames"].c_str());
+    }
+    goal("wardrobe entry: the tap's frame (median)", median(taps), "ms", 25, true);
+    goal("wardrobe entry: slowest later frame (median)", median(later), "ms", 20, true);
+}
+
+void sectionMemory() {
+    std::printf("\n== Peak RSS of the headless driver with GL\n");
+    TouchScript toWardrobe = toSalon();
+    wardrobeColumns(toWardrobe);
+    toWardrobe.line("stats");
+    ChildResult w = runChild({driverPath(), "--script", "-"}, toWardrobe.text());
+    const std::string whole = withoutReports(vxe2e::wholeGamePlay("").text());
+    ChildResult g = runChild({driverPath(), "--script", "-"}, whole);
+    std::printf("to the wardrobe, every column: peak %.1f MB\n", double(w.maxRssKb) / 1024);
+    std::printf("whole game: peak %.1f MB\n", double(g.maxRssKb) / 1024);
+    const std::string lastStats = w.out.substr(w.out.rfind("{\"frame\""));
+    std::printf("wardrobe stats: %s", lastStats.c_str());
+    goal("peak RSS with GL, to the wardrobe", double(w.maxRssKb) / 1024, "MB", 160, true);
+}
+
+// The frame number of the last stats line.
+long lastFrame(const std::string& out) {
+    const size_t at = out.rfind("{\"frame\":");
+    return at == std::string::npos ? -1 : std::atol(out.c_str() + at + 9);
+}
+
+void sectionRealtime() {
+    std::printf("\n== The whole-game script through the headless driver\n");
+    const std::string script = withoutReports(vxe2e::wholeGamePlay("").text()) + "stats\n";
+    ChildResult gl = runChild({driverPath(), "--script", "-"}, script);
+    ChildResult nogl = runChild({driverPath(), "--no-gl", "--script", "-"}, script);
+    const double gameSeconds = double(lastFrame(gl.out)) / 60.0;
+    std::printf("%.1f s of game time: %.2f s wall with GL, %.3f s with --no-gl\n", gameSeconds, gl.seconds,
+                nogl.seconds);
+    goal("whole game with GL, times real time", gameSeconds / gl.seconds, "x", 6, false);
+    goal("whole game with --no-gl, times real time", gameSeconds / nogl.seconds, "x", 300, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
+    g_self = std::filesystem::canonical("/proc/self/exe").string();
+    if (argc >= 3 && std::string(argv[1]) == "--child") {
+        const std::string mode = argv[2];
+        if (mode == "scenes") return childScenes();
+        if (mode == "salon-frames" && argc >= 4) return childSalonFrames(std::atoi(argv[3]));
+        if (mode == "record" && argc >= 4) return childRecord(argv[3]);
+        if (mode == "entry") return childEntry();
+        return 2;
+    }
+    int rounds = 5;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
+        else {
+            std::fprintf(stderr,
+                         "usage: bench_budget [--rounds N] [--only scenes|salon|entry|memory|realtime]\n");
+            return 2;
+        }
+    }
+    auto wanted = [&](const char* s) { return only.empty() || only == s; };
+    if (wanted("scenes")) sectionScenes();
+    if (wanted("salon")) sectionSalon(rounds);
+    if (wanted("entry")) sectionEntry(rounds);
+    if (wanted("memory")) sectionMemory();
+    if (wanted("realtime")) sectionRealtime();
+
+    std::printf("\n== Goals\n");
+    for (const Goal& g : g_goals)
+        std::printf("%-56s %14s   goal %-14s %s\n", g.what.c_str(), g.figure.c_str(), g.limit.c_str(),
+                    g.met ? "met" : "NOT MET");
+    return 0;
+}
