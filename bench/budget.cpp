@@ -237,6 +237,8 @@ int childSalonFrames(int frames) {
 
 // Records what one frame draws into the window, as the SFML peer reads it: each texture as a PNG
 // file (the pack's own file when the texture is one), then one line per quad or triangle list.
+// It names no target area, so nodes cull nothing while it records: the peer gets every sprite the
+// scene has, as a program without culling would draw them.
 class Recorder : public vx::Renderer {
   public:
     explicit Recorder(vx::GLRenderer& inner) : inner_(inner) {}

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vx {
@@ -18,6 +19,23 @@ Renderer& Renderer::current() {
 
 void Renderer::setCurrent(Renderer* renderer) {
     g_current = renderer;
+}
+
+Rect Quad::bounds() const {
+    const float x0 = std::min({bl.pos.x, br.pos.x, tl.pos.x, tr.pos.x});
+    const float x1 = std::max({bl.pos.x, br.pos.x, tl.pos.x, tr.pos.x});
+    const float y0 = std::min({bl.pos.y, br.pos.y, tl.pos.y, tr.pos.y});
+    const float y1 = std::max({bl.pos.y, br.pos.y, tl.pos.y, tr.pos.y});
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool Renderer::culls(const Rect& box) const {
+    if (!culling_) return false;
+    const Rect* area = targetArea();
+    if (!area) return false;
+    // Written so a box with a NaN in it is never culled: it draws as it did.
+    return box.maxX() <= area->minX() || box.minX() >= area->maxX() || box.maxY() <= area->minY() ||
+           box.minY() >= area->maxY();
 }
 
 void Renderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {

@@ -8,6 +8,7 @@
 // onto its pixels.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -40,6 +41,13 @@ struct BlendFunc {
     static constexpr BlendFunc alphaBlend() { return {blend::kSrcAlpha, blend::kOneMinusSrcAlpha}; }
     static constexpr BlendFunc additive() { return {blend::kSrcAlpha, blend::kOne}; }
     static constexpr BlendFunc opaque() { return {blend::kOne, blend::kZero}; }
+    // Whether a fully transparent source (alpha 0, any colour) leaves the target as it was: the
+    // source counts for nothing (factor zero or its alpha) and the target keeps all of itself (one,
+    // or one minus the source's alpha). Such a draw can be skipped without a pixel changing.
+    constexpr bool transparentLeavesTarget() const {
+        return (src == blend::kZero || src == blend::kSrcAlpha) &&
+               (dst == blend::kOne || dst == blend::kOneMinusSrcAlpha);
+    }
 };
 
 struct Vertex {
@@ -50,6 +58,8 @@ struct Vertex {
 
 struct Quad {
     Vertex bl, br, tl, tr;
+    // The axis-aligned box round the four corners.
+    Rect bounds() const;
 };
 
 // A vertex lifted off the plane (3D grid effects, flips, page turns). z is in world units towards
@@ -115,31 +125,62 @@ class Renderer {
     // A texture whose GPU copy this renderer made (Texture2D::Gpu::owner) is going: free the copy.
     virtual void releaseTexture(Texture2D* texture) {}
 
+    // Culling, asked by nodes before they submit: true when a world box misses the target being
+    // drawn (the frame, or the area of the render-target pass under way), so nothing of it could
+    // land on a pixel. Touching an edge is missing it: a pixel is covered only when its centre lies
+    // inside. Outside any frame or pass, or with culling turned off, nothing is culled.
+    bool culls(const Rect& worldBox) const;
+    // On by default; tests and benchmarks turn it off to compare pictures and to draw what a
+    // program without culling draws.
+    void setCulling(bool enabled) { culling_ = enabled; }
+    bool isCulling() const { return culling_; }
+
     void countNode() { ++stats_.nodes; }
     const FrameStats& lastFrameStats() const { return lastStats_; }
     FrameStats& frameStats() { return stats_; }
 
   protected:
+    // The world area of the target drawn into now, or null when none is open.
+    virtual const Rect* targetArea() const { return nullptr; }
+
     FrameStats stats_;      // the frame being recorded
     FrameStats lastStats_;  // the last finished frame
+
+  private:
+    bool culling_ = true;
 };
 
 // Logic tests and hosts without GL: counts what would be drawn, draws nothing.
 class NullRenderer : public Renderer {
   public:
     bool isNull() const override { return true; }
-    void beginFrame(Size, Size) override { stats_ = FrameStats{}; }
-    void endFrame() override { lastStats_ = stats_; }
+    void beginFrame(Size, Size worldSize) override {
+        stats_ = FrameStats{};
+        areas_.assign(1, Rect(0, 0, worldSize.width, worldSize.height));
+    }
+    void endFrame() override {
+        lastStats_ = stats_;
+        areas_.clear();
+    }
     void clear(Color4F) override {}
     void drawQuad(Texture2D*, const Quad&, BlendFunc) override { ++stats_.quads; }
     void drawTriangles(Texture2D*, const Vertex*, size_t count, BlendFunc) override {
         stats_.triangles += unsigned(count / 3);
     }
     void setColorMask(ColorMask) override {}
-    void beginTarget(Texture2D*, Rect) override {}
-    void endTarget() override {}
+    void beginTarget(Texture2D*, Rect worldArea) override { areas_.push_back(worldArea); }
+    void endTarget() override {
+        if (!areas_.empty()) areas_.pop_back();
+    }
     bool readFramebuffer(Image&) override { return false; }
     bool readTexture(Texture2D*, Image&) override { return false; }
+
+  protected:
+    // Counts what the GL renderer would draw, so it culls against the same areas.
+    const Rect* targetArea() const override { return areas_.empty() ? nullptr : &areas_.back(); }
+
+  private:
+    std::vector<Rect> areas_;
 };
 
 }  // namespace vx

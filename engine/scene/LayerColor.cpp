@@ -65,6 +65,7 @@ void LayerColor::changeWidthAndHeight(float width, float height) {
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& m) {
     if (contentSize_.width <= 0 || contentSize_.height <= 0) return;
+    if (opacity_ == 0 && blend_.transparentLeavesTarget() && renderer.isCulling()) return;
     Color4B c(color_.r, color_.g, color_.b, opacity_);
     float w = contentSize_.width, h = contentSize_.height;
     Quad q;
@@ -72,6 +73,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& m) {
     q.br = {m.apply(Vec2(w, 0)), Vec2(1, 1), c};
     q.tl = {m.apply(Vec2(0, h)), Vec2(0, 0), c};
     q.tr = {m.apply(Vec2(w, h)), Vec2(1, 0), c};
+    if (renderer.culls(q.bounds())) return;
     renderer.drawQuad(nullptr, q, blend_);
 }
 

@@ -342,7 +342,12 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     else if (config_.positionType == ParticlePositionType::Relative)
         reference = getPosition();
     auto byte = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
+    // Each particle is culled on its own: a system parked off the target sends nothing, one half
+    // on it sends the half, and a particle faded to nothing is left out.
+    const bool skipTransparent = config_.blend.transparentLeavesTarget() && renderer.isCulling();
     for (const Particle& p : particles_) {
+        const uint8_t alpha = byte(p.color.a);
+        if (alpha == 0 && skipTransparent) continue;
         Vec2 centre;
         switch (config_.positionType) {
             case ParticlePositionType::Free:
@@ -362,12 +367,13 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         auto corner = [&](float x, float y) {
             return nodeToWorld.apply(Vec2(centre.x + x * cr + y * sr, centre.y - x * sr + y * cr));
         };
-        const Color4B col(byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a));
+        const Color4B col(byte(p.color.r), byte(p.color.g), byte(p.color.b), alpha);
         Quad q;
         q.bl = Vertex{corner(-h, -h), {0, 1}, col};
         q.br = Vertex{corner(h, -h), {1, 1}, col};
         q.tl = Vertex{corner(-h, h), {0, 0}, col};
         q.tr = Vertex{corner(h, h), {1, 0}, col};
+        if (renderer.culls(q.bounds())) continue;
         renderer.drawQuad(texture_.get(), q, config_.blend);
     }
 }

@@ -142,6 +142,14 @@ std::vector<Vec2> ProgressTimer::coverage(ProgressTimerType type, float fraction
 
 void ProgressTimer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!sprite_ || !sprite_->getTexture()) return;
+    const BlendFunc blend = sprite_->getBlendFunc();
+    if (sprite_->getOpacity() == 0 && blend.transparentLeavesTarget() && renderer.isCulling()) return;
+    Quad box = sprite_->localQuad();
+    box.bl.pos = nodeToWorld.apply(box.bl.pos);
+    box.br.pos = nodeToWorld.apply(box.br.pos);
+    box.tl.pos = nodeToWorld.apply(box.tl.pos);
+    box.tr.pos = nodeToWorld.apply(box.tr.pos);
+    if (renderer.culls(box.bounds())) return;  // the bar lies inside its sprite's quad
     std::vector<Vec2> tris = coverage(type_, percentage_ / 100.0f, midpoint_, barChangeRate_, reverse_);
     if (tris.empty()) return;
     const Quad q = sprite_->localQuad();

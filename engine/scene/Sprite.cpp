@@ -213,11 +213,14 @@ Quad Sprite::localQuad() const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& m) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    // Invisible or off the target: nothing would change, so nothing is sent.
+    if (opacity_ == 0 && blend_.transparentLeavesTarget() && renderer.isCulling()) return;
     Quad q = localQuad();
     q.bl.pos = m.apply(q.bl.pos);
     q.br.pos = m.apply(q.br.pos);
     q.tl.pos = m.apply(q.tl.pos);
     q.tr.pos = m.apply(q.tr.pos);
+    if (renderer.culls(q.bounds())) return;
     renderer.drawQuad(texture_, q, blend_);
 }
 

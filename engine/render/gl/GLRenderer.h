@@ -96,6 +96,7 @@ class GLRenderer : public Renderer {
     void flush();
     void syncTargets();
     void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
+    const Rect* targetArea() const override { return targets_.empty() ? nullptr : &targets_.back().area; }
 
     GLContext* context_ = nullptr;
     GLStateCache state_;
