@@ -84,6 +84,7 @@ struct FrameStats {
     unsigned triangles = 0;
     size_t textureBytes = 0;  // filled from the texture cache by whoever reports the stats
     unsigned nodes = 0;       // nodes visited this frame
+    unsigned textures = 0;    // GL textures alive at the frame's end (none without GL)
 };
 
 class Renderer {

@@ -1,7 +1,12 @@
 #pragma once
-// A texture: its CPU-side source picture plus the GPU object a renderer backend made from it.
-// The source is kept so a lost GL context can be rebuilt, and so sizes and hit boxes are real
-// even with the null renderer.
+// A texture: its size, where its pixels come from, and the GPU object a renderer backend made from
+// them. Sizes are real even with the null renderer, so hit boxes are too.
+//
+// The pixels are held on the CPU only while they cannot be had again otherwise. A picture decoded
+// from a file lets its copy go once a GPU holds it (and at once when there is no GPU): a lost GL
+// context reads the file again. A picture made in memory (text, an embedded particle picture) and
+// a render target's read-back keep theirs, since nothing else could give them back. A blank texture
+// holds none until something is kept for it.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,23 +21,37 @@ class Renderer;
 
 class Texture2D : public Ref {
   public:
-    // Autoreleased; null when the image is empty.
+    // Autoreleased; null when the image is empty. The picture is kept as the texture's source.
     static Texture2D* createWithImage(Image image, const std::string& key = "");
+    // A picture decoded from the file at `path` (found through the search paths when it was
+    // loaded; `key` is the name it was asked for). Autoreleased; null when the image is empty.
+    static Texture2D* createFromFile(Image image, const std::string& key, const std::string& path);
     // A blank texture (all zero) of that size, for render targets.
     static Texture2D* createBlank(int width, int height, const std::string& key = "");
 
-    int pixelsWide() const { return image_.width; }
-    int pixelsHigh() const { return image_.height; }
-    Size contentSize() const { return Size(float(image_.width), float(image_.height)); }
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size contentSize() const { return Size(float(width_), float(height_)); }
     const std::string& key() const { return key_; }
-    size_t byteSize() const { return size_t(image_.width) * size_t(image_.height) * 4; }
+    // The file the picture was read from ("" for pictures made in memory).
+    const std::string& sourcePath() const { return path_; }
+    // Bytes of the texture's pixels (width x height x 4).
+    size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
 
+    // The CPU picture as held now: empty when none is held (see the top of the file).
     const Image& image() const { return image_; }
+    // The whole picture however it is held: the CPU copy, the file read and decoded again, or
+    // zeros for a blank texture. False (and one log line, the first time) when the file cannot be
+    // read any more or no longer holds a picture of this size.
+    bool readPixels(Image& out) const;
+    // Lets the CPU copy go when the picture can be had again (a file's); other pictures keep it.
+    void dropPixels();
     // Replace the CPU picture (e.g. after reading a render target back); marks the GPU copy stale.
+    // The picture becomes the texture's source.
     void setImage(Image image);
     // The GPU copy already holds this picture (a render target read back): keep it as the source
     // for a context rebuild without marking the GPU copy stale.
-    void adoptGpuContents(Image image) { image_ = std::move(image); }
+    void adoptGpuContents(Image image);
     // Redrawn every frame (grid and transition pictures): the renderer need not keep a CPU copy
     // of what is drawn into it, since nothing is lost when a context goes.
     void setTransient(bool transient) { transient_ = transient; }
@@ -55,8 +74,14 @@ class Texture2D : public Ref {
 
   private:
     Texture2D() = default;
+    static Texture2D* make(int width, int height, const std::string& key);
+
+    int width_ = 0, height_ = 0;
     Image image_;
     std::string key_;
+    std::string path_;                 // a file the pixels can be read from again
+    bool blank_ = false;               // all zero until something is kept for it
+    mutable bool unreadable_ = false;  // the file failed once (logged); not tried again
     Gpu gpu_;
     bool transient_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace vx {
 
@@ -27,8 +28,11 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (it != textures_.end()) return it->second.get();
     Image image;
     if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
-    Texture2D* tex = Texture2D::createWithImage(std::move(image), file);
+    Texture2D* tex = Texture2D::createFromFile(std::move(image), file, key);
     if (!tex) return nullptr;
+    // Without a GPU nothing is ever drawn from the pixels: the size is all the null renderer needs,
+    // and a GL renderer made later reads the file again.
+    if (Renderer::current().isNull()) tex->dropPixels();
     textures_[key] = tex;
     return tex;
 }

@@ -58,7 +58,10 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     end();
     // Without GL nothing drew: keep the picture the clear asked for all the same.
     if (Renderer::current().isNull()) {
-        Image img = texture_->image();
+        Image img;
+        img.width = texture_->pixelsWide();
+        img.height = texture_->pixelsHigh();
+        img.rgba.resize(texture_->byteSize());
         const uint8_t px[4] = {uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
                                uint8_t(a * 255 + 0.5f)};
         for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = px[i % 4];
@@ -93,7 +96,7 @@ void RenderTexture::end() {
 Image RenderTexture::newImage() const {
     Image img;
     if (!texture_) return img;
-    if (!Renderer::current().readTexture(texture_.get(), img)) img = texture_->image();
+    if (!Renderer::current().readTexture(texture_.get(), img)) texture_->readPixels(img);
     return img;
 }
 

@@ -49,6 +49,7 @@ Json StateDump::stats(long frame) {
     j["quads"] = s.quads;
     j["textureBytes"] = TextureCache::instance().totalBytes();
     j["nodes"] = s.nodes;
+    j["textures"] = s.textures;
     return j;
 }
 

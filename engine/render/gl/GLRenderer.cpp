@@ -185,6 +185,7 @@ void GLRenderer::endFrame() {
     frameOpen_ = false;
     syncTargets();
     stats_.textureBytes = gpuBytes_;
+    stats_.textures = unsigned(resident_.size()) + (frameTexture_ ? 1u : 0u);
     lastStats_ = stats_;
 }
 
@@ -264,8 +265,15 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
     auto& gpu = texture->gpu();
     if (gpu.name && gpu.generation == generation_ && !gpu.dirty) return gpu.name;
     if (gpu.generation != generation_) gpu.name = 0;
-    const Image& img = texture->image();
-    if (img.empty()) return 0;
+    // The CPU copy while there is one; else the picture read again (a file's, after a lost
+    // context), only for as long as the upload takes.
+    Image reread;
+    const Image* picture = &texture->image();
+    if (picture->empty()) {
+        if (!texture->readPixels(reread)) return 0;  // logged once
+        picture = &reread;
+    }
+    const Image& img = *picture;
     if (!gpu.name) {
         glGenTextures(1, &gpu.name);
         gpu.generation = generation_;
@@ -287,6 +295,8 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
     gpuBytes_ -= bytes;
     bytes = img.byteSize();
     gpuBytes_ += bytes;
+    // The GPU holds it now: a picture that can be read again need not stay on the CPU as well.
+    texture->dropPixels();
     return gpu.name;
 }
 
@@ -316,18 +326,21 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void GLRenderer::setBatch(Texture2D* texture, BlendFunc blend) {
+bool GLRenderer::setBatch(Texture2D* texture, BlendFunc blend) {
     BatchKey key;
     key.blend = blend;
     if (texture) {
         key.texture = textureName(texture);
-        key.textured = key.texture != 0;
+        // A texture whose picture cannot be had (logged) draws nothing, not a white shape.
+        if (!key.texture) return false;
+        key.textured = true;
     }
     key.mask = mask_;
-    if (batchOpen_ && key == batchKey_) return;
+    if (batchOpen_ && key == batchKey_) return true;
     closeBatch();
     batchKey_ = key;
     batchOpen_ = true;
+    return true;
 }
 
 void GLRenderer::closeBatch() {
@@ -338,7 +351,7 @@ void GLRenderer::closeBatch() {
 }
 
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
-    setBatch(texture, blend);
+    if (!setBatch(texture, blend)) return;
     auto put = [&](const Vertex& v) { batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color}); };
     put(q.bl);
     put(q.br);
@@ -352,7 +365,7 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
 void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    setBatch(texture, blend);
+    if (!setBatch(texture, blend)) return;
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color});
@@ -363,7 +376,7 @@ void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
 void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    setBatch(texture, blend);
+    if (!setBatch(texture, blend)) return;
     for (size_t i = 0; i < count; ++i) {
         const Vertex3& v = vertices[i];
         batch_.push_back({v.x, v.y, v.z, v.uv.x, v.uv.y, v.color});
@@ -457,8 +470,8 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
     flush();
     auto it = fbos_.find(texture);
     if (it == fbos_.end() || texture->gpu().generation != generation_ || texture->gpu().dirty) {
-        out = texture->image();  // the GPU copy is (or will be) exactly the CPU picture
-        return !out.empty();
+        // Nothing was drawn into it: the GPU copy is (or will be) exactly the texture's picture.
+        return texture->readPixels(out);
     }
     readTargetInto(it->second, texture->pixelsWide(), texture->pixelsHigh(), false, out);
     // What was read is the source now; the end-of-frame copy is not needed any more.

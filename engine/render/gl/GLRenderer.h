@@ -90,7 +90,8 @@ class GLRenderer : public Renderer {
     GLuint framebufferFor(Texture2D* texture);
     void bindTarget(const Target& target);
     // Continues the open batch when texture, blend and colour mask match; else starts a new one.
-    void setBatch(Texture2D* texture, BlendFunc blend);
+    // False when the texture has no picture to draw with (nothing is drawn then).
+    bool setBatch(Texture2D* texture, BlendFunc blend);
     void closeBatch();
     // Sends every recorded batch to GL: one vertex upload, then one draw call per batch.
     void flush();
