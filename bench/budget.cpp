@@ -15,7 +15,10 @@
 //   realtime   the whole-game script through the headless driver, with GL and with --no-gl: game
 //              time over wall time
 //
-// Internal modes (run by the sections): --child scenes | salon-frames N | record DIR | entry.
+// Internal modes (run by the sections): --child scenes | salon-frames N | record DIR | entry; and
+// --child textures, which lists what the texture cache holds in the salon and in the wardrobe, and
+// --child draws, which lists what a frame of each draws and from which texture, and --child memory,
+// the program's resident memory on the way to the wardrobe.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,6 +42,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostPaths.h"
 #include "support/GameHarness.h"
@@ -241,7 +245,8 @@ int childSalonFrames(int frames) {
 // scene has, as a program without culling would draw them.
 class Recorder : public vx::Renderer {
   public:
-    explicit Recorder(vx::GLRenderer& inner) : inner_(inner) {}
+    // `culled`: nodes cull as they do for the GL renderer (to list what a frame really draws).
+    explicit Recorder(vx::GLRenderer& inner, bool culled = false) : inner_(inner), culled_(culled) {}
     struct Draw {
         vx::Texture2D* texture;
         vx::BlendFunc blend;
@@ -252,6 +257,7 @@ class Recorder : public vx::Renderer {
 
     void beginFrame(vx::Size view, vx::Size world) override {
         stats_ = vx::FrameStats{};
+        areas_.assign(1, vx::Rect(0, 0, world.width, world.height));
         inner_.beginFrame(view, world);
     }
     void endFrame() override {
@@ -274,20 +280,80 @@ class Recorder : public vx::Renderer {
     }
     void beginTarget(vx::Texture2D* t, vx::Rect area) override {
         ++depth_;
+        areas_.push_back(area);
         inner_.beginTarget(t, area);
     }
     void endTarget() override {
         --depth_;
+        if (areas_.size() > 1) areas_.pop_back();
         inner_.endTarget();
     }
     bool readFramebuffer(vx::Image& out) override { return inner_.readFramebuffer(out); }
     bool readTexture(vx::Texture2D* t, vx::Image& out) override { return inner_.readTexture(t, out); }
 
+  protected:
+    const vx::Rect* targetArea() const override {
+        return culled_ && !areas_.empty() ? &areas_.back() : nullptr;
+    }
+
   private:
     vx::GLRenderer& inner_;
+    bool culled_;
     int depth_ = 0;
+    std::vector<vx::Rect> areas_;
     vx::ColorMask mask_ = vx::ColorMask::all();
 };
+
+// What one frame draws, in order, with the texture each draw samples (an atlas picture's page):
+// consecutive draws of one texture and blend are one draw call.
+void listDraws(GameHarness& game, const char* where) {
+    Recorder recorder(*game.gl(), true);
+    vx::Renderer::setCurrent(&recorder);
+    game.frames(1);
+    vx::Renderer::setCurrent(game.gl());
+    std::printf("-- %s: %u draw calls\n", where, game.records().back().stats.drawCalls);
+    std::string last;
+    int run = 0;
+    for (const auto& d : recorder.draws) {
+        const vx::Texture2D* drawn = d.texture;
+        if (drawn && drawn->atlasPlace() && drawn->atlasPlace()->page)
+            drawn = drawn->atlasPlace()->page.get();
+        const std::string what =
+            (drawn ? (drawn->key().empty() ? "(picture made in memory)" : drawn->key()) : "(colour)") +
+            (d.blend == vx::BlendFunc::alphaBlend()
+                 ? ""
+                 : " blend " + std::to_string(d.blend.src) + "/" + std::to_string(d.blend.dst));
+        const std::string picture = d.texture ? d.texture->key() : "";
+        if (what != last) {
+            if (run) std::printf("\n");
+            std::printf("%s:", what.c_str());
+            last = what;
+            run = 0;
+        }
+        std::printf(" %s", picture.substr(picture.rfind('/') + 1).c_str());
+        ++run;
+    }
+    std::printf("\n");
+}
+
+int childDraws() {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    game.play(toSalon().text());
+    game.frames(30);
+    listDraws(game, "salon, page 1");
+    TouchScript held;
+    held.down({150, 140}).glide({150, 400});
+    game.play(held.text());
+    listDraws(game, "salon, the shampoo held");
+    TouchScript s;
+    s.up();
+    wardrobeColumns(s);
+    game.play(s.text());
+    listDraws(game, "wardrobe, every column opened");
+    game.stop();
+    return 0;
+}
 
 int childRecord(const std::string& dir) {
     GameHarness game;
@@ -331,6 +397,82 @@ int childRecord(const std::string& dir) {
     }
     std::printf("draws %zu\n", recorder.draws.size());
     std::printf("textures %zu\n", ids.size());
+    game.stop();
+    return 0;
+}
+
+// --- Child: what the texture cache holds in the salon and in the wardrobe
+
+void listTextures(const char* where) {
+    std::printf("-- %s\n", where);
+    const vx::LogSink old =
+        vx::Log::setSink([](const vx::LogRecord& r) { std::printf("%s\n", r.text.c_str()); });
+    vx::Log::setMinimumLevel(vx::LogLevel::Info);
+    vx::TextureCache::instance().dumpCachedTextureInfo();
+    vx::Log::setMinimumLevel(vx::LogLevel::Warn);
+    vx::Log::setSink(old);
+}
+
+int childTextures() {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    game.play(toSalon().text());
+    game.frames(30);
+    listTextures("salon, page 1");
+    TouchScript salon;
+    vxe2e::playSalon(salon);
+    game.play(withoutReports(salon.text()));
+    listTextures("salon, every step done");
+    TouchScript s;
+    wardrobeColumns(s);
+    game.play(s.text());
+    listTextures("wardrobe, every column opened");
+    game.stop();
+    return 0;
+}
+
+// --- Child: resident memory along the way to the wardrobe, frame by frame
+
+int childMemory() {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    long last = 0;
+    auto note = [&](const char* what) {
+        const long rss = selfStatusKb("VmRSS"), peak = selfStatusKb("VmHWM");
+        std::printf("%-34s RSS %7.1f MB (%+6.1f), peak %7.1f MB, textureBytes %5.1f MB\n", what, rss / 1024.0,
+                    (rss - last) / 1024.0, peak / 1024.0,
+                    double(vx::TextureCache::instance().totalBytes()) / 1e6);
+        last = rss;
+    };
+    note("started");
+    game.frames(3);
+    note("splash");
+    TouchScript s;
+    s.tap({398, 177}).frames(1).wait(1.0f);
+    game.play(s.text());
+    note("home");
+    TouchScript sel;
+    sel.tap({384, 350}).frames(1).wait(2.1f);
+    game.play(sel.text());
+    note("girl selection");
+    TouchScript salon;
+    salon.tap({600, 680}).frames(1);
+    game.play(salon.text());
+    note("salon built (the tap's frame)");
+    game.frames(30);
+    note("salon, half a second on");
+    game.frames(108);
+    note("salon, page 1");
+    TouchScript next;
+    next.tap({80, 720});
+    game.play(next.text());
+    note("wardrobe built (the tap's frame)");
+    for (int i = 0; i < 6; ++i) {
+        game.frames(5);
+        note("  5 frames on");
+    }
+    game.frames(60);
+    note("wardrobe, a second on");
     game.stop();
     return 0;
 }
@@ -482,6 +624,9 @@ int main(int argc, char** argv) {
         if (mode == "salon-frames" && argc >= 4) return childSalonFrames(std::atoi(argv[3]));
         if (mode == "record" && argc >= 4) return childRecord(argv[3]);
         if (mode == "entry") return childEntry();
+        if (mode == "textures") return childTextures();
+        if (mode == "draws") return childDraws();
+        if (mode == "memory") return childMemory();
         return 2;
     }
     int rounds = 5;

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -232,6 +233,12 @@ void Director::mainLoop(float dt) {
         return;
     }
     if (!animating_) return;
+    // A scene went (whoever held it last let it go): the pictures only it still used go too. A
+    // scene's change is when a phone engine can give memory back without a hitch.
+    if (Scene::scenesGone() != scenesGoneSeen_) {
+        scenesGoneSeen_ = Scene::scenesGone();
+        TextureCache::instance().purgeUnused();
+    }
     deltaTime_ = dt;
     if (!paused_) {
         getScheduler()->update(dt);

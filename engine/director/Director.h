@@ -129,6 +129,7 @@ class Director {
     bool paused_ = false;
     bool animating_ = true;
     bool purgeRequested_ = false;
+    unsigned long scenesGoneSeen_ = 0;  // Scene::scenesGone() when textures were last purged
     bool ended_ = false;
     unsigned totalFrames_ = 0;
     double totalTime_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace vx {
 
@@ -86,6 +87,9 @@ void Texture2D::adoptGpuContents(Image image) {
 
 Texture2D::~Texture2D() {
     if (gpu_.owner) gpu_.owner->releaseTexture(this);
+    if (place_ || page_) TextureAtlas::instance().forget(this);
+    delete place_;
+    delete page_;
 }
 
 }  // namespace vx

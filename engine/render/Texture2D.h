@@ -6,18 +6,23 @@
 // from a file lets its copy go once a GPU holds it (and at once when there is no GPU): a lost GL
 // context reads the file again. A picture made in memory (text, an embedded particle picture) and
 // a render target's read-back keep theirs, since nothing else could give them back. A blank texture
-// holds none until something is kept for it.
+// holds none until something is kept for it. A picture packed into an atlas page (TextureAtlas)
+// is drawn from the page, which the GPU holds; it keeps its own size, key and file, so sprites,
+// dumps and hit boxes see what they would see without atlases.
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageTrim.h"
 
 namespace vx {
 
 class Renderer;
+struct AtlasPage;
 
 class Texture2D : public Ref {
   public:
@@ -35,8 +40,9 @@ class Texture2D : public Ref {
     const std::string& key() const { return key_; }
     // The file the picture was read from ("" for pictures made in memory).
     const std::string& sourcePath() const { return path_; }
-    // Bytes of the texture's pixels (width x height x 4).
-    size_t byteSize() const { return size_t(width_) * size_t(height_) * 4; }
+    // Bytes of the texture's own pixel storage (width x height x 4); a picture on an atlas page has
+    // none (the page's are counted).
+    size_t byteSize() const { return isAtlasPicture() ? 0 : size_t(width_) * size_t(height_) * 4; }
 
     // The CPU picture as held now: empty when none is held (see the top of the file).
     const Image& image() const { return image_; }
@@ -57,6 +63,21 @@ class Texture2D : public Ref {
     void setTransient(bool transient) { transient_ = transient; }
     bool isTransient() const { return transient_; }
 
+    // --- Atlases. A picture on a page: `kept` is the part of it with pixels (every byte outside is
+    // zero), in the picture's pixels from its top-left; the page holds that part with a ring of
+    // TextureAtlas::kRing pixels round it (`cut`, until the page's GPU copy has it) with the cut's
+    // top-left at (x, y). `page` is null while the picture waits for the next pack.
+    struct AtlasPlace {
+        PixelRect kept;
+        RefPtr<Texture2D> page;
+        int x = 0, y = 0;
+        Image cut;
+    };
+    bool isAtlasPicture() const { return place_ != nullptr; }
+    const AtlasPlace* atlasPlace() const { return place_; }
+    // On a page texture, the page's bookkeeping (null on every other texture).
+    AtlasPage* atlasPage() const { return page_; }
+
     // GPU object, managed only by the renderer backend that made it. `generation` lets a backend see
     // that a handle belongs to a context that no longer exists, and `dirty` that the source changed.
     // `owner` is told (Renderer::releaseTexture) when the texture goes, so it frees the GPU copy; a
@@ -73,6 +94,7 @@ class Texture2D : public Ref {
     ~Texture2D() override;
 
   private:
+    friend class TextureAtlas;
     Texture2D() = default;
     static Texture2D* make(int width, int height, const std::string& key);
 
@@ -84,6 +106,8 @@ class Texture2D : public Ref {
     mutable bool unreadable_ = false;  // the file failed once (logged); not tried again
     Gpu gpu_;
     bool transient_ = false;
+    AtlasPlace* place_ = nullptr;  // owned, on a picture packed into a page
+    AtlasPage* page_ = nullptr;    // owned, on a page
 };
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace vx {
 
@@ -25,22 +26,33 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     }
     const std::string key = keyFor(file);
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second.get();
+    if (it != textures_.end()) {
+        TextureAtlas::instance().requested(it->second.get());
+        return it->second.get();
+    }
     Image image;
     if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
-    Texture2D* tex = Texture2D::createFromFile(std::move(image), file, key);
+    Texture2D* tex = makeTexture(std::move(image), file, key);
     if (!tex) return nullptr;
-    // Without a GPU nothing is ever drawn from the pixels: the size is all the null renderer needs,
-    // and a GL renderer made later reads the file again.
-    if (Renderer::current().isNull()) tex->dropPixels();
     textures_[key] = tex;
+    return tex;
+}
+
+Texture2D* TextureCache::makeTexture(Image image, const std::string& key, const std::string& path) {
+    TextureAtlas& atlas = TextureAtlas::instance();
+    if (atlas.accepts(image.width, image.height)) return atlas.add(std::move(image), key, path);
+    Texture2D* tex = path.empty() ? Texture2D::createWithImage(std::move(image), key)
+                                  : Texture2D::createFromFile(std::move(image), key, path);
+    // Without a GPU nothing is ever drawn from a file's pixels: the size is all the null renderer
+    // needs, and a GL renderer made later reads the file again.
+    if (tex && Renderer::current().isNull()) tex->dropPixels();
     return tex;
 }
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second.get();
-    Texture2D* tex = Texture2D::createWithImage(std::move(image), key);
+    Texture2D* tex = makeTexture(std::move(image), key, "");
     if (!tex) return nullptr;
     textures_[key] = tex;
     return tex;
@@ -82,8 +94,15 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     if (textures_.erase(key) == 0) textures_.erase(keyFor(key));
 }
 
+void TextureCache::purgeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    TextureAtlas::instance().compact();
+}
+
 size_t TextureCache::totalBytes() const {
-    size_t total = 0;
+    // Pictures on atlas pages have no storage of their own; the pages' is counted once.
+    size_t total = TextureAtlas::instance().pageBytes();
     for (const auto& [key, tex] : textures_) total += tex->byteSize();
     return total;
 }
@@ -93,6 +112,13 @@ void TextureCache::dumpCachedTextureInfo() const {
         logInfo("TextureCache: \"%s\" rc=%u %dx%d => %zu KB", tex->key().c_str(), tex->referenceCount(),
                 tex->pixelsWide(), tex->pixelsHigh(), tex->byteSize() / 1024);
     }
+    const TextureAtlas& atlas = TextureAtlas::instance();
+    for (const Texture2D* page : atlas.pages())
+        logInfo(
+            "TextureCache: \"%s\" %dx%d, %zu pictures covering %.0f %% => %zu KB", page->key().c_str(),
+            page->pixelsWide(), page->pixelsHigh(), page->atlasPage()->pictures.size(),
+            100.0 * double(page->atlasPage()->usedPixels) / (double(page->pixelsWide()) * page->pixelsHigh()),
+            page->byteSize() / 1024);
     const size_t total = totalBytes();
     logInfo("TextureCache: %zu textures, %zu KB (%.2f MB)", textures_.size(), total / 1024,
             double(total) / (1024.0 * 1024.0));

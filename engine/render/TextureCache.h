@@ -1,6 +1,7 @@
 #pragma once
 // Textures by file name, decoded once and shared. The cache holds one reference to each; a
-// texture only the cache holds is "unused".
+// texture only the cache holds is "unused". With a GPU renderer, pictures go onto atlas pages
+// (TextureAtlas) where they fit; each still has its own texture object under its file name.
 #include <map>
 #include <string>
 
@@ -26,6 +27,9 @@ class TextureCache {
     void removeAllTextures();
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
+    // The same without a log line, then atlas pages left mostly empty are compacted: what the
+    // engine does after every scene change, so the pictures only an earlier scene used go.
+    void purgeUnused();
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
 
@@ -36,6 +40,9 @@ class TextureCache {
 
   private:
     std::string keyFor(const std::string& name) const;
+    // On an atlas page when the atlas takes it; else a texture of its own (from `path`, "" for a
+    // picture made in memory).
+    static Texture2D* makeTexture(Image image, const std::string& key, const std::string& path);
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };
 

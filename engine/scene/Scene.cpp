@@ -9,7 +9,16 @@ Scene::ConstructionHook& hookSlot() {
     static Scene::ConstructionHook hook;
     return hook;
 }
+unsigned long g_scenesGone = 0;
 }  // namespace
+
+Scene::~Scene() {
+    ++g_scenesGone;
+}
+
+unsigned long Scene::scenesGone() {
+    return g_scenesGone;
+}
 
 Scene* Scene::create() {
     auto* s = new Scene();

@@ -10,6 +10,7 @@ namespace vx {
 class Scene : public Node {
   public:
     static Scene* create();
+    ~Scene() override;
     // Subclasses (transition scenes too) must call this; it ends by calling the construction hook.
     bool init() override;
     const char* typeName() const override { return "Scene"; }
@@ -21,6 +22,10 @@ class Scene : public Node {
     using ConstructionHook = std::function<void(Scene*)>;
     static void setConstructionHook(ConstructionHook hook);
     static const ConstructionHook& getConstructionHook();
+
+    // How many scenes (transitions too) have gone so far: the Director gives the memory of what
+    // they showed back once one has.
+    static unsigned long scenesGone();
 };
 
 }  // namespace vx

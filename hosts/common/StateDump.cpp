@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
@@ -50,6 +51,7 @@ Json StateDump::stats(long frame) {
     j["textureBytes"] = TextureCache::instance().totalBytes();
     j["nodes"] = s.nodes;
     j["textures"] = s.textures;
+    j["atlasPages"] = TextureAtlas::instance().pageCount();
     return j;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/Inflater.h"
 #include "engine/platform/PlistParser.h"
+#include "engine/platform/RectPacker.h"
 #include "engine/platform/pugixml/PugixmlPlistParser.h"
+#include "engine/platform/stb/StbRectPacker.h"
 #include "engine/platform/zlib/ZlibInflater.h"
 #include "engine/render/font/FontRasterizer.h"
 #include "engine/render/font/freetype/FreeTypeRasterizer.h"
@@ -15,6 +17,7 @@
 
 void installNativeBackends() {
     vx::ImageCodec::install(std::make_shared<NativeImageCodec>());
+    vx::RectPacker::install(std::make_shared<vx::StbRectPacker>());
     vx::PlistParser::install(std::make_shared<vx::PugixmlPlistParser>());
     vx::Inflater::install(std::make_shared<vx::ZlibInflater>());
     vx::FontRasterizer::install(std::make_unique<vx::FreeTypeRasterizer>());

@@ -117,6 +117,23 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     EXPECT_GT((*stats)["nodes"].get<int>(), 1);
     EXPECT_GT((*stats)["quads"].get<int>(), 0);
     EXPECT_GT((*stats)["textureBytes"].get<long>(), 0);
+    // GL textures alive and atlas pages: none with the null renderer.
+    EXPECT_EQ((*stats)["textures"], 0);
+    EXPECT_EQ((*stats)["atlasPages"], 0);
+}
+
+TEST(HeadlessDriver, StatsWithGlCountLiveTexturesAndAtlasPages) {
+    if (!glAvailable()) GTEST_SKIP() << "no EGL here";
+    RunResult r = runDriver("frames 4\nstats\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Json* stats = nullptr;
+    for (const Json& j : r.lines)
+        if (j.contains("drawCalls")) stats = &j;
+    ASSERT_NE(stats, nullptr);
+    // The splash: its two pictures on pages of their own, the frame's own texture.
+    EXPECT_EQ((*stats)["atlasPages"], 2);
+    EXPECT_EQ((*stats)["textures"], 3);
+    EXPECT_GT((*stats)["drawCalls"].get<int>(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Texture memory: a picture read from a file lets its CPU copy go once the GPU holds it (at once
 // with no GPU) and is read from the file again after a lost context; pictures made in memory and
 // render targets keep what only they have. A file that went or changed meanwhile is one log line
-// and a texture that draws nothing.
+// and a texture that draws nothing. These are pictures with textures of their own: the rectangle
+// packer is taken away, so nothing goes onto atlas pages (render_atlas.cpp tests those).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/RectPacker.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -35,6 +37,7 @@ class TextureMemory : public GLTest {
   protected:
     void SetUp() override {
         GLTest::SetUp();
+        packer = RectPacker::install(nullptr);
         FileSystem::instance().setSearchPaths({dir.path()});
         FileSystem::instance().resetMissingLog();
         ASSERT_TRUE(savePng(gradient(), dir.file("gradient.png")));
@@ -43,6 +46,7 @@ class TextureMemory : public GLTest {
         TextureCache::instance().removeAllTextures();
         AutoreleasePool::instance().drain();
         FileSystem::instance().setSearchPaths({});
+        RectPacker::install(packer);
         GLTest::TearDown();
     }
     // The texture drawn 4 times its size at the middle of a 64 x 64 frame.
@@ -53,6 +57,7 @@ class TextureMemory : public GLTest {
         return frame(64, 64, [&](Renderer& r) { s->visit(r, AffineTransform::identity()); });
     }
     vxtest::TempDir dir;
+    std::shared_ptr<const RectPacker> packer;
 };
 
 TEST_F(TextureMemory, AFilePictureLetsItsCopyGoOnceUploadedAndIsReadAgainAfterAContextLoss) {

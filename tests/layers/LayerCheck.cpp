@@ -76,7 +76,7 @@ struct Backend {
 };
 
 const std::vector<Backend> kBackends = {
-    {"engine/platform/stb", "engine_stb", "stb_image, stb_image_write"},
+    {"engine/platform/stb", "engine_stb", "stb_image, stb_image_write, stb_rect_pack"},
     {"engine/platform/libpng", "engine_libpng", "libpng"},
     {"engine/platform/libjpeg", "engine_libjpeg", "libjpeg-turbo"},
     {"engine/platform/pugixml", "engine_pugixml", "pugixml"},

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/AtlasMapping.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace vx {
 
@@ -261,7 +263,42 @@ void GLRenderer::endTarget() {
     if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
 }
 
+GLuint GLRenderer::pageName(Texture2D* page) {
+    auto& gpu = page->gpu();
+    const bool fresh = !gpu.name || gpu.generation != generation_;
+    if (!fresh && page->atlasPage()->waitingUploads == 0) return gpu.name;
+    // A new GPU copy gets every picture's cut (read again from their files after a lost context);
+    // one in use gets the cuts packed onto it since, into parts of the page nothing drew from yet,
+    // so no batch waiting to be drawn needs flushing first.
+    std::vector<TextureAtlas::Upload> uploads = TextureAtlas::instance().takeUploads(page, fresh);
+    if (fresh) {
+        glGenTextures(1, &gpu.name);
+        gpu.generation = generation_;
+        gpu.owner = this;
+        state_.bindTexture(gpu.name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Only the pictures' cuts are ever read: what lies between them needs no pixels.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->pixelsWide(), page->pixelsHigh(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        size_t& bytes = resident_[page];
+        gpuBytes_ -= bytes;
+        bytes = page->byteSize();
+        gpuBytes_ += bytes;
+    } else {
+        state_.bindTexture(gpu.name);
+    }
+    for (const TextureAtlas::Upload& u : uploads)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, u.x, u.y, u.pixels.width, u.pixels.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, u.pixels.rgba.data());
+    gpu.dirty = false;
+    return gpu.name;
+}
+
 GLuint GLRenderer::textureName(Texture2D* texture) {
+    if (texture->atlasPage()) return pageName(texture);
     auto& gpu = texture->gpu();
     if (gpu.name && gpu.generation == generation_ && !gpu.dirty) return gpu.name;
     if (gpu.generation != generation_) gpu.name = 0;
@@ -350,8 +387,8 @@ void GLRenderer::closeBatch() {
     batchStart_ = batch_.size();
 }
 
-void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
-    if (!setBatch(texture, blend)) return;
+bool GLRenderer::appendQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
+    if (!setBatch(texture, blend)) return false;
     auto put = [&](const Vertex& v) { batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color}); };
     put(q.bl);
     put(q.br);
@@ -359,29 +396,90 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
     put(q.br);
     put(q.tr);
     put(q.tl);
-    ++stats_.quads;
+    return true;
+}
+
+bool GLRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
+    if (count == 0 || !setBatch(texture, blend)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color});
+    }
+    return true;
+}
+
+bool GLRenderer::appendTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count,
+                                   BlendFunc blend) {
+    if (count == 0 || !setBatch(texture, blend)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex3& v = vertices[i];
+        batch_.push_back({v.x, v.y, v.z, v.uv.x, v.uv.y, v.color});
+    }
+    return true;
+}
+
+Texture2D* GLRenderer::pageOf(Texture2D* picture) {
+    if (!picture->atlasPlace()->page) TextureAtlas::instance().pack();
+    return picture->atlasPlace()->page.get();
+}
+
+void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
+    bool drawn = false;
+    if (texture && texture->isAtlasPicture()) {
+        Texture2D* page = pageOf(texture);
+        if (!page) return;
+        const AtlasMapping onPage(*texture);
+        Quad mapped;
+        if (onPage.mapQuad(q, mapped)) {
+            drawn = appendQuad(page, mapped, blend);
+        } else {
+            cut_.clear();
+            margin_.clear();
+            onPage.clipQuad(q, cut_, blend.transparentLeavesTarget() ? nullptr : &margin_);
+            drawn = appendTriangles(page, cut_.data(), cut_.size(), blend);
+            drawn = appendTriangles(nullptr, margin_.data(), margin_.size(), blend) || drawn;
+        }
+    } else {
+        drawn = appendQuad(texture, q, blend);
+    }
+    if (drawn) ++stats_.quads;
 }
 
 void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    if (!setBatch(texture, blend)) return;
-    for (size_t i = 0; i < count; ++i) {
-        const Vertex& v = vertices[i];
-        batch_.push_back({v.pos.x, v.pos.y, 0.0f, v.uv.x, v.uv.y, v.color});
+    bool drawn = false;
+    if (texture && texture->isAtlasPicture()) {
+        Texture2D* page = pageOf(texture);
+        if (!page) return;
+        cut_.clear();
+        margin_.clear();
+        AtlasMapping(*texture).clipTriangles(vertices, count, cut_,
+                                             blend.transparentLeavesTarget() ? nullptr : &margin_);
+        drawn = appendTriangles(page, cut_.data(), cut_.size(), blend);
+        drawn = appendTriangles(nullptr, margin_.data(), margin_.size(), blend) || drawn;
+    } else {
+        drawn = appendTriangles(texture, vertices, count, blend);
     }
-    stats_.triangles += unsigned(count / 3);
+    if (drawn) stats_.triangles += unsigned(count / 3);
 }
 
 void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
-    if (!setBatch(texture, blend)) return;
-    for (size_t i = 0; i < count; ++i) {
-        const Vertex3& v = vertices[i];
-        batch_.push_back({v.x, v.y, v.z, v.uv.x, v.uv.y, v.color});
+    bool drawn = false;
+    if (texture && texture->isAtlasPicture()) {
+        Texture2D* page = pageOf(texture);
+        if (!page) return;
+        std::vector<Vertex3> cut, margin;
+        AtlasMapping(*texture).clipTriangles(vertices, count, cut,
+                                             blend.transparentLeavesTarget() ? nullptr : &margin);
+        drawn = appendTriangles3D(page, cut.data(), cut.size(), blend);
+        drawn = appendTriangles3D(nullptr, margin.data(), margin.size(), blend) || drawn;
+    } else {
+        drawn = appendTriangles3D(texture, vertices, count, blend);
     }
-    stats_.triangles += unsigned(count / 3);
+    if (drawn) stats_.triangles += unsigned(count / 3);
 }
 
 void GLRenderer::setColorMask(ColorMask mask) {

@@ -4,11 +4,15 @@
 // Draw commands arrive in draw order; consecutive ones that share texture, blend function, colour
 // mask and target are appended to one vertex batch and go to GL as one draw call.
 //
-// Textures are uploaded from their CPU picture on first use, again when the picture changed, and
-// after a context loss. Render targets keep their source too: every target drawn into during a
-// frame (or between frames, from a touch handler) is read back into its Texture2D picture once,
-// at the next endFrame or when it is read, so a context lost between frames loses nothing, and
-// many passes (an erase stroke) cost one read-back. Pictures marked transient are not kept.
+// Textures are uploaded on first use, again when their picture changed, and after a context loss;
+// a picture read from a file then lets its CPU copy go (Texture2D::readPixels reads it again when
+// needed). A picture on an atlas page is drawn from the page (AtlasMapping maps and cuts its
+// coordinates); the waiting pictures are packed the first time one is drawn, and a page's GPU copy
+// gets each picture's cut once, or all of them again after a context loss. Render targets keep
+// their source too: every target drawn into during a frame (or between frames, from a touch
+// handler) is read back into its Texture2D picture once, at the next endFrame or when it is read,
+// so a context lost between frames loses nothing, and many passes (an erase stroke) cost one
+// read-back. Pictures marked transient are not kept.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +91,15 @@ class GLRenderer : public Renderer {
     bool buildGpuObjects();
     void forgetGpuObjects();
     GLuint textureName(Texture2D* texture);
+    // An atlas page's GL texture, with every cut packed onto it since the last call.
+    GLuint pageName(Texture2D* page);
+    // The page an atlas picture is drawn from, packing the pictures that wait first (null when it
+    // fits no page).
+    Texture2D* pageOf(Texture2D* picture);
+    // Into the batch, uncounted (drawQuad and the others count what they were asked to draw).
+    bool appendQuad(Texture2D* texture, const Quad& q, BlendFunc blend);
+    bool appendTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend);
+    bool appendTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend);
     GLuint framebufferFor(Texture2D* texture);
     void bindTarget(const Target& target);
     // Continues the open batch when texture, blend and colour mask match; else starts a new one.
@@ -133,6 +146,7 @@ class GLRenderer : public Renderer {
     std::unordered_map<Texture2D*, size_t> resident_;  // uploaded size per texture
     size_t gpuBytes_ = 0;
     std::vector<RefPtr<Texture2D>> drawnTargets_;  // read back at endFrame
+    std::vector<Vertex> cut_, margin_;             // an atlas picture's quad cut to its kept part
 };
 
 }  // namespace vx

@@ -1,0 +1,81 @@
+#include "engine/platform/ImageTrim.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vx {
+
+namespace {
+
+bool rowEmpty(const uint8_t* row, int x0, int x1) {
+    for (const uint8_t* p = row + size_t(x0) * 4; p < row + size_t(x1) * 4; ++p)
+        if (*p) return false;
+    return true;
+}
+
+bool pixelEmpty(const uint8_t* p) {
+    return (p[0] | p[1] | p[2] | p[3]) == 0;
+}
+
+}  // namespace
+
+PixelRect keptRect(const Image& image) {
+    if (image.empty()) return {};
+    const int w = image.width, h = image.height;
+    const size_t stride = size_t(w) * 4;
+    const uint8_t* data = image.rgba.data();
+    int top = 0, bottom = h;
+    while (top < h && rowEmpty(data + size_t(top) * stride, 0, w)) ++top;
+    if (top == h) return {0, 0, 1, 1};
+    while (bottom > top && rowEmpty(data + size_t(bottom - 1) * stride, 0, w)) --bottom;
+    int left = w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const uint8_t* row = data + size_t(y) * stride;
+        int x = 0;
+        while (x < left && pixelEmpty(row + size_t(x) * 4)) ++x;
+        left = std::min(left, x);
+        int r = w;
+        while (r > right && pixelEmpty(row + size_t(r - 1) * 4)) --r;
+        right = std::max(right, r);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+Image cutWithRing(const Image& image, const PixelRect& rect, int ring) {
+    Image out;
+    out.width = rect.width + 2 * ring;
+    out.height = rect.height + 2 * ring;
+    out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
+    if (image.empty()) return out;
+    const size_t stride = size_t(image.width) * 4;
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = std::clamp(rect.y - ring + y, 0, image.height - 1);
+        const uint8_t* src = image.rgba.data() + size_t(sy) * stride;
+        uint8_t* dst = out.rgba.data() + size_t(y) * size_t(out.width) * 4;
+        // The run inside the picture in one copy, the clamped ends pixel by pixel.
+        const int first = rect.x - ring;
+        const int inFrom = std::max(0, -first), inTo = std::min(out.width, image.width - first);
+        for (int x = 0; x < inFrom; ++x) std::memcpy(dst + size_t(x) * 4, src, 4);
+        if (inTo > inFrom)
+            std::memcpy(dst + size_t(inFrom) * 4, src + size_t(first + inFrom) * 4,
+                        size_t(inTo - inFrom) * 4);
+        for (int x = std::max(inTo, inFrom); x < out.width; ++x)
+            std::memcpy(dst + size_t(x) * 4, src + size_t(image.width - 1) * 4, 4);
+    }
+    return out;
+}
+
+Image uncut(const Image& cut, const PixelRect& rect, int ring, int width, int height) {
+    Image out;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    for (int y = 0; y < rect.height; ++y) {
+        const uint8_t* src = cut.rgba.data() + (size_t(y + ring) * size_t(cut.width) + size_t(ring)) * 4;
+        std::memcpy(out.rgba.data() + (size_t(rect.y + y) * size_t(width) + size_t(rect.x)) * 4, src,
+                    size_t(rect.width) * 4);
+    }
+    return out;
+}
+
+}  // namespace vx

@@ -1,0 +1,405 @@
+// Atlases: pictures packed into shared pages without their empty margins draw as they would from
+// textures of their own (within one level per channel, for linear filtering read at other places),
+// keep their sizes, keys and files, fill pages scene by scene, give pages back as they go, come
+// back after a lost context, and take the art found first in the search paths. Also the trim and
+// the packer they are built on, and the Director letting a gone scene's pictures go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageTrim.h"
+#include "engine/platform/RectPacker.h"
+#include "engine/platform/stb/StbRectPacker.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/DirectorFixture.h"
+#include "support/GLTestContext.h"
+#include "support/TempDir.h"
+
+namespace vx::test {
+namespace {
+
+// w x h with a margin of `margin` transparent pixels round a patterned middle; the margin's
+// pixels are all zero, as a trimmed picture's are.
+Image framedPicture(int w, int h, int margin, uint8_t seed = 0) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    for (int y = margin; y < h - margin; ++y)
+        for (int x = margin; x < w - margin; ++x) {
+            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(x * 37 + seed);
+            p[1] = uint8_t(y * 53 + seed * 3);
+            p[2] = uint8_t((x ^ y) * 29);
+            p[3] = uint8_t(120 + ((x + y) % 4) * 45);
+        }
+    return img;
+}
+
+// --- The trim and the packer
+
+TEST(ImageTrim, TheKeptPartIsTheSmallestRectangleOutsideWhichEverythingIsZero) {
+    struct Case {
+        const char* name;
+        int w, h;
+        std::vector<std::pair<int, int>> set;  // pixels given a value
+        PixelRect kept;
+    };
+    const Case cases[] = {
+        {"nothing at all keeps one pixel", 5, 4, {}, {0, 0, 1, 1}},
+        {"one pixel", 5, 4, {{3, 2}}, {3, 2, 1, 1}},
+        {"corners", 5, 4, {{0, 0}, {4, 3}}, {0, 0, 5, 4}},
+        {"a column", 6, 6, {{2, 1}, {2, 4}}, {2, 1, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image img;
+        img.width = c.w;
+        img.height = c.h;
+        img.rgba.assign(size_t(c.w) * size_t(c.h) * 4, 0);
+        for (auto [x, y] : c.set) img.rgba[(size_t(y) * size_t(c.w) + size_t(x)) * 4 + 2] = 9;  // blue only
+        EXPECT_EQ(keptRect(img), c.kept);
+    }
+    // A pixel transparent but not black is kept: some blends still draw its colour.
+    Image img = framedPicture(8, 8, 8);
+    img.rgba[(size_t(5) * 8 + 6) * 4] = 200;
+    EXPECT_EQ(keptRect(img), (PixelRect{6, 5, 1, 1}));
+}
+
+TEST(ImageTrim, TheRingRepeatsWhatAClampedTextureSamplesAndUncutGivesThePictureBack) {
+    const Image img = framedPicture(9, 7, 2);
+    const PixelRect kept = keptRect(img);
+    ASSERT_EQ(kept, (PixelRect{2, 2, 5, 3}));
+    const Image cut = cutWithRing(img, kept, 1);
+    ASSERT_EQ(cut.width, 7);
+    ASSERT_EQ(cut.height, 5);
+    auto at = [](const Image& i, int x, int y) {
+        return &i.rgba[(size_t(y) * size_t(i.width) + size_t(x)) * 4];
+    };
+    for (int y = 0; y < cut.height; ++y)
+        for (int x = 0; x < cut.width; ++x) {
+            const int sx = std::clamp(kept.x - 1 + x, 0, img.width - 1),
+                      sy = std::clamp(kept.y - 1 + y, 0, img.height - 1);
+            EXPECT_EQ(0, std::memcmp(at(cut, x, y), at(img, sx, sy), 4)) << x << "," << y;
+        }
+    // At the picture's edge the ring repeats the edge pixels.
+    const Image full = framedPicture(4, 4, 0);
+    const Image edge = cutWithRing(full, keptRect(full), 1);
+    EXPECT_EQ(0, std::memcmp(at(edge, 0, 0), at(full, 0, 0), 4));
+    EXPECT_EQ(0, std::memcmp(at(edge, 5, 5), at(full, 3, 3), 4));
+    EXPECT_TRUE(uncut(cut, kept, 1, img.width, img.height).rgba == img.rgba);
+}
+
+TEST(StbRectPacker, PacksWithoutOverlapInsideTheAreaAndLeavesWhatDoesNotFit) {
+    StbRectPacker packer;
+    auto area = packer.newArea(64, 64);
+    std::vector<PackRect> rects;
+    for (int i = 0; i < 12; ++i) rects.push_back(PackRect{i, 8 + i % 4 * 4, 10 + i % 3 * 3});
+    rects.push_back(PackRect{99, 80, 10});  // wider than the area
+    area->pack(rects);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const PackRect& a = rects[i];
+        if (a.id == 99) {
+            EXPECT_FALSE(a.packed);
+            continue;
+        }
+        ASSERT_TRUE(a.packed) << a.id;
+        EXPECT_GE(a.x, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LE(a.x + a.width, 64);
+        EXPECT_LE(a.y + a.height, 64);
+        for (size_t j = 0; j < i; ++j) {
+            const PackRect& b = rects[j];
+            if (!b.packed) continue;
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << a.id << " overlaps " << b.id;
+        }
+    }
+    // Packing again into the same area keeps what is there and fills what is left.
+    std::vector<PackRect> more{{100, 64, 64}, {101, 4, 4}};
+    area->pack(more);
+    EXPECT_FALSE(more[0].packed);
+    EXPECT_TRUE(more[1].packed);
+}
+
+// --- Pictures on pages, drawn with GL
+
+class Atlas : public GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+        FileSystem::instance().setSearchPaths({dir.path()});
+        FileSystem::instance().resetMissingLog();
+        ASSERT_NE(RectPacker::current(), nullptr) << "the test main installs the native backends";
+    }
+    void TearDown() override {
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+        RectPacker::install(std::make_shared<StbRectPacker>());
+        FileSystem::instance().setSearchPaths({});
+        GLTest::TearDown();
+    }
+    void save(const std::string& name, const Image& img) { ASSERT_TRUE(savePng(img, dir.file(name))); }
+    vxtest::TempDir dir;
+};
+
+// A scene of what draws pictures: sprites at rest, scaled and turned, flipped, a part of a picture
+// reaching into its margin, a progress timer, particles; all from files in the test's folder.
+RefPtr<Node> sceneOfPictures(BlendFunc blend) {
+    RefPtr<Node> root(Node::create());
+    auto sprite = [&](const char* file, Vec2 at, float scale, float turn, bool flip) {
+        Sprite* s = Sprite::create(file);
+        if (!s) return;
+        s->setPosition(at);
+        s->setScale(scale);
+        s->setRotation(turn);
+        s->setFlipX(flip);
+        s->setFlipY(flip);
+        s->setBlendFunc(blend);
+        root->addChild(s);
+    };
+    sprite("framed.png", {40, 40}, 1, 0, false);
+    sprite("framed.png", {120, 50}, 2.5f, 30, false);
+    sprite("framed.png", {60, 140}, 1.7f, 0, true);
+    sprite("edge.png", {160, 150}, 3, 12, false);
+    sprite("edge.png", {20.3f, 190.6f}, 1, 0, false);
+    if (Sprite* part = Sprite::create("framed.png", Rect(2, 3, 20, 14))) {  // reaches into the margin
+        part->setPosition(200, 30);
+        part->setScale(2);
+        part->setBlendFunc(blend);
+        root->addChild(part);
+    }
+    if (ProgressTimer* bar = ProgressTimer::create(Sprite::create("framed.png"))) {
+        bar->setPosition(200, 200);
+        bar->setScale(2);
+        bar->setPercentage(63);
+        root->addChild(bar);
+    }
+    ParticleConfig c;
+    c.maxParticles = 40;
+    c.emissionRate = 400;
+    c.lifespan = 3;
+    c.speed = 50;
+    c.angleVariance = 180;
+    c.startSize = 18;
+    c.blend = BlendFunc::additive();
+    if (ParticleSystem* ps =
+            ParticleSystem::createWithConfig(c, TextureCache::instance().addImage("dot.png"))) {
+        ps->setPosition(120, 200);
+        root->addChild(ps);
+        Random::instance().seed(7);
+        for (int i = 0; i < 20; ++i) ps->update(1.0f / 60);
+    }
+    AutoreleasePool::instance().drain();
+    return root;
+}
+
+TEST_F(Atlas, PicturesDrawnFromPagesLookAsFromTexturesOfTheirOwn) {
+    save("framed.png", framedPicture(30, 22, 4));
+    save("edge.png", framedPicture(12, 9, 0, 77));  // no margin: its edge pixels meet the ring
+    save("dot.png", framedPicture(8, 8, 2, 5));
+    for (const BlendFunc blend : {BlendFunc::alphaBlend(), BlendFunc::opaque()}) {
+        SCOPED_TRACE(blend == BlendFunc::opaque() ? "opaque blend: the margin is drawn as zero"
+                                                  : "alpha blend");
+        auto draw = [&] {
+            RefPtr<Node> root = sceneOfPictures(blend);
+            return frame(256, 256, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); },
+                         {0.2f, 0.4f, 0.6f, 1});
+        };
+        const Image onPages = draw();
+        ASSERT_GT(TextureAtlas::instance().pageCount(), 0u);
+        EXPECT_TRUE(TextureCache::instance().addImage("framed.png")->isAtlasPicture());
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+        const auto packer = RectPacker::install(nullptr);
+        const Image own = draw();
+        RectPacker::install(packer);
+        EXPECT_FALSE(TextureCache::instance().addImage("framed.png")->isAtlasPicture());
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+
+        ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
+        int worst = 0;
+        size_t off = 0;
+        for (size_t i = 0; i < own.rgba.size(); ++i) {
+            const int d = std::abs(int(onPages.rgba[i]) - int(own.rgba[i]));
+            worst = std::max(worst, d);
+            off += d > 0 ? 1 : 0;
+        }
+        EXPECT_LE(worst, 1) << off << " channels differ";
+        std::printf("atlas: %zu of %zu channels off by 1\n", off, own.rgba.size());
+    }
+}
+
+TEST_F(Atlas, APictureKeepsItsSizeKeyAndFileAndAPageHoldsOnlyItsKeptPart) {
+    save("framed.png", framedPicture(30, 22, 4));
+    Texture2D* tex = TextureCache::instance().addImage("framed.png");
+    ASSERT_NE(tex, nullptr);
+    ASSERT_TRUE(tex->isAtlasPicture());
+    EXPECT_EQ(tex->pixelsWide(), 30);
+    EXPECT_EQ(tex->pixelsHigh(), 22);
+    EXPECT_EQ(tex->key(), "framed.png");
+    EXPECT_EQ(tex->sourcePath(), dir.file("framed.png"));
+    EXPECT_EQ(tex->byteSize(), 0u) << "its page's bytes are counted, once";
+    EXPECT_EQ(tex->atlasPlace()->kept, (PixelRect{4, 4, 22, 14}));
+    RefPtr<Sprite> s(Sprite::createWithTexture(tex));
+    EXPECT_EQ(s->getContentSize(), Size(30, 22));
+    EXPECT_EQ(s->imageFile(), "framed.png");
+    frame(64, 64, [&](Renderer& r) { s->visit(r, AffineTransform::identity()); });
+    ASSERT_NE(tex->atlasPlace()->page, nullptr) << "packed when first drawn";
+    EXPECT_EQ(TextureCache::instance().totalBytes(), TextureAtlas::instance().pageBytes());
+    Image again;
+    ASSERT_TRUE(tex->readPixels(again));
+    EXPECT_TRUE(again.rgba == framedPicture(30, 22, 4).rgba) << "the whole picture, from its file";
+}
+
+TEST_F(Atlas, AScenesPicturesShareAPageALargeOneHasItsOwnAndPagesGoWithTheirPictures) {
+    std::vector<RefPtr<Texture2D>> small;
+    for (int i = 0; i < 20; ++i) {  // enough to be a scene's pictures, not a few loaded later
+        save("s" + std::to_string(i) + ".png", framedPicture(140 + i, 100, 3, uint8_t(i)));
+        small.emplace_back(TextureCache::instance().addImage("s" + std::to_string(i) + ".png"));
+    }
+    save("large.png", framedPicture(700, 600, 10));
+    RefPtr<Texture2D> large(TextureCache::instance().addImage("large.png"));
+    RefPtr<Sprite> s(Sprite::createWithTexture(small[0].get()));
+    frame(32, 32, [&](Renderer& r) { s->visit(r, AffineTransform::identity()); });  // packs them all
+
+    Texture2D* shared = small[0]->atlasPlace()->page.get();
+    ASSERT_NE(shared, nullptr);
+    for (const auto& t : small) EXPECT_EQ(t->atlasPlace()->page.get(), shared);
+    Texture2D* own = large->atlasPlace()->page.get();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(own->pixelsWide(), 680 + 2 * TextureAtlas::kRing);
+    EXPECT_EQ(own->pixelsHigh(), 580 + 2 * TextureAtlas::kRing);
+    EXPECT_EQ(TextureAtlas::instance().pageCount(), 2u);
+    EXPECT_EQ(shared->pixelsWide(), TextureAtlas::kPageWidth);
+    EXPECT_LE(shared->pixelsHigh(), 256) << "as tall as what it holds (two rows), and a quarter more";
+
+    // A picture loaded later goes where the scene's page has room.
+    save("later.png", framedPicture(16, 16, 1));
+    RefPtr<Texture2D> later(TextureCache::instance().addImage("later.png"));
+    RefPtr<Sprite> l(Sprite::createWithTexture(later.get()));
+    frame(32, 32, [&](Renderer& r) { l->visit(r, AffineTransform::identity()); });
+    EXPECT_EQ(later->atlasPlace()->page.get(), shared);
+
+    // Pages go with their last picture.
+    s = nullptr;
+    l = nullptr;
+    large = nullptr;
+    TextureCache::instance().removeTextureForKey("large.png");
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(TextureAtlas::instance().pageCount(), 1u);
+    small.clear();
+    later = nullptr;
+    TextureCache::instance().removeAllTextures();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(TextureAtlas::instance().pageCount(), 0u);
+    frame(8, 8, [](Renderer&) {});
+    EXPECT_EQ(renderer().lastFrameStats().textures, 1u) << "only the frame's own";
+}
+
+TEST_F(Atlas, APageMostlyEmptiedGivesItsPicturesToATightPageAndTheyLookTheSame) {
+    std::vector<RefPtr<Texture2D>> pictures;
+    for (int i = 0; i < 40; ++i) {
+        save("p" + std::to_string(i) + ".png", framedPicture(60, 50, 2, uint8_t(i)));
+        pictures.emplace_back(TextureCache::instance().addImage("p" + std::to_string(i) + ".png"));
+    }
+    RefPtr<Sprite> kept(Sprite::createWithTexture(pictures[7].get()));
+    kept->setPosition(32, 32);
+    const Image before = frame(64, 64, [&](Renderer& r) { kept->visit(r, AffineTransform::identity()); });
+    Texture2D* page = pictures[7]->atlasPlace()->page.get();
+    const int pageHeight = page->pixelsHigh();
+    pictures.clear();  // the scene went: only the cache holds the rest
+    AutoreleasePool::instance().drain();
+    TextureCache::instance().purgeUnused();
+    EXPECT_EQ(TextureCache::instance().count(), 1u);
+    EXPECT_EQ(kept->getTexture()->atlasPlace()->page, nullptr) << "waits to be packed anew";
+    const Image after = frame(64, 64, [&](Renderer& r) { kept->visit(r, AffineTransform::identity()); });
+    ASSERT_NE(kept->getTexture()->atlasPlace()->page, nullptr);
+    EXPECT_LT(kept->getTexture()->atlasPlace()->page->pixelsHigh(), pageHeight);
+    EXPECT_EQ(TextureAtlas::instance().pageCount(), 1u) << "the old page went";
+    EXPECT_TRUE(after.rgba == before.rgba);
+}
+
+TEST_F(Atlas, PagesAreRebuiltFromTheirPicturesFilesAfterALostContext) {
+    save("framed.png", framedPicture(30, 22, 4));
+    save("edge.png", framedPicture(12, 9, 0, 77));
+    save("dot.png", framedPicture(8, 8, 2, 5));
+    RefPtr<Node> root = sceneOfPictures(BlendFunc::alphaBlend());
+    auto draw = [&] {
+        return frame(256, 256, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); });
+    };
+    const Image before = draw();
+    ASSERT_TRUE(gl().loseContext());
+    EXPECT_TRUE(draw().rgba == before.rgba);
+}
+
+TEST_F(Atlas, ArtFoundFirstInTheSearchPathsIsWhatThePageHoldsAndRebuildsFrom) {
+    vxtest::TempDir art;
+    save("framed.png", framedPicture(30, 22, 4));
+    ASSERT_TRUE(savePng(framedPicture(30, 22, 6, 90), art.file("framed.png")));  // the player's own art
+    FileSystem::instance().setSearchPaths({art.path(), dir.path()});
+    Texture2D* tex = TextureCache::instance().addImage("framed.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->sourcePath(), art.file("framed.png"));
+    EXPECT_EQ(tex->atlasPlace()->kept, (PixelRect{6, 6, 18, 10}));
+    RefPtr<Sprite> s(Sprite::createWithTexture(tex));
+    s->setPosition(32, 32);
+    const Image before = frame(64, 64, [&](Renderer& r) { s->visit(r, AffineTransform::identity()); });
+    ASSERT_TRUE(gl().loseContext());
+    EXPECT_TRUE(frame(64, 64, [&](Renderer& r) { s->visit(r, AffineTransform::identity()); }).rgba ==
+                before.rgba);
+}
+
+// --- The Director lets a gone scene's pictures go
+
+class ScenePictures : public vxtest::DirectorTest {
+  protected:
+    void TearDown() override {
+        TextureCache::instance().removeAllTextures();
+        FileSystem::instance().setSearchPaths({});
+        DirectorTest::TearDown();
+    }
+    vxtest::TempDir dir;
+};
+
+TEST_F(ScenePictures, OnceASceneHasGoneThePicturesOnlyItUsedLeaveTheCache) {
+    FileSystem::instance().setSearchPaths({dir.path()});
+    for (const char* name : {"a.png", "shared.png", "b.png"})
+        ASSERT_TRUE(savePng(framedPicture(8, 8, 1), dir.file(name)));
+    auto sceneWith = [](std::initializer_list<const char*> files) {
+        Scene* scene = Scene::create();
+        for (const char* f : files) scene->addChild(Sprite::create(f));
+        return scene;
+    };
+    Director::instance().runWithScene(sceneWith({"a.png", "shared.png"}));
+    frames(2);
+    EXPECT_EQ(TextureCache::instance().count(), 2u);
+    Director::instance().replaceScene(sceneWith({"shared.png", "b.png"}));
+    frames(2);
+    auto& cache = TextureCache::instance();
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.textureForKey("a.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("shared.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("b.png"), nullptr);
+}
+
+}  // namespace
+}  // namespace vx::test
