@@ -132,7 +132,9 @@ class Renderer {
     // inside. Outside any frame or pass, or with culling turned off, nothing is culled.
     bool culls(const Rect& worldBox) const;
     // On by default; tests and benchmarks turn it off to compare pictures and to draw what a
-    // program without culling draws.
+    // program without culling draws. The GL renderer also leaves out, with it on, what an opaque
+    // picture drawn over the whole target covers (a render target read back, so its see-through
+    // part is known): the batches before it are cut to that part.
     void setCulling(bool enabled) { culling_ = enabled; }
     bool isCulling() const { return culling_; }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -70,6 +71,7 @@ void Texture2D::dropPixels() {
 }
 
 void Texture2D::setImage(Image image) {
+    seeThroughKnown_ = false;
     width_ = image.width;
     height_ = image.height;
     image_ = std::move(image);
@@ -83,6 +85,22 @@ void Texture2D::adoptGpuContents(Image image) {
     image_ = std::move(image);
     path_.clear();
     blank_ = false;
+    // Where it can be seen through, while the picture is at hand.
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    if (image_.width == width_ && image_.height == height_) {
+        for (int y = 0; y < height_; ++y) {
+            const uint8_t* row = image_.rgba.data() + size_t(y) * size_t(width_) * 4;
+            for (int x = 0; x < width_; ++x)
+                if (row[size_t(x) * 4 + 3] != 255) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x + 1);
+                    y0 = std::min(y0, y);
+                    y1 = y + 1;
+                }
+        }
+        seeThrough_ = x1 > x0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+        seeThroughKnown_ = true;
+    }
 }
 
 Texture2D::~Texture2D() {

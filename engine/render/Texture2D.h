@@ -58,6 +58,13 @@ class Texture2D : public Ref {
     // The GPU copy already holds this picture (a render target read back): keep it as the source
     // for a context rebuild without marking the GPU copy stale.
     void adoptGpuContents(Image image);
+    // Where the picture is not fully opaque: the smallest rectangle holding every pixel whose alpha
+    // is below 255 (width 0: none), in pixels from the top-left; null while unknown. Known for a
+    // render target since its last read-back (drawing into it forgets it), so a renderer can leave
+    // out what such a picture covers wholly.
+    const PixelRect* seeThrough() const { return seeThroughKnown_ ? &seeThrough_ : nullptr; }
+    void forgetSeeThrough() { seeThroughKnown_ = false; }
+
     // Redrawn every frame (grid and transition pictures): the renderer need not keep a CPU copy
     // of what is drawn into it, since nothing is lost when a context goes.
     void setTransient(bool transient) { transient_ = transient; }
@@ -104,6 +111,8 @@ class Texture2D : public Ref {
     std::string path_;                 // a file the pixels can be read from again
     bool blank_ = false;               // all zero until something is kept for it
     mutable bool unreadable_ = false;  // the file failed once (logged); not tried again
+    PixelRect seeThrough_;
+    bool seeThroughKnown_ = false;
     Gpu gpu_;
     bool transient_ = false;
     AtlasPlace* place_ = nullptr;  // owned, on a picture packed into a page

@@ -14,6 +14,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "support/GLTestContext.h"
 
@@ -228,6 +229,26 @@ TEST_F(GLCulling, AFrameDrawsTheSamePixelsWithAndWithoutCulling) {
     root->addChild(ps);
     for (int i = 0; i < 40; ++i) ps->update(1.0f / 60);
     AutoreleasePool::instance().drain();
+    // An opaque cover over the whole frame with a hole erased in it, as the salon's is, then a
+    // sprite over it: what lies beneath shows only through the hole.
+    RenderTexture* cover = RenderTexture::create(128, 128);
+    cover->setPosition(64, 64);
+    cover->beginWithClear(0.3f, 0.1f, 0.2f, 1);
+    cover->end();
+    root->addChild(cover);
+    Sprite* onTop = Sprite::createWithTexture(tex.get());
+    onTop->setPosition(100, 20);
+    root->addChild(onTop);
+    frame(128, 128, [&](Renderer&) {});  // reads the cover back: its see-through part is known
+    auto erase = [&](Vec2 at) {
+        Sprite* hole = Sprite::createWithTexture(tex.get());
+        hole->setBlendFunc(BlendFunc{blend::kZero, blend::kOneMinusSrcAlpha});
+        hole->setPosition(at);
+        hole->setRotation(20);
+        cover->begin();
+        cover->visitNode(hole);
+        cover->end();
+    };
 
     auto draw = [&](bool culling) {
         renderer().setCulling(culling);
@@ -235,13 +256,24 @@ TEST_F(GLCulling, AFrameDrawsTheSamePixelsWithAndWithoutCulling) {
         renderer().setCulling(true);
         return img;
     };
-    const Image culled = draw(true);
-    const unsigned culledQuads = renderer().lastFrameStats().quads;
-    const Image all = draw(false);
-    const unsigned allQuads = renderer().lastFrameStats().quads;
-    EXPECT_LT(culledQuads, allQuads);
-    ASSERT_EQ(culled.rgba.size(), all.rgba.size());
-    EXPECT_TRUE(culled.rgba == all.rgba) << "culling changed a pixel";
+    auto compare = [&](const char* when, bool fewerCalls = false) {
+        SCOPED_TRACE(when);
+        const Image culled = draw(true);
+        const unsigned culledQuads = renderer().lastFrameStats().quads;
+        const unsigned culledCalls = renderer().lastFrameStats().drawCalls;
+        const Image all = draw(false);
+        EXPECT_LT(culledQuads, renderer().lastFrameStats().quads);
+        if (fewerCalls) EXPECT_LT(culledCalls, renderer().lastFrameStats().drawCalls);
+        ASSERT_EQ(culled.rgba.size(), all.rgba.size());
+        EXPECT_TRUE(culled.rgba == all.rgba) << "culling changed a pixel";
+    };
+    compare("the cover whole: nothing beneath is drawn", true);
+    erase(Vec2(30, 40));
+    compare("just erased: the cover's new hole is not known yet");
+    compare("the hole known: what lies beneath is drawn through it");
+    erase(Vec2(127, 90));
+    draw(true);
+    compare("a hole at the edge");
 }
 
 }  // namespace

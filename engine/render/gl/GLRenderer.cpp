@@ -1,6 +1,7 @@
 #include "engine/render/gl/GLRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -234,6 +235,7 @@ void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {
     if (!target) {
         logWarn("GL renderer: beginTarget with no texture; the pass draws nothing");
     } else {
+        target->forgetSeeThrough();  // what is drawn now is not read back yet
         GLuint fbo = framebufferFor(target);
         if (fbo) {
             t.texture = target;
@@ -440,9 +442,84 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
             drawn = appendTriangles(nullptr, margin_.data(), margin_.size(), blend) || drawn;
         }
     } else {
+        if (texture && occludes(texture, q, blend)) hideBehind(texture, q);
         drawn = appendQuad(texture, q, blend);
     }
     if (drawn) ++stats_.quads;
+}
+
+bool GLRenderer::occludes(Texture2D* texture, const Quad& q, BlendFunc blend) const {
+    // Only where the picture's alpha, and so the quad's, is 255 does it hide the target wholly, and
+    // only under a blend that then keeps nothing of what was there.
+    if (!isCulling() || !texture->seeThrough() || !(mask_ == ColorMask::all()) || targets_.empty())
+        return false;
+    if (!(blend == BlendFunc::alphaBlend() || blend == BlendFunc::opaque())) return false;
+    for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+        if (v->color.a != 255 || (v->uv.x != 0 && v->uv.x != 1) || (v->uv.y != 0 && v->uv.y != 1))
+            return false;
+    // Axis-aligned, the whole picture, over the whole target.
+    if (q.bl.pos.x != q.tl.pos.x || q.br.pos.x != q.tr.pos.x || q.bl.pos.y != q.br.pos.y ||
+        q.tl.pos.y != q.tr.pos.y)
+        return false;
+    if (q.bl.uv.x == q.br.uv.x || q.bl.uv.y == q.tl.uv.y || q.bl.uv.x != q.tl.uv.x || q.bl.uv.y != q.br.uv.y)
+        return false;
+    const Rect& a = targets_.back().area;
+    const Rect box = q.bounds();
+    return box.minX() <= a.minX() && box.maxX() >= a.maxX() && box.minY() <= a.minY() &&
+           box.maxY() >= a.maxY();
+}
+
+void GLRenderer::hideBehind(Texture2D* texture, const Quad& q) {
+    closeBatch();
+    const PixelRect& see = *texture->seeThrough();
+    const Target& t = targets_.back();
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // framebuffer pixels where what lies beneath can show
+    if (see.width > 0 && see.height > 0) {
+        // The see-through texels and one more round them (linear filtering mixes neighbours) in the
+        // world, through the quad's own mapping of the picture; then one pixel more for rounding.
+        const float w = float(texture->pixelsWide()), h = float(texture->pixelsHigh());
+        const float u0 = float(see.x - 1) / w, u1 = float(see.x + see.width + 1) / w;
+        const float v0 = float(see.y - 1) / h, v1 = float(see.y + see.height + 1) / h;
+        const float xAt0 = q.bl.uv.x == 0 ? q.bl.pos.x : q.br.pos.x,
+                    xAt1 = q.bl.uv.x == 0 ? q.br.pos.x : q.bl.pos.x;
+        const float yAt0 = q.bl.uv.y == 0 ? q.bl.pos.y : q.tl.pos.y,
+                    yAt1 = q.bl.uv.y == 0 ? q.tl.pos.y : q.bl.pos.y;
+        const float wx0 = xAt0 + (xAt1 - xAt0) * u0, wx1 = xAt0 + (xAt1 - xAt0) * u1;
+        const float wy0 = yAt0 + (yAt1 - yAt0) * v0, wy1 = yAt0 + (yAt1 - yAt0) * v1;
+        const Rect& a = t.area;
+        auto column = [&](float wx) { return float(t.x) + (wx - a.minX()) / a.size.width * float(t.width); };
+        auto row = [&](float wy) {
+            const float f = (wy - a.minY()) / a.size.height;
+            return float(t.y) + (t.flipY ? 1.0f - f : f) * float(t.height);
+        };
+        x0 = int(std::floor(std::min(column(wx0), column(wx1)))) - 1;
+        x1 = int(std::ceil(std::max(column(wx0), column(wx1)))) + 1;
+        y0 = int(std::floor(std::min(row(wy0), row(wy1)))) - 1;
+        y1 = int(std::ceil(std::max(row(wy0), row(wy1)))) + 1;
+        x0 = std::max(x0, t.x);
+        y0 = std::max(y0, t.y);
+        x1 = std::min(x1, t.x + t.width);
+        y1 = std::min(y1, t.y + t.height);
+    }
+    for (Batch& b : batches_) {
+        if (b.hidden) continue;
+        int bx0 = x0, by0 = y0, bx1 = x1, by1 = y1;
+        if (b.clipped) {
+            bx0 = std::max(bx0, b.clipX);
+            by0 = std::max(by0, b.clipY);
+            bx1 = std::min(bx1, b.clipX + b.clipW);
+            by1 = std::min(by1, b.clipY + b.clipH);
+        }
+        if (bx1 <= bx0 || by1 <= by0) {
+            b.hidden = true;
+            continue;
+        }
+        b.clipped = true;
+        b.clipX = bx0;
+        b.clipY = by0;
+        b.clipW = bx1 - bx0;
+        b.clipH = by1 - by0;
+    }
 }
 
 void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
@@ -505,7 +582,17 @@ void GLRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(GLVertex, u)));
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(GLVertex, color)));
+    bool scissored = false;
     for (const Batch& b : batches_) {
+        if (b.hidden) continue;
+        if (b.clipped != scissored) {
+            scissored = b.clipped;
+            if (scissored)
+                glEnable(GL_SCISSOR_TEST);
+            else
+                glDisable(GL_SCISSOR_TEST);
+        }
+        if (scissored) glScissor(b.clipX, b.clipY, b.clipW, b.clipH);
         GLProgram& program = b.key.textured ? textured_ : colored_;
         state_.useProgram(program.id());
         if (program.projectionVersion != projectionVersion_) {
@@ -518,6 +605,7 @@ void GLRenderer::flush() {
         glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
         ++stats_.drawCalls;
     }
+    if (scissored) glDisable(GL_SCISSOR_TEST);
     batch_.clear();
     batches_.clear();
     batchStart_ = 0;

@@ -96,6 +96,11 @@ class GLRenderer : public Renderer {
     // The page an atlas picture is drawn from, packing the pictures that wait first (null when it
     // fits no page).
     Texture2D* pageOf(Texture2D* picture);
+    // A quad of a picture whose see-through part is known, drawn over the whole target so opaque
+    // that what was drawn before it shows only through that part: true, and the batches before it
+    // are cut to that part (or left out) at the flush.
+    bool occludes(Texture2D* texture, const Quad& q, BlendFunc blend) const;
+    void hideBehind(Texture2D* texture, const Quad& q);
     // Into the batch, uncounted (drawQuad and the others count what they were asked to draw).
     bool appendQuad(Texture2D* texture, const Quad& q, BlendFunc blend);
     bool appendTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend);
@@ -125,6 +130,10 @@ class GLRenderer : public Renderer {
     struct Batch {
         BatchKey key;
         size_t first = 0, count = 0;
+        // Left out where an opaque picture drawn later over the whole target covers it: drawn only
+        // inside `clip` (framebuffer pixels), or not at all when `hidden`.
+        bool clipped = false, hidden = false;
+        int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
     };
     std::vector<GLVertex> batch_;  // vertices of every batch recorded since the last flush
     std::vector<Batch> batches_;
