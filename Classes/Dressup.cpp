@@ -1,13 +1,16 @@
 // The wardrobe's build, its level button and back key, and the completion check.
 #include "Dressup.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
 #include "SceneFactory.h"
 #include "TIVImage.h"
+#include "TIVMemoryManagement.h"
 #include "TIVParticle.h"
 #include "TIVRepeatForever.h"
 #include "TIVScaleTo.h"
@@ -32,6 +35,23 @@ constexpr auto addParticle = &DesignSpace::addParticle;
 
 // Body pictures by checkgirl1 (1 diana, 2 anna, 3 eliza, 4 lucy).
 const char* const kBodyImages[4] = {"Body-3.png", "Body-2.png", "Body-4.png", "Body-1.png"};
+// The build's pictures besides the rows' (which pictureFiles() lists with them).
+const char* const kBackground = "dressupback.jpg";
+const char* const kSideShelf = "Side_Shelfnew.png";
+const char* const kBottomShelf = "Bottom_Shelf.png";
+const char* const kLevelButton = "menu1.png";
+struct Arrow {
+    const char* file;
+    float x, y;
+    const char* name;
+};
+// In the order of Dressup's fields nextArrow, prevArrow, pagePrevArrow, pageNextArrow.
+const Arrow kArrows[] = {
+    {"next.png", 700, 160, "nextArrow"},
+    {"pre.png", 2000, 2000, "prevArrow"},
+    {"makeover_subprev.png", 2000, 2000, "pagePrevArrow"},
+    {"makeover_subnext.png", 600, 250, "pageNextArrow"},
+};
 
 }  // namespace
 
@@ -47,8 +67,33 @@ Dressup* Dressup::create() {
 
 Dressup::~Dressup() = default;
 
+std::vector<std::string> Dressup::pictureFiles() {
+    // In the order the build loads them, so the first decoded are the first needed.
+    std::vector<std::string> files = {kBackground, kSideShelf};
+    if (checkgirl1 >= 1 && checkgirl1 <= 4) files.push_back(kBodyImages[checkgirl1 - 1]);
+    for (const wardrobe::GirlLayer& layer : wardrobe::kGirlLayers) {
+        if (layer.face) {
+            files.push_back(layer.face);
+            continue;
+        }
+        const WardrobeCatalogue::Category& cat = WardrobeCatalogue::of(layer.garment);
+        files.push_back(wardrobe::entryFile(cat.garmentPattern, cat.builtEntry));
+    }
+    for (WardrobeCategory c : wardrobe::kShelfButtonOrder)
+        files.push_back(WardrobeCatalogue::of(c).buttonImage);
+    files.push_back(kBottomShelf);
+    for (const WardrobeCatalogue::Category& cat : WardrobeCatalogue::all())
+        for (int n = cat.firstEntry; n <= cat.lastEntry; ++n)
+            if (cat.hasThumbnail(n)) files.push_back(wardrobe::entryFile(cat.thumbnailPattern, n));
+    files.push_back(kLevelButton);
+    for (const Arrow& a : kArrows) files.push_back(a.file);
+    return files;
+}
+
 bool Dressup::init() {
     if (!vx::Layer::init()) return false;
+    // Decoded on the workers while the build goes on (already under way when the salon asked).
+    TIVMemoryManagement::prefetchImages(pictureFiles());
     sx_ = DesignSpace::scaleX();
     sy_ = DesignSpace::scaleY();
     sm_ = DesignSpace::scaleMean();
@@ -63,7 +108,7 @@ bool Dressup::init() {
 
     buildGirl();
     buildCategoryButtons();
-    bottomShelf = addPicture(this, "Bottom_Shelf.png", design(385, 80), sx_, sy_, 0, "bottomShelf");
+    bottomShelf = addPicture(this, kBottomShelf, design(385, 80), sx_, sy_, 0, "bottomShelf");
     buildThumbnails();
 
     sparkle = addParticle(this, "puzzleStar1.plist", design(1200, 1200), 1, 1, 100, "sparkle");  // not scaled
@@ -75,7 +120,7 @@ bool Dressup::init() {
     demoClass::TIVPromotion_ShowHomeScreenPopup(false);
 
     levelButton =
-        vx::MenuItemImage::create("menu1.png", "menu1.png", this, vx_menu_selector(Dressup::method_level));
+        vx::MenuItemImage::create(kLevelButton, kLevelButton, this, vx_menu_selector(Dressup::method_level));
     if (levelButton) {
         levelButton->setName("levelButton");
         levelButton->setScaleX(sx_);
@@ -89,6 +134,8 @@ bool Dressup::init() {
         addChild(levelMenu, 500);
     }
     buildArrows();
+    // What the build did not take is not needed.
+    TIVMemoryManagement::cancelPrefetch();
 
     for (bool& used : categoryUsed) used = false;
     TIVTimer::TIVSchedule(this, vx_schedule_selector(Dressup::method_zoom_in_zoom_out));
@@ -96,8 +143,8 @@ bool Dressup::init() {
 }
 
 void Dressup::buildGirl() {
-    background = addPicture(this, "dressupback.jpg", design(384, 512), sx_, sy_, 0, "background");
-    sideShelf = addPicture(this, "Side_Shelfnew.png", design(700, 550), sx_, sy_, 0, "sideShelf");
+    background = addPicture(this, kBackground, design(384, 512), sx_, sy_, 0, "background");
+    sideShelf = addPicture(this, kSideShelf, design(700, 550), sx_, sy_, 0, "sideShelf");
     if (checkgirl1 >= 1 && checkgirl1 <= 4)
         girlImage = addPicture(this, kBodyImages[checkgirl1 - 1], design(384, 512), sx_, sy_, 0, "girlImage");
 
@@ -119,21 +166,12 @@ void Dressup::buildGirl() {
 }
 
 void Dressup::buildArrows() {
-    struct Arrow {
-        vx::Sprite** field;
-        const char* file;
-        float x, y;
-        const char* name;
-    };
-    const Arrow arrows[] = {
-        {&nextArrow, "next.png", 700, 160, "nextArrow"},
-        {&prevArrow, "pre.png", 2000, 2000, "prevArrow"},
-        {&pagePrevArrow, "makeover_subprev.png", 2000, 2000, "pagePrevArrow"},
-        {&pageNextArrow, "makeover_subnext.png", 600, 250, "pageNextArrow"},
-    };
-    for (const Arrow& a : arrows) {
+    vx::Sprite** const fields[] = {&nextArrow, &prevArrow, &pagePrevArrow, &pageNextArrow};
+    static_assert(std::size(fields) == std::size(kArrows));
+    for (size_t i = 0; i < std::size(kArrows); ++i) {
+        const Arrow& a = kArrows[i];
         vx::Sprite* arrow = vx::Sprite::create(a.file);
-        *a.field = arrow;
+        *fields[i] = arrow;
         if (!arrow) continue;
         arrow->setName(a.name);
         arrow->setScale(sm_);

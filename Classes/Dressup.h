@@ -33,6 +33,9 @@ class Dressup : public vx::Layer {
   public:
     static vx::Scene* scene();
     static Dressup* create();
+    // Every picture the build loads for the chosen girl (checkgirl1), in the order it loads them:
+    // what the salon asks to have decoded before its next button is tapped.
+    static std::vector<std::string> pictureFiles();
     ~Dressup() override;
     bool init() override;
 

@@ -17,3 +17,11 @@ void TIVMemoryManagement::releaseImageCatchForName(const char* file) {
 void TIVMemoryManagement::fetchImageCatchMemory() {
     vx::TextureCache::instance().dumpCachedTextureInfo();
 }
+
+void TIVMemoryManagement::prefetchImages(const std::vector<std::string>& files) {
+    vx::TextureCache::instance().prefetch(files);
+}
+
+void TIVMemoryManagement::cancelPrefetch() {
+    vx::TextureCache::instance().cancelPrefetch();
+}

@@ -12,6 +12,7 @@
 #include "TIVButtonImage.h"
 #include "TIVImage.h"
 #include "TIVLayer.h"
+#include "TIVMemoryManagement.h"
 #include "TIVMoveTo.h"
 #include "TIVNavigation.h"
 #include "TIVParticle.h"
@@ -75,6 +76,16 @@ makeovertheam* makeovertheam::create() {
 }
 
 makeovertheam::~makeovertheam() = default;
+
+void makeovertheam::onEnterTransitionDidFinish() {
+    vx::Layer::onEnterTransitionDidFinish();
+    TIVMemoryManagement::prefetchImages(Dressup::pictureFiles());
+}
+
+void makeovertheam::onExit() {
+    TIVMemoryManagement::cancelPrefetch();
+    vx::Layer::onExit();
+}
 
 bool makeovertheam::init() {
     if (!vx::Layer::init()) return false;

@@ -45,6 +45,10 @@ class makeovertheam : public vx::Layer {
     void ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
     void ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
     void keyBackClicked() override;
+    // Once the salon is in, the wardrobe's pictures are decoded in the background, so the next
+    // button's tap builds it without decoding; leaving drops what was not taken.
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
     // Re-takes the snapshot the brushes erase: the cover becomes opaque black with the background
     // and the girl drawn into it, hiding `maskLayer` completely.

@@ -483,7 +483,11 @@ int childEntry() {
     GameHarness game;
     if (!game.start(true)) return 1;
     game.play(toSalon().text());
+    game.clearRecords();
     game.frames(30);
+    std::vector<double> salon;
+    for (const FrameRecord& f : game.records()) salon.push_back(f.ms);
+    std::printf("salonMs %.3f\n", median(salon));
     game.clearRecords();
     TouchScript s;
     s.tap({80, 720}).wait(1.5f);
@@ -498,6 +502,7 @@ int childEntry() {
             slowest = long(i);
         }
     std::printf("tapMs %.3f\n", r[0].ms);
+    std::printf("tapTouchMs %.3f\n", r[0].touchMs);
     std::printf("laterMaxMs %.3f\n", later);
     std::printf("laterMaxFrame %ld\n", slowest);
     std::string all;
@@ -573,8 +578,11 @@ void sectionEntry(int rounds) {
         auto m = keyed(runChild({"taskset", "-c", "0,1", g_self, "--child", "entry"}).out);
         taps.push_back(number(m, "tapMs"));
         later.push_back(number(m, "laterMaxMs"));
-        std::printf("run %d: tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); frames: %s\n",
-                    i + 1, taps.back(), later.back(), m["laterMaxFrame"].c_str(), m["frames"].c_str());
+        std::printf(
+            "run %d: salon frame %.1f ms; tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); "
+            "frames: %s\n",
+            i + 1, number(m, "salonMs"), taps.back(), later.back(), m["laterMaxFrame"].c_str(),
+            m["frames"].c_str());
     }
     goal("wardrobe entry: the tap's frame (median)", median(taps), "ms", 25, true);
     goal("wardrobe entry: slowest later frame (median)", median(later), "ms", 20, true);

@@ -113,6 +113,8 @@ void GameHarness::frame() {
     FrameRecord r;
     r.frame = ++frame_;
     r.ms = (t - sinceLastFrame_) * 1000.0;
+    r.touchMs = touchSeconds_ * 1000.0;
+    touchSeconds_ = 0;
     r.stats = Renderer::current().lastFrameStats();
     r.stats.textureBytes = TextureCache::instance().totalBytes();
     Scene* running = Director::instance().getRunningScene();
@@ -143,6 +145,11 @@ void GameHarness::touch(ScriptCommand::Kind phase, float x, float y, int id) {
     const int ids[1] = {id};
     const float xs[1] = {p.x};
     const float ys[1] = {p.y};
+    struct Charge {
+        double& total;
+        double from;
+        ~Charge() { total += now() - from; }
+    } charge{touchSeconds_, now()};
     switch (phase) {
         case ScriptCommand::Kind::Down:
             view->handleTouchesBegin(1, ids, xs, ys);

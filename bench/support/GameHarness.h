@@ -21,6 +21,7 @@ namespace vxbench {
 struct FrameRecord {
     long frame = 0;
     double ms = 0;         // wall time, touches handled before the frame included
+    double touchMs = 0;    // of which handling the touches
     vx::FrameStats stats;  // the renderer's figures for the frame (textureBytes: the cache's)
     std::string scene;     // game class of the running scene; "transition" during one
 };
@@ -65,6 +66,7 @@ class GameHarness : private vx::host::ScriptHost {
     std::vector<FrameRecord> records_;
     long frame_ = 0;
     double sinceLastFrame_ = 0;  // start of the time the next frame is charged with
+    double touchSeconds_ = 0;    // touch handling since the last frame
     bool started_ = false;
 };
 

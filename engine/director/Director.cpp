@@ -7,12 +7,18 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/ImagePrefetcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
 namespace vx {
+
+namespace {
+// A quarter of a 60 Hz frame.
+constexpr double kPrefetchSecondsPerFrame = 0.004;
+}  // namespace
 
 Director& Director::instance() {
     // Never destroyed: nodes released during static destruction may still ask for the scheduler.
@@ -246,6 +252,9 @@ void Director::mainLoop(float dt) {
     }
     drawScene();
     AutoreleasePool::instance().drain();
+    // Without decoding threads, pictures asked for ahead are decoded between frames, a few at a
+    // time (with threads this does nothing).
+    ImagePrefetcher::instance().step(kPrefetchSecondsPerFrame);
 }
 
 void Director::drawScene() {

@@ -11,11 +11,15 @@ bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what)
     Image decoded;
     if (!ImageCodec::current().decode(data, size, decoded, error)) {
         out = Image{};
-        logWarn("Image: cannot decode \"%s\": %s", what ? what : "image", error.c_str());
+        logUndecodable(what ? what : "image", error);
         return false;
     }
     out = std::move(decoded);
     return true;
+}
+
+void logUndecodable(const char* what, const std::string& why) {
+    logWarn("Image: cannot decode \"%s\": %s", what, why.c_str());
 }
 
 bool loadImageFile(const std::string& name, Image& out) {

@@ -18,6 +18,8 @@ struct Image {
 
 // Decode PNG or JPEG bytes. Returns false (and logs one line naming `what`) on corrupt data.
 bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what = "image");
+// That line, for a picture decoded elsewhere (ImagePrefetcher) that did not decode.
+void logUndecodable(const char* what, const std::string& why);
 // Load through the FileSystem's search paths. Missing or corrupt: false and one log line.
 bool loadImageFile(const std::string& name, Image& out);
 // Encode as PNG with its alpha channel.

@@ -31,6 +31,13 @@ Texture2D* Texture2D::createFromFile(Image image, const std::string& key, const 
     return t;
 }
 
+Texture2D* Texture2D::createFromFile(int width, int height, const std::string& key, const std::string& path) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Texture2D* t = make(width, height, key);
+    t->path_ = path;
+    return t;
+}
+
 Texture2D* Texture2D::createBlank(int width, int height, const std::string& key) {
     if (width <= 0 || height <= 0) return nullptr;
     Texture2D* t = make(width, height, key);

@@ -31,6 +31,8 @@ class Texture2D : public Ref {
     // A picture decoded from the file at `path` (found through the search paths when it was
     // loaded; `key` is the name it was asked for). Autoreleased; null when the image is empty.
     static Texture2D* createFromFile(Image image, const std::string& key, const std::string& path);
+    // The same when the pixels are not kept at all: only the size, and the file to read them from.
+    static Texture2D* createFromFile(int width, int height, const std::string& key, const std::string& path);
     // A blank texture (all zero) of that size, for render targets.
     static Texture2D* createBlank(int width, int height, const std::string& key = "");
 

@@ -30,9 +30,19 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         TextureAtlas::instance().requested(it->second.get());
         return it->second.get();
     }
-    Image image;
-    if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
-    Texture2D* tex = makeTexture(std::move(image), file, key);
+    Texture2D* tex = nullptr;
+    ImagePrefetcher::Picture picture;
+    if (ImagePrefetcher::instance().take(key, picture)) {
+        if (!picture.decoded) {
+            logUndecodable(file.c_str(), picture.error);  // what loading it here would have said
+            return nullptr;
+        }
+        tex = makeTexture(std::move(picture), file, key);
+    } else {
+        Image image;
+        if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
+        tex = makeTexture(std::move(image), file, key);
+    }
     if (!tex) return nullptr;
     textures_[key] = tex;
     return tex;
@@ -47,6 +57,25 @@ Texture2D* TextureCache::makeTexture(Image image, const std::string& key, const 
     // needs, and a GL renderer made later reads the file again.
     if (tex && Renderer::current().isNull()) tex->dropPixels();
     return tex;
+}
+
+Texture2D* TextureCache::makeTexture(ImagePrefetcher::Picture picture, const std::string& key,
+                                     const std::string& path) {
+    TextureAtlas& atlas = TextureAtlas::instance();
+    if (picture.ring == TextureAtlas::kRing && atlas.accepts(picture.width, picture.height))
+        return atlas.addCut(std::move(picture.cut), picture.kept, picture.width, picture.height, key, path);
+    if (Renderer::current().isNull())
+        return Texture2D::createFromFile(picture.width, picture.height, key, path);
+    return Texture2D::createFromFile(
+        uncut(picture.cut, picture.kept, picture.ring, picture.width, picture.height), key, path);
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    ImagePrefetcher::instance().prefetch(files, TextureAtlas::kRing);
+}
+
+void TextureCache::cancelPrefetch() {
+    ImagePrefetcher::instance().cancel();
 }
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {

@@ -4,9 +4,11 @@
 // (TextureAtlas) where they fit; each still has its own texture object under its file name.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImagePrefetcher.h"
 #include "engine/render/Texture2D.h"
 
 namespace vx {
@@ -18,6 +20,10 @@ class TextureCache {
     // The texture of an image file found through the FileSystem search paths; decoded on the first
     // request, then reused. Null when the file is missing or corrupt (one log line says which).
     Texture2D* addImage(const std::string& file);
+    // Starts decoding these files' pictures in the background (ImagePrefetcher), so the scene that
+    // loads them next finds them decoded; cancelPrefetch drops what was not taken.
+    void prefetch(const std::vector<std::string>& files);
+    void cancelPrefetch();
     // A picture made in memory (an embedded particle texture), cached under `key`; an existing
     // texture under that key is returned as is.
     Texture2D* addImage(Image image, const std::string& key);
@@ -43,6 +49,8 @@ class TextureCache {
     // On an atlas page when the atlas takes it; else a texture of its own (from `path`, "" for a
     // picture made in memory).
     static Texture2D* makeTexture(Image image, const std::string& key, const std::string& path);
+    static Texture2D* makeTexture(ImagePrefetcher::Picture picture, const std::string& key,
+                                  const std::string& path);
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };
 

@@ -2,7 +2,12 @@
 // menus, the arrows and the level button, whatever earlier visits left in the counters.
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/platform/ImagePrefetcher.h"
+#include "engine/render/TextureCache.h"
 #include "wardrobe_Fixture.h"
 
 using namespace wardrobetest;
@@ -293,6 +298,30 @@ TEST_F(WardrobeTest, ScalesToAWiderWindow) {
     // The pulse is on the mean scale.
     seconds(0.5f);
     EXPECT_NEAR(w->thumbnail(CategoryTop, 4)->getScaleX(), 0.9f * 1.5f, 0.02f);
+}
+
+// The list the salon has decoded ahead is what the build loads: every picture on it, and nothing
+// else but the sparkle's particle picture (which comes from its plist).
+TEST_F(WardrobeTest, ThePicturesDecodedAheadAreWhatTheBuildLoads) {
+    for (int girl = 1; girl <= 4; ++girl) {
+        SCOPED_TRACE(girl);
+        checkgirl1 = girl;
+        const std::vector<std::string> files = Dressup::pictureFiles();
+        vx::TextureCache::instance().removeAllTextures();
+        Dressup* w = open(girl);
+        ASSERT_NE(w, nullptr);
+        std::set<const vx::Texture2D*> loaded;
+        for (const std::string& f : files) {
+            const vx::Texture2D* t = vx::TextureCache::instance().textureForKey(f);
+            EXPECT_NE(t, nullptr) << f << " is listed, not loaded";
+            loaded.insert(t);
+        }
+        ASSERT_NE(w->sparkle, nullptr);
+        loaded.insert(w->sparkle->getTexture());
+        EXPECT_EQ(vx::TextureCache::instance().count(), loaded.size())
+            << "the build loads pictures the list does not name";
+        EXPECT_EQ(vx::ImagePrefetcher::instance().waiting(), 0u) << "what the build did not take is dropped";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "engine/platform/ImagePrefetcher.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <utility>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageCodec.h"
+
+namespace vx {
+
+namespace {
+
+// The file's bytes in one read (no FileSystem: this runs on workers and says nothing).
+bool readWhole(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(size_t(size));
+    in.seekg(0);
+    return size == 0 || bool(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
+unsigned defaultWorkers() {
+#ifndef VX_PREFETCH_THREADS
+    return 0;
+#else
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1u, 2u);
+#endif
+}
+
+}  // namespace
+
+ImagePrefetcher& ImagePrefetcher::instance() {
+    static ImagePrefetcher prefetcher;
+    return prefetcher;
+}
+
+ImagePrefetcher::ImagePrefetcher() : wanted_(defaultWorkers()) {}
+
+ImagePrefetcher::~ImagePrefetcher() {
+    stopWorkers();
+}
+
+void ImagePrefetcher::stopWorkers() {
+#ifdef VX_PREFETCH_THREADS
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+#endif
+}
+
+void ImagePrefetcher::startWorkers() {
+#ifdef VX_PREFETCH_THREADS
+    if (threads_.empty())
+        for (unsigned i = 0; i < wanted_; ++i) threads_.emplace_back([this] { work(); });
+#endif
+}
+
+void ImagePrefetcher::setWorkers(unsigned count) {
+#ifdef VX_PREFETCH_THREADS
+    const bool running = !threads_.empty();
+    stopWorkers();
+    wanted_ = count;
+    if (running) startWorkers();
+#else
+    (void)count;  // no threads to start
+#endif
+}
+
+void ImagePrefetcher::prefetch(const std::vector<std::string>& names, int ring) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        std::string path = FileSystem::instance().findFile(name);
+        if (!path.empty()) paths.push_back(std::move(path));
+    }
+    startWorkers();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (std::string& path : paths) {
+            if (jobs_.count(path)) continue;
+            auto job = std::make_shared<Job>();
+            job->path = path;
+            job->ring = ring;
+            jobs_[path] = job;
+            queue_.push_back(job);
+        }
+    }
+    wake_.notify_all();
+}
+
+void ImagePrefetcher::decode(Job& job) {
+    std::vector<uint8_t> bytes;
+    if (!readWhole(job.path, bytes)) {
+        job.unreadable = true;
+        return;
+    }
+    Image whole;
+    Picture& p = job.picture;
+    p.decoded = ImageCodec::current().decode(bytes.data(), bytes.size(), whole, p.error);
+    if (!p.decoded) return;
+    bytes = {};
+    p.width = whole.width;
+    p.height = whole.height;
+    p.kept = keptRect(whole);
+    p.ring = job.ring;
+    p.cut = cutWithRing(whole, p.kept, job.ring);
+}
+
+void ImagePrefetcher::work() {
+    // Frames come first: the workers take what the frames leave of the machine. (On Linux the
+    // nice value is the calling thread's own; elsewhere a failure only leaves it as it was.)
+    if (nice(10) == -1) {
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::shared_ptr<Job> job = queue_.front();
+        queue_.pop_front();
+        job->started = true;
+        lock.unlock();
+        decode(*job);
+        lock.lock();
+        job->done = true;
+        finished_.notify_all();
+    }
+}
+
+bool ImagePrefetcher::take(const std::string& fullPath, Picture& out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    auto it = jobs_.find(fullPath);
+    if (it == jobs_.end()) return false;
+    std::shared_ptr<Job> job = it->second;
+    jobs_.erase(it);
+    if (!job->started) {
+        // Nobody has begun it: quicker here than waiting behind the queue.
+        queue_.erase(std::find(queue_.begin(), queue_.end(), job));
+        job->started = true;
+        lock.unlock();
+        decode(*job);
+        lock.lock();
+        job->done = true;
+    }
+    finished_.wait(lock, [&] { return job->done; });
+    if (job->unreadable) return false;
+    out = std::move(job->picture);
+    return true;
+}
+
+void ImagePrefetcher::cancel() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.clear();
+    queue_.clear();
+}
+
+void ImagePrefetcher::step(double seconds) {
+    if (wanted_ > 0) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!queue_.empty() && std::chrono::steady_clock::now() < until) {
+        std::shared_ptr<Job> job = queue_.front();
+        queue_.pop_front();
+        job->started = true;
+        lock.unlock();
+        decode(*job);
+        lock.lock();
+        job->done = true;
+    }
+}
+
+size_t ImagePrefetcher::waiting() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return jobs_.size();
+}
+
+}  // namespace vx
