@@ -1,5 +1,7 @@
 #include "engine/director/Director.h"
 
+#include <chrono>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -18,6 +20,12 @@ namespace vx {
 namespace {
 // A quarter of a 60 Hz frame.
 constexpr double kPrefetchSecondsPerFrame = 0.004;
+// Frames that took less than this leave the rest of it to uploads ahead (Renderer::prepareAhead).
+constexpr double kFrameSeconds = 0.014;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 }  // namespace
 
 Director& Director::instance() {
@@ -239,12 +247,8 @@ void Director::mainLoop(float dt) {
         return;
     }
     if (!animating_) return;
-    // A scene went (whoever held it last let it go): the pictures only it still used go too. A
-    // scene's change is when a phone engine can give memory back without a hitch.
-    if (Scene::scenesGone() != scenesGoneSeen_) {
-        scenesGoneSeen_ = Scene::scenesGone();
-        TextureCache::instance().purgeUnused();
-    }
+    const double start = secondsNow();
+    purgeGoneScenes();
     deltaTime_ = dt;
     if (!paused_) {
         getScheduler()->update(dt);
@@ -252,9 +256,22 @@ void Director::mainLoop(float dt) {
     }
     drawScene();
     AutoreleasePool::instance().drain();
+    // A scene replaced in this frame went with the drain: its pictures go now, not a frame later.
+    purgeGoneScenes();
     // Without decoding threads, pictures asked for ahead are decoded between frames, a few at a
     // time (with threads this does nothing).
     ImagePrefetcher::instance().step(kPrefetchSecondsPerFrame);
+    // What is left of a quick frame goes to putting a scene just built onto the GPU, during the
+    // transition that hides it, rather than all in the frame that first shows it.
+    Renderer::current().prepareAhead(kFrameSeconds - (secondsNow() - start));
+}
+
+void Director::purgeGoneScenes() {
+    // A scene went (whoever held it last let it go): the pictures only it still used go too. A
+    // scene's change is when a phone engine can give memory back without a hitch.
+    if (Scene::scenesGone() == scenesGoneSeen_) return;
+    scenesGoneSeen_ = Scene::scenesGone();
+    TextureCache::instance().purgeUnused();
 }
 
 void Director::drawScene() {

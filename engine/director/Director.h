@@ -114,6 +114,8 @@ class Director {
     Director() = default;
     void setNextScene();
     void purge();
+    // Lets the texture cache drop what only scenes gone since the last call used.
+    void purgeGoneScenes();
 
     Projection projection_ = Projection::TwoD;
     bool displayStats_ = false;

@@ -125,6 +125,9 @@ class Renderer {
     virtual void contextRecreated() {}
     // A texture whose GPU copy this renderer made (Texture2D::Gpu::owner) is going: free the copy.
     virtual void releaseTexture(Texture2D* texture) {}
+    // Between frames, for up to `seconds`: gets pictures loaded since the last frame onto their
+    // GPU copies, so the frame that first shows a scene does not upload all of it at once.
+    virtual void prepareAhead(double seconds) {}
 
     // Culling, asked by nodes before they submit: true when a world box misses the target being
     // drawn (the frame, or the area of the render-target pass under way), so nothing of it could

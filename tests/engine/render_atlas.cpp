@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
@@ -349,6 +350,65 @@ TEST_F(Atlas, PagesAreRebuiltFromTheirPicturesFilesAfterALostContext) {
     const Image before = draw();
     ASSERT_TRUE(gl().loseContext());
     EXPECT_TRUE(draw().rgba == before.rgba);
+}
+
+// A page gets a picture's cut when the picture is first drawn, and the rest between frames
+// (prepareAhead, while a transition hides the scene); pictures look the same however their cuts
+// came, and a page only partly sent before a lost context is rebuilt whole.
+TEST_F(Atlas, CutsSentAheadOrAsDrawnLookTheSameAndSurviveALostContext) {
+    save("framed.png", framedPicture(30, 22, 4));
+    save("edge.png", framedPicture(12, 9, 0, 77));
+    save("dot.png", framedPicture(8, 8, 2, 5));
+    RefPtr<Node> root = sceneOfPictures(BlendFunc::alphaBlend());
+    auto drawAll = [&] {
+        return frame(256, 256, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); });
+    };
+    const Image reference = drawAll();
+    TextureCache::instance().removeAllTextures();
+    root = nullptr;
+    AutoreleasePool::instance().drain();
+    ASSERT_EQ(TextureAtlas::instance().pageCount(), 0u);
+
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // between building the scene and drawing it whole
+    };
+    RefPtr<Sprite> one;
+    const Case cases[] = {
+        {"drawn at once", [] {}},
+        {"no time left in the frame: nothing is done",
+         [&] {
+             renderer().prepareAhead(0);
+             EXPECT_TRUE(TextureAtlas::instance().hasWaiting());
+         }},
+        {"all sent ahead",
+         [&] {
+             renderer().prepareAhead(10);
+             EXPECT_FALSE(TextureAtlas::instance().hasWaiting());
+             for (const Texture2D* page : TextureAtlas::instance().pages())
+                 EXPECT_EQ(page->atlasPage()->waitingUploads, 0u);
+         }},
+        {"one picture drawn first, the context lost, then all",
+         [&] {
+             one = Sprite::create("edge.png");
+             frame(32, 32, [&](Renderer& r) { one->visit(r, AffineTransform::identity()); });
+             bool partly = false;
+             for (const Texture2D* page : TextureAtlas::instance().pages())
+                 partly = partly || page->atlasPage()->waitingUploads > 0;
+             EXPECT_TRUE(partly) << "only what was drawn was sent";
+             ASSERT_TRUE(gl().loseContext());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = sceneOfPictures(BlendFunc::alphaBlend());
+        c.before();
+        EXPECT_TRUE(drawAll().rgba == reference.rgba);
+        root = nullptr;
+        one = nullptr;
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+    }
 }
 
 TEST_F(Atlas, ArtFoundFirstInTheSearchPathsIsWhatThePageHoldsAndRebuildsFrom) {

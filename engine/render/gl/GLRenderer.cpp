@@ -1,10 +1,12 @@
 #include "engine/render/gl/GLRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RectPacker.h"
 #include "engine/render/AtlasMapping.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -268,35 +270,90 @@ void GLRenderer::endTarget() {
 GLuint GLRenderer::pageName(Texture2D* page) {
     auto& gpu = page->gpu();
     const bool fresh = !gpu.name || gpu.generation != generation_;
-    if (!fresh && page->atlasPage()->waitingUploads == 0) return gpu.name;
-    // A new GPU copy gets every picture's cut (read again from their files after a lost context);
-    // one in use gets the cuts packed onto it since, into parts of the page nothing drew from yet,
-    // so no batch waiting to be drawn needs flushing first.
-    std::vector<TextureAtlas::Upload> uploads = TextureAtlas::instance().takeUploads(page, fresh);
-    if (fresh) {
-        glGenTextures(1, &gpu.name);
-        gpu.generation = generation_;
-        gpu.owner = this;
+    if (!fresh) return gpu.name;  // its pictures' cuts come as they are drawn (pageOf) or ahead
+    // A GPU copy made again (a lost context) gets every picture's cut, read again from their
+    // files where they were let go.
+    std::vector<TextureAtlas::Upload> uploads = TextureAtlas::instance().takeUploads(page, true);
+    newPageTexture(page);
+    upload(uploads);
+    return gpu.name;
+}
+
+bool GLRenderer::isNewPage(Texture2D* page) const {
+    const AtlasPage& book = *page->atlasPage();
+    return book.waitingUploads == book.pictures.size();
+}
+
+void GLRenderer::uploadCutOf(Texture2D* picture, Texture2D* page) {
+    if (picture->atlasPlace()->cut.empty()) return;  // on the page's GPU copy, or read from its file
+    auto& gpu = page->gpu();
+    const bool fresh = !gpu.name || gpu.generation != generation_;
+    // A page made again after a lost context is rebuilt whole by pageName.
+    if (fresh && !isNewPage(page)) return;
+    TextureAtlas::Upload u;
+    if (!TextureAtlas::instance().takeUpload(picture, u)) return;
+    // Into a part of the page nothing drew from yet, so no batch waiting to be drawn needs
+    // flushing first.
+    if (fresh)
+        newPageTexture(page);
+    else
         state_.bindTexture(gpu.name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // Only the pictures' cuts are ever read: what lies between them needs no pixels.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->pixelsWide(), page->pixelsHigh(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        size_t& bytes = resident_[page];
-        gpuBytes_ -= bytes;
-        bytes = page->byteSize();
-        gpuBytes_ += bytes;
-    } else {
-        state_.bindTexture(gpu.name);
-    }
+    upload({u});
+}
+
+void GLRenderer::newPageTexture(Texture2D* page) {
+    auto& gpu = page->gpu();
+    glGenTextures(1, &gpu.name);
+    gpu.generation = generation_;
+    gpu.owner = this;
+    gpu.dirty = false;
+    state_.bindTexture(gpu.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Only the pictures' cuts are ever read: what lies between them needs no pixels.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->pixelsWide(), page->pixelsHigh(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    size_t& bytes = resident_[page];
+    gpuBytes_ -= bytes;
+    bytes = page->byteSize();
+    gpuBytes_ += bytes;
+}
+
+void GLRenderer::upload(const std::vector<TextureAtlas::Upload>& uploads) {
     for (const TextureAtlas::Upload& u : uploads)
         glTexSubImage2D(GL_TEXTURE_2D, 0, u.x, u.y, u.pixels.width, u.pixels.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, u.pixels.rgba.data());
-    gpu.dirty = false;
-    return gpu.name;
+}
+
+void GLRenderer::prepareAhead(double seconds) {
+    if (frameOpen_ || !context_) return;
+    TextureAtlas& atlas = TextureAtlas::instance();
+    // The pictures loaded since the last frame are packed now rather than when one is first drawn:
+    // the same set (a scene is built between frames), so the same pages.
+    if (seconds <= 0) return;
+    if (atlas.hasWaiting() && RectPacker::current()) atlas.pack();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    constexpr size_t kSlice = 256 * 1024;  // a few small cuts, or one large one, between looks at the clock
+    for (Texture2D* page : atlas.pages()) {
+        const AtlasPage& book = *page->atlasPage();
+        if (book.waitingUploads == 0) continue;
+        auto& gpu = page->gpu();
+        const bool fresh = !gpu.name || gpu.generation != generation_;
+        // A page whose pictures let some of their cuts go (a lost context) is rebuilt from files
+        // when it is drawn; only pages whose every cut waits are started here.
+        if (fresh && !isNewPage(page)) continue;
+        while (page->atlasPage()->waitingUploads > 0) {
+            if (std::chrono::steady_clock::now() >= until) return;
+            std::vector<TextureAtlas::Upload> uploads = atlas.takeUploads(page, false, kSlice);
+            if (!gpu.name || gpu.generation != generation_)
+                newPageTexture(page);
+            else
+                state_.bindTexture(gpu.name);
+            upload(uploads);
+        }
+    }
 }
 
 GLuint GLRenderer::textureName(Texture2D* texture) {
@@ -422,7 +479,9 @@ bool GLRenderer::appendTriangles3D(Texture2D* texture, const Vertex3* vertices, 
 
 Texture2D* GLRenderer::pageOf(Texture2D* picture) {
     if (!picture->atlasPlace()->page) TextureAtlas::instance().pack();
-    return picture->atlasPlace()->page.get();
+    Texture2D* page = picture->atlasPlace()->page.get();
+    if (page) uploadCutOf(picture, page);
+    return page;
 }
 
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {

@@ -21,6 +21,7 @@
 #include "engine/platform/GLContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLStateCache.h"
 
@@ -45,6 +46,7 @@ class GLRenderer : public Renderer {
     bool readFramebuffer(Image& out) override;
     bool readTexture(Texture2D* texture, Image& out) override;
     void contextRecreated() override;
+    void prepareAhead(double seconds) override;
     void releaseTexture(Texture2D* texture) override;
 
     // Where frames go on a window larger than the frame (a host keeping the picture's shape): the
@@ -91,8 +93,17 @@ class GLRenderer : public Renderer {
     bool buildGpuObjects();
     void forgetGpuObjects();
     GLuint textureName(Texture2D* texture);
-    // An atlas page's GL texture, with every cut packed onto it since the last call.
+    // An atlas page's GL texture; made again whole after a lost context.
     GLuint pageName(Texture2D* page);
+    // Whether every picture on the page still waits for its cut: a page packed, not drawn yet.
+    bool isNewPage(Texture2D* page) const;
+    // Sends a picture's cut to its page's GPU copy if it is not there yet, making the copy for a
+    // new page: a page gets what is drawn from it first, the rest ahead (prepareAhead).
+    void uploadCutOf(Texture2D* picture, Texture2D* page);
+    // A page's GL texture with no pixels yet, bound.
+    void newPageTexture(Texture2D* page);
+    // Cuts onto the bound page texture.
+    void upload(const std::vector<TextureAtlas::Upload>& uploads);
     // The page an atlas picture is drawn from, packing the pictures that wait first (null when it
     // fits no page).
     Texture2D* pageOf(Texture2D* picture);
