@@ -129,13 +129,17 @@ void ImagePrefetcher::work() {
         if (stopping_) return;
         std::shared_ptr<Job> job = queue_.front();
         queue_.pop_front();
-        job->started = true;
-        lock.unlock();
-        decode(*job);
-        lock.lock();
-        job->done = true;
-        finished_.notify_all();
+        run(lock, *job);
     }
+}
+
+void ImagePrefetcher::run(std::unique_lock<std::mutex>& lock, Job& job) {
+    job.started = true;
+    lock.unlock();
+    decode(job);
+    lock.lock();
+    job.done = true;
+    finished_.notify_all();
 }
 
 bool ImagePrefetcher::take(const std::string& fullPath, Picture& out) {
@@ -147,11 +151,7 @@ bool ImagePrefetcher::take(const std::string& fullPath, Picture& out) {
     if (!job->started) {
         // Nobody has begun it: quicker here than waiting behind the queue.
         queue_.erase(std::find(queue_.begin(), queue_.end(), job));
-        job->started = true;
-        lock.unlock();
-        decode(*job);
-        lock.lock();
-        job->done = true;
+        run(lock, *job);
     }
     finished_.wait(lock, [&] { return job->done; });
     if (job->unreadable) return false;
@@ -172,11 +172,7 @@ void ImagePrefetcher::step(double seconds) {
     while (!queue_.empty() && std::chrono::steady_clock::now() < until) {
         std::shared_ptr<Job> job = queue_.front();
         queue_.pop_front();
-        job->started = true;
-        lock.unlock();
-        decode(*job);
-        lock.lock();
-        job->done = true;
+        run(lock, *job);
     }
 }
 

@@ -73,6 +73,8 @@ class ImagePrefetcher {
         Picture picture;
     };
     static void decode(Job& job);
+    // Decodes a job taken off the queue with the lock released, and tells whoever waits for it.
+    void run(std::unique_lock<std::mutex>& lock, Job& job);
     void work();
     void startWorkers();
     void stopWorkers();

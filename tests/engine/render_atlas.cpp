@@ -32,24 +32,6 @@
 namespace vx::test {
 namespace {
 
-// w x h with a margin of `margin` transparent pixels round a patterned middle; the margin's
-// pixels are all zero, as a trimmed picture's are.
-Image framedPicture(int w, int h, int margin, uint8_t seed = 0) {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    for (int y = margin; y < h - margin; ++y)
-        for (int x = margin; x < w - margin; ++x) {
-            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            p[0] = uint8_t(x * 37 + seed);
-            p[1] = uint8_t(y * 53 + seed * 3);
-            p[2] = uint8_t((x ^ y) * 29);
-            p[3] = uint8_t(120 + ((x + y) % 4) * 45);
-        }
-    return img;
-}
-
 // --- The trim and the packer
 
 TEST(ImageTrim, TheKeptPartIsTheSmallestRectangleOutsideWhichEverythingIsZero) {

@@ -22,23 +22,6 @@
 namespace vx::test {
 namespace {
 
-// w x h, a transparent margin round a pattern, so the kept part and its ring matter.
-Image framed(int w, int h, int margin, uint8_t seed) {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    for (int y = margin; y < h - margin; ++y)
-        for (int x = margin; x < w - margin; ++x) {
-            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-            p[0] = uint8_t(x * 41 + seed);
-            p[1] = uint8_t(y * 23 + seed);
-            p[2] = uint8_t((x ^ y) * 17);
-            p[3] = uint8_t(100 + (x + y) % 5 * 30);
-        }
-    return img;
-}
-
 const std::vector<std::string> kFiles = {"a.png", "b.png", "broken.png", "missing.png", "big.png"};
 
 class Prefetch : public GLTest, public ::testing::WithParamInterface<unsigned> {
@@ -49,9 +32,9 @@ class Prefetch : public GLTest, public ::testing::WithParamInterface<unsigned> {
         AutoreleasePool::instance().drain();
         FileSystem::instance().setSearchPaths({dir.path()});
         FileSystem::instance().resetMissingLog();
-        ASSERT_TRUE(savePng(framed(30, 20, 3, 1), dir.file("a.png")));
-        ASSERT_TRUE(savePng(framed(9, 14, 0, 90), dir.file("b.png")));
-        ASSERT_TRUE(savePng(framed(600, 40, 5, 7), dir.file("big.png")));  // a page of its own
+        ASSERT_TRUE(savePng(framedPicture(30, 20, 3, 1), dir.file("a.png")));
+        ASSERT_TRUE(savePng(framedPicture(9, 14, 0, 90), dir.file("b.png")));
+        ASSERT_TRUE(savePng(framedPicture(600, 40, 5, 7), dir.file("big.png")));  // a page of its own
         std::ofstream(dir.file("broken.png"), std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
         ImagePrefetcher::instance().setWorkers(GetParam());
     }

@@ -45,6 +45,22 @@ Image solidImage(int w, int h, Color4B c) {
     return img;
 }
 
+Image framedPicture(int w, int h, int margin, uint8_t seed) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    for (int y = margin; y < h - margin; ++y)
+        for (int x = margin; x < w - margin; ++x) {
+            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(x * 37 + seed);
+            p[1] = uint8_t(y * 53 + seed * 3);
+            p[2] = uint8_t((x ^ y) * 29);
+            p[3] = uint8_t(120 + ((x + y) % 4) * 45);
+        }
+    return img;
+}
+
 void GLTest::SetUp() {
     gl_ = GLTestContext::create();
     if (!gl_) GTEST_SKIP() << "no EGL surfaceless context on this machine";
@@ -62,4 +78,5 @@ namespace vx {
 void PrintTo(const Color4B& c, std::ostream* os) {
     *os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
+
 }  // namespace vx

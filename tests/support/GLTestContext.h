@@ -33,6 +33,9 @@ Color4B pixelAt(const Image& img, int x, int y);
 int colorDistance(Color4B a, Color4B b);
 // Solid-colour picture.
 Image solidImage(int w, int h, Color4B c);
+// w x h with a margin of `margin` transparent pixels round a patterned middle (all zero, as a
+// trimmed picture's margin is), for the atlas and its kept parts.
+Image framedPicture(int w, int h, int margin, uint8_t seed = 0);
 
 class GLTest : public ::testing::Test {
   protected:
