@@ -1,10 +1,12 @@
 // vexorial: the game in a desktop window (see DesktopHost.h).
 #include <iostream>
 
+#include "hosts/common/ProcessMemory.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopOptions.h"
 
 int main(int argc, char** argv) {
+    vx::host::keepLargeBlocksMapped();
     vx::host::DesktopOptions options;
     std::string error;
     if (!vx::host::DesktopOptions::parse(argc, argv, options, error)) {

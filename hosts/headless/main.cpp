@@ -1,10 +1,12 @@
 // vexorial-headless: the game driven by a script, reporting JSON Lines (see HeadlessDriver.h).
 #include <iostream>
 
+#include "hosts/common/ProcessMemory.h"
 #include "hosts/headless/HeadlessDriver.h"
 #include "hosts/headless/HeadlessOptions.h"
 
 int main(int argc, char** argv) {
+    vx::host::keepLargeBlocksMapped();
     vx::host::HeadlessOptions options;
     std::string error;
     if (!vx::host::HeadlessOptions::parse(argc, argv, options, error)) {
