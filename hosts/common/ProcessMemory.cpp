@@ -1,5 +1,7 @@
 #include "hosts/common/ProcessMemory.h"
 
+#include <cstdlib>  // defines __GLIBC__ where it is glibc
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
