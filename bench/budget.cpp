@@ -407,7 +407,7 @@ void listTextures(const char* where) {
     std::printf("-- %s\n", where);
     const vx::LogSink old =
         vx::Log::setSink([](const vx::LogRecord& r) { std::printf("%s\n", r.text.c_str()); });
-    vx::Log::setMinimumLevel(vx::LogLevel::Info);
+    vx::Log::setMinimumLevel(vx::LogLevel::Debug);
     vx::TextureCache::instance().dumpCachedTextureInfo();
     vx::Log::setMinimumLevel(vx::LogLevel::Warn);
     vx::Log::setSink(old);

@@ -258,6 +258,7 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::instance().drain();
     // A scene replaced in this frame went with the drain: its pictures go now, not a frame later.
     purgeGoneScenes();
+    TextureCache::instance().releaseIdleLargePictures();
     // Without decoding threads, pictures asked for ahead are decoded between frames, a few at a
     // time (with threads this does nothing).
     ImagePrefetcher::instance().step(kPrefetchSecondsPerFrame);

@@ -135,8 +135,9 @@ void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
     };
     // A few pictures loaded later go where the shared pages have room, newest first. A scene's
     // pictures (or a compaction's) get pages of their own, as tall as they take (found by a trial
-    // in a full page), so pages do not mix scenes and go with them; a few pictures that found no
-    // room start a smaller page with room for the next ones.
+    // in a full page) and an eighth more, so pages do not mix scenes and go with them; a few
+    // pictures that found no room get a page just their size: room kept for pictures that may
+    // never come costs more than the draw call a later page may add.
     const bool few = !tight && isFew(pictures);
     if (few)
         for (const bool scenePages : {true, false})
@@ -160,9 +161,10 @@ void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
             break;
         }
         auto step = [](int v) { return (v + kHeightStep - 1) / kHeightStep * kHeightStep; };
-        const int pageWidth = tight ? step(usedWidth) : width;
-        const int roomy = few ? std::max(usedHeight, kMaxPageHeight / 4) : usedHeight + usedHeight / 4;
-        const int pageHeight = std::min(kMaxPageHeight, step(tight ? usedHeight : roomy));
+        const bool exact = tight || few;
+        const int pageWidth = exact ? step(usedWidth) : width;
+        const int pageHeight =
+            std::min(kMaxPageHeight, step(exact ? usedHeight : usedHeight + usedHeight / 8));
         Texture2D* page = newPage(pageWidth, pageHeight, true);
         page->page_->forScene = !tight && !few;
         page->page_->area->pack(rects);

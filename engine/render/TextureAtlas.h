@@ -6,8 +6,9 @@
 //
 // Pictures added while a scene is built wait and are packed together the first time one of them is
 // drawn (the GL renderer calls pack()), so pages fill scene by scene and are as tall as what they
-// hold, with a quarter more room for the pictures loaded later. Those go where a scene's page has
-// room (the newest first), else where a smaller page for them has, else start one. Pictures a scene shares
+// hold, with an eighth more room for the pictures loaded later. Those go where a scene's page has
+// room (the newest first), else where a page of later pictures has, else onto a page just their
+// size. Pictures a scene shares
 // with the one before move onto the new scene's pages. Large pictures get pages of their own, their kept
 // part's size. A page goes with its last picture; after a scene change, pages left mostly empty give their
 // pictures up to be packed anew (compact()). After a lost context a page is rebuilt from its

@@ -129,6 +129,14 @@ void TextureCache::purgeUnused() {
     TextureAtlas::instance().compact();
 }
 
+void TextureCache::releaseIdleLargePictures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const Texture2D::AtlasPlace* p = it->second->atlasPlace();
+        const bool ownPage = p && p->page && !p->page->atlasPage()->area;
+        it = ownPage && it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    }
+}
+
 size_t TextureCache::totalBytes() const {
     // Pictures on atlas pages have no storage of their own; the pages' is counted once.
     size_t total = TextureAtlas::instance().pageBytes();
@@ -148,6 +156,10 @@ void TextureCache::dumpCachedTextureInfo() const {
             page->pixelsWide(), page->pixelsHigh(), page->atlasPage()->pictures.size(),
             100.0 * double(page->atlasPage()->usedPixels) / (double(page->pixelsWide()) * page->pixelsHigh()),
             page->byteSize() / 1024);
+    for (const Texture2D* page : atlas.pages())
+        for (const Texture2D* picture : page->atlasPage()->pictures)
+            logDebug("TextureCache:   on \"%s\": \"%s\" rc=%u", page->key().c_str(), picture->key().c_str(),
+                     picture->referenceCount());
     const size_t total = totalBytes();
     logInfo("TextureCache: %zu textures, %zu KB (%.2f MB)", textures_.size(), total / 1024,
             double(total) / (1024.0 * 1024.0));

@@ -36,6 +36,11 @@ class TextureCache {
     // The same without a log line, then atlas pages left mostly empty are compacted: what the
     // engine does after every scene change, so the pictures only an earlier scene used go.
     void purgeUnused();
+    // Lets the unused pictures on atlas pages of their own go, with their pages: a picture that
+    // large is megabytes a phone should not hold for a node that may never show it again (the
+    // salon's hair pictures take turns); asked for again, it is read from its file again. Pictures
+    // on shared pages stay until the scene changes, as their room on the page would not be freed.
+    void releaseIdleLargePictures();
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
 

@@ -273,14 +273,28 @@ TEST_F(Atlas, AScenesPicturesShareAPageALargeOneHasItsOwnAndPagesGoWithTheirPict
     EXPECT_EQ(own->pixelsHigh(), 580 + 2 * TextureAtlas::kRing);
     EXPECT_EQ(TextureAtlas::instance().pageCount(), 2u);
     EXPECT_EQ(shared->pixelsWide(), TextureAtlas::kPageWidth);
-    EXPECT_LE(shared->pixelsHigh(), 256) << "as tall as what it holds (two rows), and a quarter more";
+    EXPECT_LE(shared->pixelsHigh(), 240) << "as tall as what it holds (two rows), and an eighth more";
 
-    // A picture loaded later goes where the scene's page has room.
+    // A picture loaded later goes where the scene's page has room; one that finds none gets a
+    // page just its size (sides rounded up to 16).
     save("later.png", framedPicture(16, 16, 1));
     RefPtr<Texture2D> later(TextureCache::instance().addImage("later.png"));
     RefPtr<Sprite> l(Sprite::createWithTexture(later.get()));
     frame(32, 32, [&](Renderer& r) { l->visit(r, AffineTransform::identity()); });
     EXPECT_EQ(later->atlasPlace()->page.get(), shared);
+    save("tall.png", framedPicture(300, 400, 0));
+    RefPtr<Texture2D> tall(TextureCache::instance().addImage("tall.png"));
+    RefPtr<Sprite> t(Sprite::createWithTexture(tall.get()));
+    frame(32, 32, [&](Renderer& r) { t->visit(r, AffineTransform::identity()); });
+    Texture2D* tallPage = tall->atlasPlace()->page.get();
+    ASSERT_NE(tallPage, nullptr);
+    EXPECT_NE(tallPage, shared);
+    EXPECT_NE(tallPage->atlasPage()->area, nullptr) << "a shared page, for what comes later still";
+    EXPECT_EQ(tallPage->pixelsWide(), 304);
+    EXPECT_EQ(tallPage->pixelsHigh(), 416);
+    t = nullptr;
+    tall = nullptr;
+    TextureCache::instance().removeTextureForKey("tall.png");
 
     // Pages go with their last picture.
     s = nullptr;
@@ -411,6 +425,49 @@ TEST_F(Atlas, ArtFoundFirstInTheSearchPathsIsWhatThePageHoldsAndRebuildsFrom) {
 }
 
 // --- The Director lets a gone scene's pictures go
+
+TEST_F(Atlas, ALargePictureNobodyShowsGoesWithItsPageAndComesBackFromItsFile) {
+    save("large.png", framedPicture(700, 600, 10, 40));
+    save("other.png", framedPicture(700, 600, 10, 90));
+    save("small.png", framedPicture(16, 16, 1));
+    auto& cache = TextureCache::instance();
+    RefPtr<Sprite> hair(Sprite::create("large.png"));
+    RefPtr<Texture2D> small(cache.addImage("small.png"));
+    RefPtr<Sprite> s(Sprite::createWithTexture(small.get()));
+    auto draw = [&] {
+        frame(32, 32, [&](Renderer& r) {
+            hair->visit(r, AffineTransform::identity());
+            if (s) s->visit(r, AffineTransform::identity());
+        });
+    };
+    draw();
+    small = nullptr;
+    s = nullptr;  // small.png is unused now, on a shared page
+    AutoreleasePool::instance().drain();
+    ASSERT_EQ(TextureAtlas::instance().pageCount(), 2u);
+
+    // Still shown: kept. Shown no more (the node took another picture): it goes, with its page.
+    cache.releaseIdleLargePictures();
+    EXPECT_NE(cache.textureForKey("large.png"), nullptr);
+    hair->setTexture(cache.addImage("other.png"));
+    draw();
+    AutoreleasePool::instance().drain();
+    cache.releaseIdleLargePictures();
+    EXPECT_EQ(cache.textureForKey("large.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("other.png"), nullptr);
+    EXPECT_NE(cache.textureForKey("small.png"), nullptr) << "its room on a shared page would not be freed";
+    EXPECT_EQ(TextureAtlas::instance().pageCount(), 2u) << "the shared page and other.png's";
+
+    // Asked for again, it is read from its file.
+    hair->setTexture(cache.addImage("large.png"));
+    draw();
+    Image again;
+    ASSERT_TRUE(cache.textureForKey("large.png")->readPixels(again));
+    EXPECT_TRUE(again.rgba == framedPicture(700, 600, 10, 40).rgba);
+    AutoreleasePool::instance().drain();  // as the engine does before it lets pictures go
+    cache.releaseIdleLargePictures();
+    EXPECT_EQ(cache.textureForKey("other.png"), nullptr);
+}
 
 class ScenePictures : public vxtest::DirectorTest {
   protected:
