@@ -439,9 +439,13 @@ int childMemory() {
     long last = 0;
     auto note = [&](const char* what) {
         const long rss = selfStatusKb("VmRSS"), peak = selfStatusKb("VmHWM");
-        std::printf("%-34s RSS %7.1f MB (%+6.1f), peak %7.1f MB, textureBytes %5.1f MB\n", what, rss / 1024.0,
-                    (rss - last) / 1024.0, peak / 1024.0,
-                    double(vx::TextureCache::instance().totalBytes()) / 1e6);
+        // Mapped files (the GL driver's libraries, mostly LLVM's code) and the process's own memory.
+        const long file = selfStatusKb("RssFile"), anon = selfStatusKb("RssAnon");
+        std::printf(
+            "%-34s RSS %7.1f MB (%+6.1f; files %5.1f, anonymous %5.1f), peak %7.1f MB, textureBytes %5.1f "
+            "MB\n",
+            what, rss / 1024.0, (rss - last) / 1024.0, file / 1024.0, anon / 1024.0, peak / 1024.0,
+            double(vx::TextureCache::instance().totalBytes()) / 1e6);
         last = rss;
     };
     note("started");
