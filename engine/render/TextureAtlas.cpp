@@ -173,14 +173,12 @@ void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
     }
 }
 
-std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, bool all, size_t maxBytes) {
+std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, bool all) {
     std::vector<Upload> out;
     AtlasPage* book = page ? page->page_ : nullptr;
     if (!book || (!all && book->waitingUploads == 0)) return out;
     out.reserve(all ? book->pictures.size() : book->waitingUploads);
-    size_t bytes = 0;
     for (Texture2D* picture : book->pictures) {
-        if (!all && bytes >= maxBytes) break;
         Texture2D::AtlasPlace& p = *picture->place_;
         Upload u;
         u.x = p.x;
@@ -195,23 +193,11 @@ std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, boo
         } else {
             continue;
         }
-        bytes += u.pixels.byteSize();
         out.push_back(std::move(u));
         if (!all) --book->waitingUploads;
     }
     if (all) book->waitingUploads = 0;
     return out;
-}
-
-bool TextureAtlas::takeUpload(Texture2D* picture, Upload& out) {
-    Texture2D::AtlasPlace* p = picture->place_;
-    if (!p || !p->page || p->cut.empty()) return false;
-    out.x = p->x;
-    out.y = p->y;
-    out.pixels = std::move(p->cut);
-    p->cut = Image{};
-    --p->page->page_->waitingUploads;
-    return true;
 }
 
 bool TextureAtlas::unplace(Texture2D* picture) {

@@ -71,12 +71,8 @@ class TextureAtlas {
     };
     // The cuts of `page` its GPU copy does not have yet, or every picture's cut when `all` (a new
     // GPU copy), read again from the picture's file where the cut was let go. The caller puts them
-    // on the GPU: the pictures let their cuts go. Without `all`, it stops once `maxBytes` are taken
-    // (at least one cut); the rest wait for the next call.
-    std::vector<Upload> takeUploads(Texture2D* page, bool all, size_t maxBytes = SIZE_MAX);
-    // A picture's own cut when the GPU copy of its page does not have it yet (taken: the picture
-    // lets it go); false when it has.
-    bool takeUpload(Texture2D* picture, Upload& out);
+    // on the GPU: the pictures let their cuts go.
+    std::vector<Upload> takeUploads(Texture2D* page, bool all);
     // Whether pictures wait to be packed.
     bool hasWaiting() const { return !waiting_.empty(); }
     // Pages whose pictures now cover less than a quarter of them give those pictures up to be

@@ -355,6 +355,7 @@ TEST_F(Atlas, CutsSentAheadOrAsDrawnLookTheSameAndSurviveALostContext) {
     save("framed.png", framedPicture(30, 22, 4));
     save("edge.png", framedPicture(12, 9, 0, 77));
     save("dot.png", framedPicture(8, 8, 2, 5));
+    save("late.png", framedPicture(6, 6, 1, 9));
     RefPtr<Node> root = sceneOfPictures(BlendFunc::alphaBlend());
     auto drawAll = [&] {
         return frame(256, 256, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); });
@@ -384,14 +385,22 @@ TEST_F(Atlas, CutsSentAheadOrAsDrawnLookTheSameAndSurviveALostContext) {
              for (const Texture2D* page : TextureAtlas::instance().pages())
                  EXPECT_EQ(page->atlasPage()->waitingUploads, 0u);
          }},
-        {"one picture drawn first, the context lost, then all",
+        {"one picture drawn first sends its page whole",
          [&] {
              one = Sprite::create("edge.png");
              frame(32, 32, [&](Renderer& r) { one->visit(r, AffineTransform::identity()); });
-             bool partly = false;
-             for (const Texture2D* page : TextureAtlas::instance().pages())
-                 partly = partly || page->atlasPage()->waitingUploads > 0;
-             EXPECT_TRUE(partly) << "only what was drawn was sent";
+             const Texture2D* page = one->getTexture()->atlasPlace()->page.get();
+             ASSERT_NE(page, nullptr);
+             EXPECT_EQ(page->atlasPage()->waitingUploads, 0u) << "one wait for the GPU, not one a picture";
+         }},
+        {"a picture loaded later waits on a page the GPU has, the context lost, then all",
+         [&] {
+             renderer().prepareAhead(10);
+             one = Sprite::create("late.png");
+             TextureAtlas::instance().pack();
+             const AtlasPage& book = *one->getTexture()->atlasPlace()->page->atlasPage();
+             ASSERT_GT(book.pictures.size(), 1u) << "beside pictures already sent";
+             ASSERT_EQ(book.waitingUploads, 1u);
              ASSERT_TRUE(gl().loseContext());
          }},
     };

@@ -290,15 +290,24 @@ void GLRenderer::uploadCutOf(Texture2D* picture, Texture2D* page) {
     const bool fresh = !gpu.name || gpu.generation != generation_;
     // A page made again after a lost context is rebuilt whole by pageName.
     if (fresh && !isNewPage(page)) return;
-    TextureAtlas::Upload u;
-    if (!TextureAtlas::instance().takeUpload(picture, u)) return;
-    // Into a part of the page nothing drew from yet, so no batch waiting to be drawn needs
+    sendWaitingCuts(page);
+}
+
+void GLRenderer::sendWaitingCuts(Texture2D* page) {
+    // Every cut the page waits for, in one go: writing to a texture that frames still being drawn
+    // read from makes the GL driver wait for them (llvmpipe finishes the frame in flight, a
+    // phone's driver may copy the texture), once per call however few bytes it sends, while the
+    // bytes themselves cost little (about 0.2 ms a megabyte here). Into a new page, nothing waits.
+    // The cuts go into parts of the page nothing drew from yet, so no batch of this frame needs
     // flushing first.
-    if (fresh)
+    std::vector<TextureAtlas::Upload> uploads = TextureAtlas::instance().takeUploads(page, false);
+    if (uploads.empty()) return;
+    auto& gpu = page->gpu();
+    if (!gpu.name || gpu.generation != generation_)
         newPageTexture(page);
     else
         state_.bindTexture(gpu.name);
-    upload({u});
+    upload(uploads);
 }
 
 void GLRenderer::newPageTexture(Texture2D* page) {
@@ -335,24 +344,14 @@ void GLRenderer::prepareAhead(double seconds) {
     if (seconds <= 0) return;
     if (atlas.hasWaiting() && RectPacker::current()) atlas.pack();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    constexpr size_t kSlice = 256 * 1024;  // a few small cuts, or one large one, between looks at the clock
     for (Texture2D* page : atlas.pages()) {
-        const AtlasPage& book = *page->atlasPage();
-        if (book.waitingUploads == 0) continue;
+        if (std::chrono::steady_clock::now() >= until) return;
+        if (page->atlasPage()->waitingUploads == 0) continue;
         auto& gpu = page->gpu();
-        const bool fresh = !gpu.name || gpu.generation != generation_;
         // A page whose pictures let some of their cuts go (a lost context) is rebuilt from files
         // when it is drawn; only pages whose every cut waits are started here.
-        if (fresh && !isNewPage(page)) continue;
-        while (page->atlasPage()->waitingUploads > 0) {
-            if (std::chrono::steady_clock::now() >= until) return;
-            std::vector<TextureAtlas::Upload> uploads = atlas.takeUploads(page, false, kSlice);
-            if (!gpu.name || gpu.generation != generation_)
-                newPageTexture(page);
-            else
-                state_.bindTexture(gpu.name);
-            upload(uploads);
-        }
+        if ((!gpu.name || gpu.generation != generation_) && !isNewPage(page)) continue;
+        sendWaitingCuts(page);
     }
 }
 

@@ -97,9 +97,11 @@ class GLRenderer : public Renderer {
     GLuint pageName(Texture2D* page);
     // Whether every picture on the page still waits for its cut: a page packed, not drawn yet.
     bool isNewPage(Texture2D* page) const;
-    // Sends a picture's cut to its page's GPU copy if it is not there yet, making the copy for a
-    // new page: a page gets what is drawn from it first, the rest ahead (prepareAhead).
+    // Sends a picture's cut to its page's GPU copy if it is not there yet, with every other cut the
+    // page waits for, making the copy for a new page (unless prepareAhead did it first).
     void uploadCutOf(Texture2D* picture, Texture2D* page);
+    // Sends every cut the page waits for, making its GPU copy if it has none.
+    void sendWaitingCuts(Texture2D* page);
     // A page's GL texture with no pixels yet, bound.
     void newPageTexture(Texture2D* page);
     // Cuts onto the bound page texture.
