@@ -61,6 +61,32 @@ constexpr StrandGroup kStrandGroups[4] = {
     {"Dawonn-Hair-%d.png", 4, {{410, 615}, {440, 635}, {470, 647}, {500, 654}}},
 };
 
+// The build's pictures, named once for the build and for pictureFiles().
+constexpr const char* kBackground = "makeover-background.jpg";
+constexpr const char* kFaceBlackag = "FACE-BLACKAG.png";
+constexpr const char* kFaceDot = "FACE-DOT.png";
+constexpr const char* kLeftShade = "LEFT.png";
+constexpr const char* kRightShade = "RIGHT.png";
+constexpr const char* kWashHair = "wash-hair.png";
+constexpr const char* kPimpleMark = "PIMPALS-DOT.png";
+constexpr const char* kPimple = "PIMPALS.png";
+constexpr const char* kProductsPanel = "products-panel.png";
+constexpr const char* kFoamSpot = "Spa_shampoo_particle.png";
+constexpr const char* kMask = "Cream1.png";
+constexpr const char* kFaceSlice = "character-cucumber.png";
+constexpr const char* kMarker = "loc.png";
+constexpr const char* kConditionerFoam = "cundis.png";
+constexpr const char* kHoneyBowl = "Honey-Lemone.png";
+constexpr const char* kCucumberPlate = "cucumber-pleat.png";
+constexpr const char* kPlateSlice1 = "cucumber-1.png";
+constexpr const char* kPlateSlice2 = "cucumber-2.png";
+constexpr const char* kNextButton = "next1.png";
+constexpr const char* kHomeButton = "home1.png";
+constexpr const char* kEraser = "fire.png";
+constexpr const char* kLevelButton = "menu1.png";
+constexpr const char* kNextArrow = "next.png";
+constexpr const char* kPrevArrow = "pre.png";
+
 const char* const kGirlImages[4] = {"charac-4.png", "charac-3.png", "charac-2.png", "charac-1.png"};
 
 }  // namespace
@@ -76,6 +102,27 @@ makeovertheam* makeovertheam::create() {
 }
 
 makeovertheam::~makeovertheam() = default;
+
+std::vector<std::string> makeovertheam::pictureFiles(int girl) {
+    // In the order the build loads them, so the first decoded are the first needed.
+    std::vector<std::string> files = {kBackground};
+    for (int g = 1; g <= 4; ++g)
+        if (girl == g || girl == 0) files.push_back(kGirlImages[g - 1]);
+    for (const char* f : {kFaceBlackag, kFaceDot, kLeftShade, kRightShade, kWashHair, kPimpleMark, kPimple,
+                          kProductsPanel, kFoamSpot, kMask})
+        files.push_back(f);
+    for (const StrandGroup& group : kStrandGroups)
+        for (int n = 1; n <= group.count; ++n)
+            files.push_back(TIVString::stringWithFormat(group.pattern, n)->fetchstring());
+    for (const char* f :
+         {kFaceSlice, kMarker, kConditionerFoam, kHoneyBowl, kCucumberPlate, kPlateSlice1, kPlateSlice2})
+        files.push_back(f);
+    for (const ToolRow& row : toolTable())
+        if (row.image) files.push_back(row.image);
+    for (const char* f : {kNextButton, kHomeButton, kEraser, kLevelButton, kNextArrow, kPrevArrow})
+        files.push_back(f);
+    return files;
+}
 
 void makeovertheam::onEnterTransitionDidFinish() {
     vx::Layer::onEnterTransitionDidFinish();
@@ -112,7 +159,7 @@ bool makeovertheam::init() {
     GoogleAnalytics::sendScreen("Vexorial_makeovertheam");
     demoClass::TIVPromotion_ShowHomeScreenPopup(false);
 
-    levelButton = vx::MenuItemImage::create("menu1.png", "menu1.png", this,
+    levelButton = vx::MenuItemImage::create(kLevelButton, kLevelButton, this,
                                             vx_menu_selector(makeovertheam::method_level));
     if (levelButton) {
         levelButton->setName("levelButton");
@@ -127,8 +174,8 @@ bool makeovertheam::init() {
         addChild(levelMenu, 500);
     }
 
-    nextArrow = addPicture(this, "next.png", design(700, 300), sx_, sy_, 5, "nextArrow");
-    prevArrow = addPicture(this, "pre.png", vx::Vec2(20000, 20000), sx_, sy_, 5, "prevArrow");
+    nextArrow = addPicture(this, kNextArrow, design(700, 300), sx_, sy_, 5, "nextArrow");
+    prevArrow = addPicture(this, kPrevArrow, vx::Vec2(20000, 20000), sx_, sy_, 5, "prevArrow");
 
     TIVTimer::TIVSchedule(this, vx_schedule_selector(makeovertheam::method_zoom_in_zoom_out));
     return true;
@@ -137,7 +184,7 @@ bool makeovertheam::init() {
 // A hidden "loc.png" marker: only its bounding box is used.
 static TIVImage* addMarker(vx::Node* parent, vx::Vec2 at, float sx, float sy, float factor, int z,
                            const std::string& name) {
-    TIVImage* marker = addPicture(parent, "loc.png", at, factor * sx, factor * sy, z, name);
+    TIVImage* marker = addPicture(parent, kMarker, at, factor * sx, factor * sy, z, name);
     if (marker) marker->applyHidden(true);
     return marker;
 }
@@ -147,35 +194,34 @@ static std::string indexed(const char* field, int i) {
 }
 
 void makeovertheam::buildFace() {
-    background = addPicture(this, "makeover-background.jpg", design(384, 512), sx_, sy_, 0, "background");
+    background = addPicture(this, kBackground, design(384, 512), sx_, sy_, 0, "background");
     if (checkgirl1 >= 1 && checkgirl1 <= 4)
         girlImage = addPicture(this, kGirlImages[checkgirl1 - 1], design(384, 512), sx_, sy_, 0, "girlImage");
 
-    faceBlackag = addPicture(this, "FACE-BLACKAG.png", design(360, 540), sx_, sy_, 4, "faceBlackag");
-    faceDot = addPicture(this, "FACE-DOT.png", design(360, 460), sx_, sy_, 4, "faceDot");
-    leftShade = addPicture(this, "LEFT.png", design(257, 532), sx_, sy_, 4, "leftShade");
+    faceBlackag = addPicture(this, kFaceBlackag, design(360, 540), sx_, sy_, 4, "faceBlackag");
+    faceDot = addPicture(this, kFaceDot, design(360, 460), sx_, sy_, 4, "faceDot");
+    leftShade = addPicture(this, kLeftShade, design(257, 532), sx_, sy_, 4, "leftShade");
     setAlpha(leftShade, 255);
-    rightShade = addPicture(this, "RIGHT.png", design(465, 532), sx_, sy_, 4, "rightShade");
+    rightShade = addPicture(this, kRightShade, design(465, 532), sx_, sy_, 4, "rightShade");
     setAlpha(rightShade, 255);
-    hairImage = addPicture(this, "wash-hair.png", design(392, 462), sx_, sy_, 5, "hairImage");
+    hairImage = addPicture(this, kWashHair, design(392, 462), sx_, sy_, 5, "hairImage");
 
     for (int i = 0; i < 9; ++i)
-        pimpleMarks[i] = addPicture(this, "PIMPALS-DOT.png", design(kPimplePoints[i].x, kPimplePoints[i].y),
-                                    sx_, sy_, 3, indexed("pimpleMarks", i));
+        pimpleMarks[i] = addPicture(this, kPimpleMark, design(kPimplePoints[i].x, kPimplePoints[i].y), sx_,
+                                    sy_, 3, indexed("pimpleMarks", i));
     for (int i = 0; i < 9; ++i)
-        pimples[i] = addPicture(this, "PIMPALS.png", design(kPimplePoints[i].x, kPimplePoints[i].y), sx_, sy_,
-                                3, indexed("pimples", i));
+        pimples[i] = addPicture(this, kPimple, design(kPimplePoints[i].x, kPimplePoints[i].y), sx_, sy_, 3,
+                                indexed("pimples", i));
 
-    productsPanel = addPicture(this, "products-panel.png", design(385, 80), sx_, sy_, 6, "productsPanel");
+    productsPanel = addPicture(this, kProductsPanel, design(385, 80), sx_, sy_, 6, "productsPanel");
 
     for (int i = 0; i < 10; ++i) {
-        foamSpots[i] =
-            addPicture(this, "Spa_shampoo_particle.png", design(kFoamPoints[i].x, kFoamPoints[i].y), 5 * sm_,
-                       5 * sm_, 5, indexed("foamSpots", i));
+        foamSpots[i] = addPicture(this, kFoamSpot, design(kFoamPoints[i].x, kFoamPoints[i].y), 5 * sm_,
+                                  5 * sm_, 5, indexed("foamSpots", i));
         setAlpha(foamSpots[i], 0);
     }
 
-    maskLayer = addPicture(this, "Cream1.png", design(354, 580), sx_, sy_, 0, "maskLayer");
+    maskLayer = addPicture(this, kMask, design(354, 580), sx_, sy_, 0, "maskLayer");
 
     int strand = 0;
     for (const StrandGroup& group : kStrandGroups) {
@@ -190,8 +236,8 @@ void makeovertheam::buildFace() {
     const Point slicePoints[2] = {{250, 550}, {460, 550}};
     const Point eyePoints[2] = {{200, 550}, {520, 550}};
     for (int i = 0; i < 2; ++i) {
-        faceSlices[i] = addPicture(this, "character-cucumber.png", design(slicePoints[i].x, slicePoints[i].y),
-                                   sx_, sy_, 5, indexed("faceSlices", i));
+        faceSlices[i] = addPicture(this, kFaceSlice, design(slicePoints[i].x, slicePoints[i].y), sx_, sy_, 5,
+                                   indexed("faceSlices", i));
         if (faceSlices[i]) faceSlices[i]->applyHidden(true);
     }
     for (int i = 0; i < 2; ++i)
@@ -202,7 +248,7 @@ void makeovertheam::buildFace() {
     sliceCarrierSpare = addMarker(this, design(540, 100), sx_, sy_, 1, 7, "sliceCarrierSpare");
     dryTarget = addMarker(this, design(380, 800), sx_, sy_, 1, 20, "dryTarget");
 
-    conditionerFoam = addPicture(this, "cundis.png", design(4000, 5500), sx_, sy_, 5, "conditionerFoam");
+    conditionerFoam = addPicture(this, kConditionerFoam, design(4000, 5500), sx_, sy_, 5, "conditionerFoam");
     setAlpha(conditionerFoam, 0);
 
     showerSpray =
@@ -224,10 +270,10 @@ void makeovertheam::buildStrip() {
 
     // Page 7's pictures lie under its tools.
     vx::Node* page7 = stripPages[6];
-    honeyBowl = addPicture(page7, "Honey-Lemone.png", design(100, 100), sx_, sy_, 0, "honeyBowl");
-    cucumberPlate = addPicture(page7, "cucumber-pleat.png", design(480, 80), sx_, sy_, 0, "cucumberPlate");
-    plateSlices[0] = addPicture(page7, "cucumber-1.png", design(480, 80), sx_, sy_, 4, "plateSlices[0]");
-    plateSlices[1] = addPicture(page7, "cucumber-2.png", design(480, 80), sx_, sy_, 4, "plateSlices[1]");
+    honeyBowl = addPicture(page7, kHoneyBowl, design(100, 100), sx_, sy_, 0, "honeyBowl");
+    cucumberPlate = addPicture(page7, kCucumberPlate, design(480, 80), sx_, sy_, 0, "cucumberPlate");
+    plateSlices[0] = addPicture(page7, kPlateSlice1, design(480, 80), sx_, sy_, 4, "plateSlices[0]");
+    plateSlices[1] = addPicture(page7, kPlateSlice2, design(480, 80), sx_, sy_, 4, "plateSlices[1]");
 
     for (const ToolRow& row : toolTable()) {
         vx::Node* page = stripPages[row.page - 1];
@@ -249,7 +295,7 @@ void makeovertheam::buildStrip() {
 }
 
 void makeovertheam::buildButtons() {
-    nextButton = TIVButtonImage::imageAdd("next1.png", "next1.png", this,
+    nextButton = TIVButtonImage::imageAdd(kNextButton, kNextButton, this,
                                           vx_menu_selector(makeovertheam::onclicknext));
     if (nextButton) {
         nextButton->setName("nextButton");
@@ -265,7 +311,7 @@ void makeovertheam::buildButtons() {
         reorderChild(nextMenu, 6);
     }
 
-    homeBadge = TIVButtonImage::imageAdd("home1.png", "home1.png", this,
+    homeBadge = TIVButtonImage::imageAdd(kHomeButton, kHomeButton, this,
                                          vx_menu_selector(makeovertheam::onclickhome2));
     if (homeBadge) {
         homeBadge->setName("homeBadge");
@@ -281,7 +327,7 @@ void makeovertheam::buildButtons() {
 }
 
 void makeovertheam::buildCover() {
-    eraser = vx::Sprite::create("fire.png");
+    eraser = vx::Sprite::create(kEraser);
     if (eraser) {
         eraser->setName("eraser");
         eraser->setScale(3);

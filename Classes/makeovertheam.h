@@ -14,6 +14,7 @@
 // matches window space while that page is shown.
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "SalonTool.h"
@@ -37,6 +38,9 @@ class TIVLayer;
 class makeovertheam : public vx::Layer {
   public:
     static vx::Scene* scene();
+    // The pictures the build loads for girl 1-4; for 0, with all four girls' own, which the girl
+    // selection has decoded while the player chooses.
+    static std::vector<std::string> pictureFiles(int girl);
     static makeovertheam* create();
     ~makeovertheam() override;
     bool init() override;

@@ -10,6 +10,7 @@
 #include "TIVDelayTime.h"
 #include "TIVImage.h"
 #include "TIVJumpTo.h"
+#include "TIVMemoryManagement.h"
 #include "TIVMoveTo.h"
 #include "TIVNavigation.h"
 #include "TIVParticle.h"
@@ -160,6 +161,16 @@ void playgame::onclickgirlthree(vx::Ref*) {
 
 void playgame::onclickgirlfour(vx::Ref*) {
     chooseGirl(lucyMenu ? lucyMenu->fetchTag() : kLucy, P(600, 270));
+}
+
+void playgame::onEnterTransitionDidFinish() {
+    vx::Layer::onEnterTransitionDidFinish();
+    TIVMemoryManagement::prefetchImages(makeovertheam::pictureFiles(0));
+}
+
+void playgame::onExit() {
+    TIVMemoryManagement::cancelPrefetch();
+    vx::Layer::onExit();
 }
 
 void playgame::chooseGirl(int girl, const vx::Vec2& burstAt) {

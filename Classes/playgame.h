@@ -21,6 +21,9 @@ class playgame : public vx::Layer {
     static vx::Scene* scene();
     static playgame* create();
     bool init() override;
+    // The salon's pictures are decoded while the player chooses, and dropped when she leaves.
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
 
     void ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
     void ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event* event) override;

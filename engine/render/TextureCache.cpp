@@ -71,7 +71,11 @@ Texture2D* TextureCache::makeTexture(ImagePrefetcher::Picture picture, const std
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
-    ImagePrefetcher::instance().prefetch(files, TextureAtlas::kRing);
+    // What is cached already would be decoded for nothing: the next scene takes the cached one.
+    std::vector<std::string> wanted;
+    for (const std::string& f : files)
+        if (!textures_.count(keyFor(f))) wanted.push_back(f);
+    ImagePrefetcher::instance().prefetch(wanted, TextureAtlas::kRing);
 }
 
 void TextureCache::cancelPrefetch() {

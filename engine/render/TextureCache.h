@@ -21,7 +21,8 @@ class TextureCache {
     // request, then reused. Null when the file is missing or corrupt (one log line says which).
     Texture2D* addImage(const std::string& file);
     // Starts decoding these files' pictures in the background (ImagePrefetcher), so the scene that
-    // loads them next finds them decoded; cancelPrefetch drops what was not taken.
+    // loads them next finds them decoded (those cached already are left out); cancelPrefetch drops
+    // what was not taken.
     void prefetch(const std::vector<std::string>& files);
     void cancelPrefetch();
     // A picture made in memory (an embedded particle texture), cached under `key`; an existing

@@ -112,8 +112,8 @@ TEST_P(Prefetch, WhatIsCancelledOrNotYetDecodedIsStillLoadedWhenAsked) {
     Texture2D* b = TextureCache::instance().addImage("b.png");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->pixelsHigh(), 14);
-    // Asking again for what is cached or already asked for adds nothing twice.
-    TextureCache::instance().prefetch({"big.png", "big.png"});
+    // What is cached is not decoded again, and what is asked for twice waits once.
+    TextureCache::instance().prefetch({"a.png", "big.png", "b.png", "big.png"});
     EXPECT_EQ(ImagePrefetcher::instance().waiting(), 1u);
 }
 

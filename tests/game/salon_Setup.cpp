@@ -1,6 +1,10 @@
 // The salon as it is built: every node where it belongs, the strip sliding in, the four girls,
 // the host calls, the inert home badge and a build with art missing.
+#include <set>
+
+#include "Classes/playgame.h"
 #include "engine/platform/HostCalls.h"
+#include "engine/platform/ImagePrefetcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/RenderTexture.h"
 #include "salon_fixture.h"
@@ -294,4 +298,53 @@ TEST_F(SalonTest, MissingArtIsLoggedAndTheSalonStillPlays) {
     EXPECT_TRUE(s->stepDone[6]);
     lift(360, 460);
     EXPECT_EQ(s->starBurst, nullptr);
+}
+
+// The list is exactly what the build loads besides its particles' pictures (named in their plists),
+// so the girl selection decodes nothing the salon does not use, and misses nothing it does.
+TEST_F(SalonTest, ThePicturesDecodedAheadAreWhatTheBuildLoads) {
+    for (int girl = 1; girl <= 4; ++girl) {
+        SCOPED_TRACE(girl);
+        const std::vector<std::string> files = makeovertheam::pictureFiles(girl);
+        vx::TextureCache::instance().removeAllTextures();
+        makeovertheam* s = open(girl);
+        ASSERT_NE(s, nullptr);
+        std::set<const vx::Texture2D*> loaded;
+        for (const std::string& f : files) {
+            const vx::Texture2D* t = vx::TextureCache::instance().textureForKey(f);
+            EXPECT_NE(t, nullptr) << f << " is listed, not loaded";
+            loaded.insert(t);
+        }
+        for (const vx::ParticleSystem* p : {s->dryerBlow, s->steamPuff, s->showerSpray})
+            if (p) loaded.insert(p->getTexture());
+        EXPECT_EQ(vx::TextureCache::instance().count(), loaded.size())
+            << "the build loads pictures the list does not name";
+        vx::Director::instance().reset();
+    }
+}
+
+TEST_F(SalonTest, TheGirlSelectionHasTheSalonsPicturesDecodedAndDropsWhatTheSalonDidNotTake) {
+    auto& prefetcher = vx::ImagePrefetcher::instance();
+    std::set<std::string> found;
+    for (const std::string& f : makeovertheam::pictureFiles(0))
+        if (!vx::FileSystem::instance().findFile(f).empty())
+            found.insert(vx::FileSystem::instance().findFile(f));
+    ASSERT_GT(found.size(), 40u);
+    runScene(playgame::scene());
+    frames(2);
+    EXPECT_EQ(prefetcher.waiting(), found.size());
+    vx::TextureCache::instance().removeAllTextures();
+    checkgirl1 = 2;
+    vx::Director::instance().replaceScene(makeovertheam::scene());
+    frames(2);
+    EXPECT_NE(salon(), nullptr);
+    EXPECT_EQ(prefetcher.waiting(), 0u) << "the salon took its own, the selection's exit dropped the rest";
+    vx::Director::instance().reset();
+
+    runScene(playgame::scene());
+    frames(2);
+    EXPECT_GT(prefetcher.waiting(), 0u);
+    vx::Director::instance().replaceScene(vx::Scene::create());  // the back key's way home
+    frames(1);
+    EXPECT_EQ(prefetcher.waiting(), 0u);
 }
