@@ -8,12 +8,11 @@
 // drawn (the GL renderer calls pack()), so pages fill scene by scene and are as tall as what they
 // hold, with an eighth more room for the pictures loaded later. Those go where a scene's page has
 // room (the newest first), else where a page of later pictures has, else onto a page just their
-// size. Pictures a scene shares
-// with the one before move onto the new scene's pages. Large pictures get pages of their own, their kept
-// part's size. A page goes with its last picture; after a scene change, pages left mostly empty give their
-// pictures up to be packed anew (compact()). After a lost context a page is rebuilt from its
-// pictures' files, or from the pixels a picture made in memory keeps. Which rectangles go where is
-// the installed RectPacker's business; with none installed nothing is packed.
+// size. Pictures a scene shares with the one before move onto the new scene's pages. Large pictures
+// get pages of their own, their kept part's size. A page goes with its last picture; after a scene change,
+// pages left mostly empty give their pictures up to be packed anew (compact()). After a lost context a page
+// is rebuilt from its pictures' files, or from the pixels a picture made in memory keeps. Which rectangles go
+// where is the installed RectPacker's business; with none installed nothing is packed.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -286,10 +286,6 @@ bool GLRenderer::isNewPage(Texture2D* page) const {
 
 void GLRenderer::uploadCutOf(Texture2D* picture, Texture2D* page) {
     if (picture->atlasPlace()->cut.empty()) return;  // on the page's GPU copy, or read from its file
-    auto& gpu = page->gpu();
-    const bool fresh = !gpu.name || gpu.generation != generation_;
-    // A page made again after a lost context is rebuilt whole by pageName.
-    if (fresh && !isNewPage(page)) return;
     sendWaitingCuts(page);
 }
 
@@ -300,10 +296,14 @@ void GLRenderer::sendWaitingCuts(Texture2D* page) {
     // bytes themselves cost little (about 0.2 ms a megabyte here). Into a new page, nothing waits.
     // The cuts go into parts of the page nothing drew from yet, so no batch of this frame needs
     // flushing first.
+    auto& gpu = page->gpu();
+    const bool fresh = !gpu.name || gpu.generation != generation_;
+    // A page whose pictures let some of their cuts go (a lost context) is rebuilt whole from their
+    // files by pageName when it is drawn; only pages whose every cut waits are started here.
+    if (fresh && !isNewPage(page)) return;
     std::vector<TextureAtlas::Upload> uploads = TextureAtlas::instance().takeUploads(page, false);
     if (uploads.empty()) return;
-    auto& gpu = page->gpu();
-    if (!gpu.name || gpu.generation != generation_)
+    if (fresh)
         newPageTexture(page);
     else
         state_.bindTexture(gpu.name);
@@ -346,12 +346,7 @@ void GLRenderer::prepareAhead(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (Texture2D* page : atlas.pages()) {
         if (std::chrono::steady_clock::now() >= until) return;
-        if (page->atlasPage()->waitingUploads == 0) continue;
-        auto& gpu = page->gpu();
-        // A page whose pictures let some of their cuts go (a lost context) is rebuilt from files
-        // when it is drawn; only pages whose every cut waits are started here.
-        if ((!gpu.name || gpu.generation != generation_) && !isNewPage(page)) continue;
-        sendWaitingCuts(page);
+        if (page->atlasPage()->waitingUploads > 0) sendWaitingCuts(page);
     }
 }
 

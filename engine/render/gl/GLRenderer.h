@@ -100,7 +100,8 @@ class GLRenderer : public Renderer {
     // Sends a picture's cut to its page's GPU copy if it is not there yet, with every other cut the
     // page waits for, making the copy for a new page (unless prepareAhead did it first).
     void uploadCutOf(Texture2D* picture, Texture2D* page);
-    // Sends every cut the page waits for, making its GPU copy if it has none.
+    // Sends every cut the page waits for, making its GPU copy if it has none (a page rebuilt after a
+    // lost context is left to pageName).
     void sendWaitingCuts(Texture2D* page);
     // A page's GL texture with no pixels yet, bound.
     void newPageTexture(Texture2D* page);
