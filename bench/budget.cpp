@@ -19,6 +19,7 @@
 // --child textures, which lists what the texture cache holds in the salon and in the wardrobe, and
 // --child draws, which lists what a frame of each draws and from which texture, and --child memory,
 // the program's resident memory on the way to the wardrobe.
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -441,11 +442,16 @@ int childMemory() {
         const long rss = selfStatusKb("VmRSS"), peak = selfStatusKb("VmHWM");
         // Mapped files (the GL driver's libraries, mostly LLVM's code) and the process's own memory.
         const long file = selfStatusKb("RssFile"), anon = selfStatusKb("RssAnon");
+        // What malloc hands out (its arenas and its own mmaps), and its free chunks (resident, or
+        // given back to the system by FreedMemory and counted all the same).
+        const struct mallinfo2 mi = mallinfo2();
+        const double mallocMb = double(mi.uordblks + mi.hblkhd) / 1048576.0;
+        const double freeMb = double(mi.fordblks) / 1048576.0;
         std::printf(
-            "%-34s RSS %7.1f MB (%+6.1f; files %5.1f, anonymous %5.1f), peak %7.1f MB, textureBytes %5.1f "
-            "MB\n",
-            what, rss / 1024.0, (rss - last) / 1024.0, file / 1024.0, anon / 1024.0, peak / 1024.0,
-            double(vx::TextureCache::instance().totalBytes()) / 1e6);
+            "%-34s RSS %7.1f MB (%+6.1f; files %5.1f, anonymous %5.1f; malloc'd %5.1f, free %5.1f), "
+            "peak %7.1f MB, textureBytes %5.1f MB\n",
+            what, rss / 1024.0, (rss - last) / 1024.0, file / 1024.0, anon / 1024.0, mallocMb, freeMb,
+            peak / 1024.0, double(vx::TextureCache::instance().totalBytes()) / 1e6);
         last = rss;
     };
     note("started");

@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/ImagePrefetcher.h"
 #include "engine/render/Renderer.h"
@@ -273,6 +274,7 @@ void Director::purgeGoneScenes() {
     if (Scene::scenesGone() == scenesGoneSeen_) return;
     scenesGoneSeen_ = Scene::scenesGone();
     TextureCache::instance().purgeUnused();
+    FreedMemory::giveBackSoon();
 }
 
 void Director::drawScene() {

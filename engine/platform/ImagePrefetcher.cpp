@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace vx {
@@ -160,9 +161,14 @@ bool ImagePrefetcher::take(const std::string& fullPath, Picture& out) {
 }
 
 void ImagePrefetcher::cancel() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.clear();
-    queue_.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (jobs_.empty()) return;
+        jobs_.clear();
+        queue_.clear();
+    }
+    // Decoded pictures nobody took: megabytes, usually.
+    FreedMemory::giveBackSoon();
 }
 
 void ImagePrefetcher::step(double seconds) {

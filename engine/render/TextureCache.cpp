@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -134,11 +135,15 @@ void TextureCache::purgeUnused() {
 }
 
 void TextureCache::releaseIdleLargePictures() {
+    bool released = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
         const Texture2D::AtlasPlace* p = it->second->atlasPlace();
         const bool ownPage = p && p->page && !p->page->atlasPage()->area;
-        it = ownPage && it->second->referenceCount() == 1 ? textures_.erase(it) : std::next(it);
+        const bool idle = ownPage && it->second->referenceCount() == 1;
+        released = released || idle;
+        it = idle ? textures_.erase(it) : std::next(it);
     }
+    if (released) FreedMemory::giveBackSoon();
 }
 
 size_t TextureCache::totalBytes() const {

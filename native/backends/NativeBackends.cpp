@@ -1,9 +1,13 @@
 #include "native/backends/NativeBackends.h"
 
 #include <memory>
+#if defined(__GLIBC__)  // known once a C library header is in
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/ffmpeg/FfmpegDecoder.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/Inflater.h"
 #include "engine/platform/PlistParser.h"
@@ -22,4 +26,9 @@ void installNativeBackends() {
     vx::Inflater::install(std::make_shared<vx::ZlibInflater>());
     vx::FontRasterizer::install(std::make_unique<vx::FreeTypeRasterizer>());
     vx::AudioDecoder::install(&vx::FfmpegDecoder::open);
+#if defined(__GLIBC__)
+    // glibc keeps what is freed in its arenas (the decoding workers' too); malloc_trim gives every
+    // free page of them back.
+    vx::FreedMemory::install([] { malloc_trim(0); });
+#endif
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/RectPacker.h"
 #include "engine/render/AtlasMapping.h"
 #include "engine/render/TextureAtlas.h"
@@ -308,6 +309,9 @@ void GLRenderer::sendWaitingCuts(Texture2D* page) {
     else
         state_.bindTexture(gpu.name);
     upload(uploads);
+    // The cuts are on the GPU now: their decoded copies, often megabytes, go back to the system.
+    uploads = {};
+    FreedMemory::giveBackSoon();
 }
 
 void GLRenderer::newPageTexture(Texture2D* page) {

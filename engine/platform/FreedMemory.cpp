@@ -1,0 +1,108 @@
+#include "engine/platform/FreedMemory.h"
+
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+#if !(defined(VX_NO_THREADS) && VX_NO_THREADS)
+#include <thread>
+#define VX_FREED_MEMORY_THREAD 1
+#endif
+
+namespace vx {
+
+namespace {
+
+class Returner {
+  public:
+    static Returner& instance() {
+        static Returner returner;
+        return returner;
+    }
+
+    FreedMemory::GiveBack install(FreedMemory::GiveBack giveBack) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return !running_; });  // never swapped under a running one
+        std::swap(giveBack_, giveBack);
+        return giveBack;
+    }
+
+    void ask() {
+#ifdef VX_FREED_MEMORY_THREAD
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!giveBack_) return;
+            ++asked_;
+            if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+        }
+        wake_.notify_one();
+#else
+        if (giveBack_) giveBack_();
+#endif
+    }
+
+    void settle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return served_ == asked_ && !running_; });
+    }
+
+    ~Returner() {
+#ifdef VX_FREED_MEMORY_THREAD
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+#endif
+    }
+
+  private:
+    Returner() = default;
+
+#ifdef VX_FREED_MEMORY_THREAD
+    void work() {
+        // Frames come first. (On Linux the nice value is the calling thread's own.)
+        if (nice(10) == -1) {
+        }
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || served_ != asked_; });
+            if (stopping_) return;
+            // Every ask so far is served by this one pass: memory freed before it starts is seen.
+            served_ = asked_;
+            running_ = true;
+            FreedMemory::GiveBack giveBack = giveBack_;
+            lock.unlock();
+            if (giveBack) giveBack();
+            lock.lock();
+            running_ = false;
+            idle_.notify_all();
+        }
+    }
+    std::thread thread_;
+#endif
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    FreedMemory::GiveBack giveBack_;
+    unsigned long asked_ = 0, served_ = 0;
+    bool running_ = false, stopping_ = false;
+};
+
+}  // namespace
+
+FreedMemory::GiveBack FreedMemory::install(GiveBack giveBack) {
+    return Returner::instance().install(std::move(giveBack));
+}
+
+void FreedMemory::giveBackSoon() {
+    Returner::instance().ask();
+}
+
+void FreedMemory::settle() {
+    Returner::instance().settle();
+}
+
+}  // namespace vx
