@@ -14,6 +14,10 @@ namespace vx {
 
 namespace {
 
+// Set once the returner has gone at exit: engine objects destroyed after it (the texture cache, the
+// Director) may still free and ask, and are told no.
+bool gone = false;
+
 class Returner {
   public:
     static Returner& instance() {
@@ -56,6 +60,7 @@ class Returner {
         wake_.notify_one();
         if (thread_.joinable()) thread_.join();
 #endif
+        gone = true;
     }
 
   private:
@@ -94,15 +99,15 @@ class Returner {
 }  // namespace
 
 FreedMemory::GiveBack FreedMemory::install(GiveBack giveBack) {
-    return Returner::instance().install(std::move(giveBack));
+    return gone ? nullptr : Returner::instance().install(std::move(giveBack));
 }
 
 void FreedMemory::giveBackSoon() {
-    Returner::instance().ask();
+    if (!gone) Returner::instance().ask();
 }
 
 void FreedMemory::settle() {
-    Returner::instance().settle();
+    if (!gone) Returner::instance().settle();
 }
 
 }  // namespace vx

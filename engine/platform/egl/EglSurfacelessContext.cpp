@@ -23,6 +23,24 @@ std::unique_ptr<EglSurfacelessContext> fail(const std::string& why) {
     return nullptr;
 }
 
+// EGL_KHR_fence_sync's entry points, found once a display has it.
+struct Fences {
+    PFNEGLCREATESYNCKHRPROC create = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroy = nullptr;
+    bool load() {
+        create = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+        wait = reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+        destroy = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+        return create && wait && destroy;
+    }
+};
+
+Fences& fences() {
+    static Fences f;
+    return f;
+}
+
 bool hasExtension(const char* list, const char* name) {
     if (!list) return false;
     std::string all = std::string(" ") + list + " ";
@@ -73,6 +91,7 @@ std::unique_ptr<EglSurfacelessContext> EglSurfacelessContext::create() {
     std::unique_ptr<EglSurfacelessContext> ctx(new EglSurfacelessContext());
     ctx->display_ = display;
     ctx->context_ = context;
+    ctx->fences_ = hasExtension(displayExt, "EGL_KHR_fence_sync") && fences().load();
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     ctx->description_ = stringFormat("EGL %d.%d surfaceless, %s", major, minor, renderer ? renderer : "?");
     lastErrorRef().clear();
@@ -82,10 +101,34 @@ std::unique_ptr<EglSurfacelessContext> EglSurfacelessContext::create() {
 EglSurfacelessContext::~EglSurfacelessContext() {
     auto display = static_cast<EGLDisplay>(display_);
     if (!display) return;
+    if (previousFrame_) fences().destroy(display, static_cast<EGLSyncKHR>(previousFrame_));
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display, static_cast<EGLContext>(context_));
     // The display stays initialised: EGL displays are per-process, and another context (the
     // one that replaces this after a simulated loss) may still be using it.
+}
+
+void EglSurfacelessContext::swapBuffers() {
+    // With no window nothing throttles the frames: the driver would queue frame after frame ahead
+    // of the GPU, each holding its commands, vertex data and the textures it read (Mesa's threaded
+    // llvmpipe held about 24 MB more at the wardrobe's entry). As a window's double buffering
+    // does, a frame may be drawn while the next is built, and no more.
+    auto display = static_cast<EGLDisplay>(display_);
+    if (!fences_) {
+        glFinish();
+        return;
+    }
+    EGLSyncKHR frame = fences().create(display, EGL_SYNC_FENCE_KHR, nullptr);  // submits the frame
+    if (frame == EGL_NO_SYNC_KHR) {
+        glFinish();
+        return;
+    }
+    if (previousFrame_) {
+        auto previous = static_cast<EGLSyncKHR>(previousFrame_);
+        fences().wait(display, previous, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+        fences().destroy(display, previous);
+    }
+    previousFrame_ = frame;
 }
 
 bool EglSurfacelessContext::makeCurrent() {

@@ -16,17 +16,22 @@ class EglSurfacelessContext : public GLContext {
     ~EglSurfacelessContext() override;
 
     bool makeCurrent() override;
-    void swapBuffers() override {}
+    void swapBuffers() override;
     bool hasDefaultFramebuffer() const override { return false; }
     std::string description() const override { return description_; }
 
     // Unavailability reason of the last failed create(), for callers that report it.
     static const std::string& lastError();
+    // Frames swapped whose drawing the GPU may not have finished: at most one with fences, none
+    // without (then each swap waits for its own frame).
+    int framesInFlight() const { return previousFrame_ ? 1 : 0; }
 
   private:
     EglSurfacelessContext() = default;
     void* display_ = nullptr;
     void* context_ = nullptr;
+    void* previousFrame_ = nullptr;  // the fence of the frame swapped last
+    bool fences_ = false;            // EGL_KHR_fence_sync
     std::string description_;
 };
 

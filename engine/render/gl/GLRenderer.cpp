@@ -182,8 +182,12 @@ void GLRenderer::endFrame() {
     // JVM) has none, so nothing did, and Mesa's threaded llvmpipe kept binning frame after frame
     // into one scene, holding every vertex buffer re-specified per batch and every re-uploaded
     // texture's storage until a read-back forced it out: 1.7 GB for one whole game instead of
-    // 0.28 GB. Submitting each frame here is what the swap would have done.
-    if (frameOpen_ && !(context_ && context_->hasDefaultFramebuffer())) glFlush();
+    // 0.28 GB. Submitting each frame here, and letting no more than one wait for the GPU (the
+    // context's swap), is what a window's swap would have done.
+    if (frameOpen_ && !(context_ && context_->hasDefaultFramebuffer())) {
+        glFlush();
+        if (context_) context_->swapBuffers();
+    }
     if (frameOpen_) {
         if (targets_.size() > 1) logWarn("GL renderer: render target pass left open at frame end");
         targets_.clear();
