@@ -1,5 +1,8 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture2D.h"
@@ -64,7 +67,10 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         img.rgba.resize(texture_->byteSize());
         const uint8_t px[4] = {uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
                                uint8_t(a * 255 + 0.5f)};
-        for (size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = px[i % 4];
+        uint32_t word = 0;
+        std::memcpy(&word, px, 4);
+        // A pixel at a time (the compiler makes it wide): the salon clears a window-sized one often.
+        for (size_t i = 0; i + 4 <= img.rgba.size(); i += 4) std::memcpy(&img.rgba[i], &word, 4);
         texture_->setImage(std::move(img));
     }
 }

@@ -166,5 +166,20 @@ TEST(TextureMemoryWithoutGl, OnlyTheSizeIsKept) {
     FileSystem::instance().setSearchPaths({});
 }
 
+// Without GL a render target still holds what its clear asked for (the share saves it).
+TEST(TextureMemoryWithoutGl, ARenderTargetKeepsTheColourItWasClearedTo) {
+    ASSERT_TRUE(Renderer::current().isNull());
+    RefPtr<RenderTexture> target(RenderTexture::create(5, 3));
+    ASSERT_TRUE(target);
+    AutoreleasePool::instance().drain();
+    target->clear(1.0f, 0.5f, 0.0f, 0.25f);
+    const Image& img = target->getTexture()->image();
+    ASSERT_EQ(img.rgba.size(), size_t(5 * 3 * 4));
+    for (size_t i = 0; i < img.rgba.size(); i += 4)
+        ASSERT_EQ((std::vector<uint8_t>(img.rgba.begin() + long(i), img.rgba.begin() + long(i) + 4)),
+                  (std::vector<uint8_t>{255, 128, 0, 64}))
+            << "pixel " << i / 4;
+}
+
 }  // namespace
 }  // namespace vx::test
