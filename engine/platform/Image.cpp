@@ -31,6 +31,17 @@ bool loadImageFile(const std::string& name, Image& out) {
     return decodeImage(bytes->data(), bytes->size(), out, name.c_str());
 }
 
+bool measureImageFile(const std::string& name, int& width, int& height) {
+    auto bytes = FileSystem::instance().readBytes(name);
+    if (!bytes) return false;
+    std::string error;
+    if (!ImageCodec::current().measure(bytes->data(), bytes->size(), width, height, error)) {
+        logUndecodable(name.c_str(), error);
+        return false;
+    }
+    return true;
+}
+
 std::vector<uint8_t> encodePng(const Image& image) {
     std::vector<uint8_t> png;
     if (!ImageCodec::current().encodePng(image, png)) png.clear();

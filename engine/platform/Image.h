@@ -22,6 +22,8 @@ bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what 
 void logUndecodable(const char* what, const std::string& why);
 // Load through the FileSystem's search paths. Missing or corrupt: false and one log line.
 bool loadImageFile(const std::string& name, Image& out);
+// The same reading and the same lines, keeping only the picture's size (ImageCodec::measure).
+bool measureImageFile(const std::string& name, int& width, int& height);
 // Encode as PNG with its alpha channel.
 std::vector<uint8_t> encodePng(const Image& image);
 // Encode and write atomically to a full path. False on failure (logged).

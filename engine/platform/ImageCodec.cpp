@@ -25,6 +25,15 @@ std::shared_ptr<const ImageCodec>& installed() {
 
 }  // namespace
 
+bool ImageCodec::measure(const uint8_t* data, size_t size, int& width, int& height,
+                         std::string& error) const {
+    Image image;
+    if (!decode(data, size, image, error)) return false;
+    width = image.width;
+    height = image.height;
+    return true;
+}
+
 const ImageCodec& ImageCodec::current() {
     static const NoImageCodec none;
     const auto& codec = installed();

@@ -17,6 +17,10 @@ class ImageCodec {
 
     // PNG or JPEG bytes to 8-bit RGBA. On failure returns false and says why in `error`.
     virtual bool decode(const uint8_t* data, size_t size, Image& out, std::string& error) const = 0;
+    // Reads the picture through, as decode does, and keeps only its size: what a renderer that
+    // never draws needs. Fails where decode fails, with the same reason. This one decodes and
+    // throws the pixels away; codecs that can read without holding the picture do so.
+    virtual bool measure(const uint8_t* data, size_t size, int& width, int& height, std::string& error) const;
     // RGBA to PNG with its alpha channel. False (and `out` empty) on failure.
     virtual bool encodePng(const Image& image, std::vector<uint8_t>& out) const = 0;
 

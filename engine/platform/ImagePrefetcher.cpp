@@ -107,15 +107,19 @@ void ImagePrefetcher::decode(Job& job) {
         job.unreadable = true;
         return;
     }
-    Image whole;
     Picture& p = job.picture;
+    p.ring = job.ring;
+    if (job.ring == kSizeOnly) {
+        p.decoded = ImageCodec::current().measure(bytes.data(), bytes.size(), p.width, p.height, p.error);
+        return;
+    }
+    Image whole;
     p.decoded = ImageCodec::current().decode(bytes.data(), bytes.size(), whole, p.error);
     if (!p.decoded) return;
     bytes = {};
     p.width = whole.width;
     p.height = whole.height;
     p.kept = keptRect(whole);
-    p.ring = job.ring;
     p.cut = cutWithRing(whole, p.kept, job.ring);
 }
 

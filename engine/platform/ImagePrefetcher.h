@@ -42,7 +42,9 @@ class ImagePrefetcher {
     unsigned workers() const { return wanted_; }
 
     // Starts decoding the pictures of these files (names as a scene loads them), cut with a ring
-    // of `ring` pixels. Names already asked for, and names not found, are left out.
+    // of `ring` pixels, or only measured (ImageCodec::measure) with kSizeOnly. Names already asked
+    // for, and names not found, are left out.
+    static constexpr int kSizeOnly = -1;
     void prefetch(const std::vector<std::string>& names, int ring);
 
     struct Picture {
@@ -50,8 +52,8 @@ class ImagePrefetcher {
         std::string error;
         int width = 0, height = 0;
         PixelRect kept;
-        int ring = 0;
-        Image cut;  // the kept part with its ring
+        int ring = 0;  // kSizeOnly: measured, no pixels
+        Image cut;     // the kept part with its ring
     };
     // The picture prefetched for a file's full path: taken out (waiting for its worker when it is
     // being decoded, decoding it here when no worker has started on it). False when it was not

@@ -33,12 +33,20 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     }
     Texture2D* tex = nullptr;
     ImagePrefetcher::Picture picture;
-    if (ImagePrefetcher::instance().take(key, picture)) {
+    const bool drawing = !Renderer::current().isNull();
+    // A picture measured ahead for a renderer that never draws is no use to one that does.
+    if (ImagePrefetcher::instance().take(key, picture) && (picture.ring >= 0 || !drawing)) {
         if (!picture.decoded) {
             logUndecodable(file.c_str(), picture.error);  // what loading it here would have said
             return nullptr;
         }
         tex = makeTexture(std::move(picture), file, key);
+    } else if (!drawing) {
+        // Nothing is ever drawn from a file's pixels without a GPU: the file is read through as
+        // for decoding (a damaged one is told the same way), and only its size kept.
+        int width = 0, height = 0;
+        if (!measureImageFile(file, width, height)) return nullptr;
+        tex = Texture2D::createFromFile(width, height, file, key);
     } else {
         Image image;
         if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
@@ -76,7 +84,9 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     std::vector<std::string> wanted;
     for (const std::string& f : files)
         if (!textures_.count(keyFor(f))) wanted.push_back(f);
-    ImagePrefetcher::instance().prefetch(wanted, TextureAtlas::kRing);
+    // Without a GPU only the sizes are wanted (see addImage).
+    const int ring = Renderer::current().isNull() ? ImagePrefetcher::kSizeOnly : TextureAtlas::kRing;
+    ImagePrefetcher::instance().prefetch(wanted, ring);
 }
 
 void TextureCache::cancelPrefetch() {

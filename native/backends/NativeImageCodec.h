@@ -11,6 +11,8 @@
 class NativeImageCodec : public vx::ImageCodec {
   public:
     bool decode(const uint8_t* data, size_t size, vx::Image& out, std::string& error) const override;
+    bool measure(const uint8_t* data, size_t size, int& width, int& height,
+                 std::string& error) const override;
     bool encodePng(const vx::Image& image, std::vector<uint8_t>& out) const override;
 
   private:

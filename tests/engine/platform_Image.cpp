@@ -2,7 +2,10 @@
 #include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
@@ -151,6 +154,67 @@ TEST(Image, CraftedJpegAndPngFilesFailWithOneLine) {
     }
     Image whole;
     EXPECT_TRUE(vx::decodeImage(jpg.data(), jpg.size(), whole, "whole.jpg"));  // the source is fine
+}
+
+std::vector<uint8_t> fixtureBytes(const std::string& name) {
+    std::ifstream in(std::string(VX_FIXTURE_DIR) + "/images/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Measuring (what a renderer that never draws asks for) reads a picture through one row's memory,
+// and must accept and refuse exactly what decoding does, with the same reason: else a damaged file
+// would be reported with GL and not without. Intact pictures of every layout, then every cut and
+// every changed byte of a few.
+TEST(Image, MeasuringAcceptsAndRefusesWhatDecodingDoes) {
+    using Bytes = std::vector<uint8_t>;
+    Bytes jpg;
+    {
+        const int w = 16, h = 8;
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {uint8_t(i), 40, uint8_t(255 - i)});
+        ASSERT_TRUE(stbi_write_jpg_to_func(appendTo, &jpg, w, h, 3, rgb.data(), 90));
+    }
+    const Bytes png = vx::encodePng(makeImage(5, 3));
+    const Bytes interlaced = fixtureBytes("interlaced.png");
+    ASSERT_FALSE(interlaced.empty());
+    std::vector<std::pair<std::string, Bytes>> inputs = {
+        {"rgba", png},
+        {"interlaced", interlaced},
+        {"palette", fixtureBytes("palette.png")},
+        {"grey16", fixtureBytes("grey16.png")},
+        {"jpeg", jpg},
+    };
+    for (const auto& [name, base] : std::vector<std::pair<std::string, Bytes>>{
+             {"rgba", png}, {"interlaced", interlaced}, {"jpeg", jpg}}) {
+        const size_t step = base.size() > 400 ? 3 : 1;
+        for (size_t n = 0; n < base.size(); n += step)
+            inputs.push_back(
+                {name + " cut at " + std::to_string(n), Bytes(base.begin(), base.begin() + long(n))});
+        for (size_t i = 0; i < base.size(); i += step) {
+            Bytes changed = base;
+            changed[i] ^= 0x5A;
+            inputs.push_back({name + " byte " + std::to_string(i) + " changed", changed});
+        }
+    }
+    const vx::ImageCodec& codec = vx::ImageCodec::current();
+    int intact = 0;
+    for (const auto& [what, bytes] : inputs) {
+        Image img;
+        std::string decodeError, measureError;
+        const bool decoded = codec.decode(bytes.data(), bytes.size(), img, decodeError);
+        int w = -1, h = -1;
+        const bool measured = codec.measure(bytes.data(), bytes.size(), w, h, measureError);
+        ASSERT_EQ(measured, decoded) << what << ": decode says \"" << decodeError << "\", measure \""
+                                     << measureError << "\"";
+        if (decoded) {
+            ++intact;
+            EXPECT_EQ(w, img.width) << what;
+            EXPECT_EQ(h, img.height) << what;
+        } else {
+            EXPECT_EQ(measureError, decodeError) << what;
+        }
+    }
+    EXPECT_GE(intact, 5);  // the intact ones, and changes that land in what no reader checks
 }
 
 class ImageFileTest : public ::testing::Test {

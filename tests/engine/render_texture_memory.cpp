@@ -11,6 +11,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/ImageCodec.h"
 #include "engine/platform/RectPacker.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
@@ -163,6 +164,37 @@ TEST(TextureMemoryWithoutGl, OnlyTheSizeIsKept) {
     EXPECT_TRUE(again.rgba == gradient().rgba);
     TextureCache::instance().removeAllTextures();
     AutoreleasePool::instance().drain();
+    FileSystem::instance().setSearchPaths({});
+}
+
+// Without GL a file is only measured, prefetched or not: the same sizes, and a damaged file is told
+// in the same one line as decoding it would (the reason included), and gives no texture.
+TEST(TextureMemoryWithoutGl, FilesAreMeasuredAndADamagedOneIsToldAsDecodingWould) {
+    vxtest::TempDir dir;
+    ASSERT_TRUE(savePng(gradient(), dir.file("gradient.png")));
+    std::vector<uint8_t> png = encodePng(gradient());
+    png.resize(png.size() - 20);  // the image data cut short
+    dir.write("cut.png", std::string(png.begin(), png.end()));
+    Image ignored;
+    std::string decodeError;
+    ASSERT_FALSE(ImageCodec::current().decode(png.data(), png.size(), ignored, decodeError));
+    FileSystem::instance().setSearchPaths({dir.path()});
+    ASSERT_TRUE(Renderer::current().isNull());
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "prefetched" : "loaded");
+        if (ahead) TextureCache::instance().prefetch({"gradient.png", "cut.png"});
+        vxtest::LogCapture log;
+        Texture2D* tex = TextureCache::instance().addImage("gradient.png");
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(tex->pixelsWide(), 16);
+        EXPECT_EQ(tex->pixelsHigh(), 16);
+        EXPECT_TRUE(tex->image().empty());
+        EXPECT_EQ(TextureCache::instance().addImage("cut.png"), nullptr);
+        ASSERT_EQ(log.texts().size(), 1u);
+        EXPECT_EQ(log.texts()[0], "Image: cannot decode \"cut.png\": " + decodeError);
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+    }
     FileSystem::instance().setSearchPaths({});
 }
 

@@ -44,9 +44,10 @@ bool JpegImageCodec::isJpeg(const uint8_t* data, size_t size) {
 namespace {
 
 // The libjpeg part, apart so that the jump back from an error crosses no C++ object of its own:
-// `pixels` is the caller's and reached through the reference only.
-bool decodeJpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, int& width, int& height,
-                std::string& error) {
+// `pixels` is the caller's and reached through the reference only. Without `whole` it holds one
+// row at a time (the size is all that is kept).
+bool decodeJpeg(const uint8_t* data, size_t size, bool whole, std::vector<uint8_t>& pixels, int& width,
+                int& height, std::string& error) {
     jpeg_decompress_struct cinfo{};
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
@@ -71,9 +72,9 @@ bool decodeJpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& pixels, 
     }
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
-    pixels.resize(size_t(w) * size_t(h) * 4);
+    pixels.resize(size_t(w) * size_t(whole ? h : 1) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels.data() + size_t(cinfo.output_scanline) * size_t(w) * 4;
+        JSAMPROW row = pixels.data() + (whole ? size_t(cinfo.output_scanline) * size_t(w) * 4 : 0);
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -101,11 +102,25 @@ bool JpegImageCodec::decode(const uint8_t* data, size_t size, Image& out, std::s
     }
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
-    if (!decodeJpeg(data, size, pixels, w, h, error)) return false;
+    if (!decodeJpeg(data, size, true, pixels, w, h, error)) return false;
     out.width = w;
     out.height = h;
     out.rgba = std::move(pixels);
     return true;
+}
+
+bool JpegImageCodec::measure(const uint8_t* data, size_t size, int& width, int& height,
+                             std::string& error) const {
+    if (!data || size == 0) {
+        error = "no data";
+        return false;
+    }
+    if (!isJpeg(data, size)) {
+        error = "not a JPEG picture";
+        return false;
+    }
+    std::vector<uint8_t> row;
+    return decodeJpeg(data, size, false, row, width, height, error);
 }
 
 bool JpegImageCodec::encodePng(const Image&, std::vector<uint8_t>& out) const {

@@ -8,6 +8,10 @@ namespace vx {
 class PngImageCodec : public ImageCodec {
   public:
     bool decode(const uint8_t* data, size_t size, Image& out, std::string& error) const override;
+    // Row by row through one row's memory (libpng's own API), with the simplified API's checks and
+    // messages.
+    bool measure(const uint8_t* data, size_t size, int& width, int& height,
+                 std::string& error) const override;
     bool encodePng(const Image& image, std::vector<uint8_t>& out) const override;
     // Whether the bytes start with the PNG signature.
     static bool isPng(const uint8_t* data, size_t size);
