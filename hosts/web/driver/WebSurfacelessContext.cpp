@@ -65,4 +65,7 @@ bool EglSurfacelessContext::makeCurrent() {
     return static_cast<WebGLContext*>(context_)->makeCurrent();
 }
 
+// WebGL 1 has no fences, and the browser hands on what the page drew by itself.
+void EglSurfacelessContext::swapBuffers() {}
+
 }  // namespace vx
