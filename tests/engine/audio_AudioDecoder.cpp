@@ -204,10 +204,12 @@ TEST_P(DecoderSet, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
         const char* name;
         std::string bytes;
         size_t minFrames, maxFrames;  // what the head holds
+        const char* says;             // how the line names the fault
     } cases[] = {
-        {"half.mp3", mp3.substr(0, mp3.size() / 2), 15000, 30000},
-        {"three-quarters.mp3", mp3.substr(0, mp3.size() * 3 / 4), 27000, 40000},
-        {"half.m4a", m4a.substr(0, m4a.size() / 2), 15000, 30000},
+        {"half.mp3", mp3.substr(0, mp3.size() / 2), 15000, 30000, "cut short"},
+        {"three-quarters.mp3", mp3.substr(0, mp3.size() * 3 / 4), 27000, 40000, "cut short"},
+        // Its last sample is cut in two: FFmpeg calls that undecodable, faad2's reader a cut.
+        {"half.m4a", m4a.substr(0, m4a.size() / 2), 15000, 30000, "is damaged ("},
     };
     for (const Case& c : cases) {
         tmp.write(c.name, c.bytes);
@@ -222,7 +224,7 @@ TEST_P(DecoderSet, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
         EXPECT_EQ(log.records()[0].level, vx::LogLevel::Warn) << c.name;
         const std::string& line = log.records()[0].text;
         EXPECT_NE(line.find("\"" + path + "\""), std::string::npos) << line;
-        EXPECT_NE(line.find("cut short"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
 
         // Played again, and looped (a rewind starts another pass): no second line, the same head.
         auto again = AudioDecoder::decodeFile(path, &error);

@@ -114,8 +114,9 @@ TEST(NativeDecoders, AdtsStreamsDecodeAndACutOneIsReportedOnce) {
         std::string error;
         auto pcm = decodeNative(tmp.file("tone.aac"), &error);
         ASSERT_TRUE(pcm) << error;
-        // No edit list in a stream: every frame plays, the priming too.
-        EXPECT_EQ(pcm->frames(), frames * 1024);
+        // No edit list in a stream: every frame plays, the priming too, but for the first, which
+        // faad2 keeps back while its overlap fills.
+        EXPECT_EQ(pcm->frames(), (frames - 1) * 1024);
         EXPECT_NEAR(rms(pcm->samples, 0, 4410, 40000), 0.5 / std::sqrt(2.0), 0.02);
         EXPECT_NEAR(frequency(pcm->samples, 1, 4410, 40000, 44100), 440.0, 2.0);
         EXPECT_TRUE(log.texts().empty());
@@ -174,10 +175,11 @@ TEST(NativeDecoders, HostileMp4FilesFailCleanly) {
         vxtest::LogCapture log;
         std::string error;
         auto pcm = decodeNative(path, &error);
-        if (!pcm)
+        if (!pcm) {
             EXPECT_FALSE(error.empty()) << c.name;
-        else
+        } else {
             EXPECT_LE(pcm->frames(), 50u * 1024) << c.name;
+        }
         EXPECT_LE(log.records().size(), 1u) << c.name;
     }
     // Cut at every point, the index included.
@@ -186,7 +188,9 @@ TEST(NativeDecoders, HostileMp4FilesFailCleanly) {
         tmp.write(name, good.substr(0, cut));
         std::string error;
         auto pcm = decodeNative(tmp.file(name), &error);
-        if (!pcm) EXPECT_FALSE(error.empty()) << name;
+        if (!pcm) {
+            EXPECT_FALSE(error.empty()) << name;
+        }
     }
 }
 
@@ -220,17 +224,20 @@ TEST(NativeDecoders, SixChannelsAreMixedDownToStereo) {
 }
 
 #ifdef VX_TEST_FFMPEG
-// The native set gives what FFmpeg gave: the same length, the same alignment (no priming left in
-// or cut twice) and the same samples within what two decoders and two resamplers differ by.
+// The native set gives what FFmpeg gave: the same alignment (no priming left in or cut twice) and
+// the same samples within what two decoders and two resamplers differ by. The lengths differ where
+// FFmpeg plays the AAC encoder's padding after the edit list's end (up to one frame, which the
+// native set cuts, so the music loops without it) and where its resampler leaves the last ~100
+// frames of a 48 kHz file out.
 TEST(NativeDecoders, TheSameSamplesAsFfmpeg) {
     struct Case {
         const char* name;
         size_t lengthSlack;
         double maxDifference;
     } cases[] = {{"tone440_mono_44k.mp3", 0, 0.002},
-                 {"tone440_mono_44k.m4a", 0, 0.002},
-                 {"tone440_mono_44k_faststart.m4a", 0, 0.002},
-                 {"tone440_stereo_48k.ogg", 4, 0.01}};
+                 {"tone440_mono_44k.m4a", 1024, 0.002},
+                 {"tone440_mono_44k_faststart.m4a", 1024, 0.002},
+                 {"tone440_stereo_48k.ogg", 128, 0.01}};
     for (const Case& c : cases) {
         std::string error;
         auto native = decodeNative(fixture(c.name), &error);

@@ -163,6 +163,8 @@ bool FaadDecoder::startDecoder(std::string* error) {
     skipFrames_ = playFrames_ = 0;
     limited_ = false;
     formatSet_ = false;
+    silentFrames_ = 0;
+    converter_.reset();
     ended_ = false;
     errorsInRow_ = 0;
     uint64_t expected = 0;
@@ -262,7 +264,10 @@ bool FaadDecoder::decodeOne() {
         return ++errorsInRow_ <= kMaxErrorsInRow;
     }
     errorsInRow_ = 0;
-    if (info.samples == 0 || info.channels == 0) return true;
+    if (info.samples == 0 || info.channels == 0) {
+        if (!formatSet_) ++silentFrames_;
+        return true;
+    }
     return emit(pcm, info.samples / info.channels, info.channels, int(info.samplerate), channelRoles(info));
 }
 
@@ -277,7 +282,11 @@ bool FaadDecoder::emit(const float* samples, size_t frames, int channels, int ra
             return false;
         }
         if (!formatSet_ && !adts_) {
-            skipFrames_ = scaled(track_.skip, uint64_t(rate), track_.timescale);
+            // faad2 gives nothing for the first frame (its overlap is still empty), which is part of
+            // the priming the edit list counts: only the rest is skipped here.
+            const uint64_t held = uint64_t(silentFrames_) * frames;
+            const uint64_t priming = scaled(track_.skip, uint64_t(rate), track_.timescale);
+            skipFrames_ = priming > held ? priming - held : 0;
             limited_ = track_.playLength > 0;
             playFrames_ = scaled(track_.playLength, uint64_t(rate), track_.timescale);
         }

@@ -52,6 +52,7 @@ class FaadDecoder final : public AudioDecoder {
     uint64_t playFrames_ = 0;
     bool limited_ = false;    // whether playFrames_ applies
     bool formatSet_ = false;  // whether the converter has this pass's source format
+    int silentFrames_ = 0;    // frames decoded before the first that gave samples
     bool ended_ = false;
     int errorsInRow_ = 0;
     PcmConverter converter_;

@@ -170,6 +170,7 @@ size_t PcmConverter::resample(const float* in, size_t frames, bool last) {
 
 size_t PcmConverter::take(float* out, size_t frames) {
     const size_t n = std::min(frames, held());
+    if (n == 0) return 0;
     const float* src = pending_.data() + pendingPos_;
     if (outChannels_ == 2) {
         std::memcpy(out, src, audioSamples(n) * sizeof(float));

@@ -36,6 +36,8 @@ class PcmConverter {
     // Copies up to `frames` converted frames (interleaved stereo) to `out`; returns how many.
     size_t take(float* out, size_t frames);
     size_t held() const { return (pending_.size() - pendingPos_) / size_t(outChannels_); }
+    // Drops the source format and everything held (a decoder starting over).
+    void reset() { clear(); }
 
     // Most channels any file may have (libsndfile's own limit is 1024).
     static constexpr int kMaxChannels = 64;
