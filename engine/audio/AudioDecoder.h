@@ -1,7 +1,7 @@
 #pragma once
 // Turns one sound file into PCM in the engine's format (AudioFormat.h). The decoders are a backend
-// the host installs (FFmpeg's on native builds), so another platform can bring its own; with none
-// installed every file fails to open with "no audio decoder installed".
+// the host installs (libsndfile and faad2 on native builds), so another platform can bring its
+// own; with none installed every file fails to open with "no audio decoder installed".
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -149,8 +149,11 @@ TEST(DebPackage, InstallsAndStartsFromTheUnpackedRootAndPassesTheChecks) {
     RunResult fields = runProgram("dpkg-deb", {"-f", deb, "Section", "Depends", "Description"});
     EXPECT_NE(fields.out.find("Section: games"), std::string::npos) << fields.out;
     // shlibdeps named the libraries the game links.
-    for (const char* lib : {"libsdl2-2.0-0", "libavcodec", "libgles2", "libc6"})
+    for (const char* lib :
+         {"libsdl2-2.0-0", "libsndfile1", "libfaad2", "libsamplerate0", "libgles2", "libc6"})
         EXPECT_NE(fields.out.find(lib), std::string::npos) << lib << " missing from " << fields.out;
+    // The game decodes its sounds without FFmpeg.
+    EXPECT_EQ(fields.out.find("libav"), std::string::npos) << fields.out;
 
     vxtest::TempDir dir;
     const std::string usr = dir.file("root/usr");

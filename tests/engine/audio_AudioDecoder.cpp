@@ -5,8 +5,12 @@
 
 #include "audio_fixtures.h"
 #include "engine/audio/AudioDecoder.h"
+#include "native/backends/NativeBackends.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#ifdef VX_TEST_FFMPEG
+#include "engine/audio/ffmpeg/FfmpegDecoder.h"
+#endif
 
 using namespace vxtest::audio;
 using vx::AudioDecoder;
@@ -14,18 +18,57 @@ using vx::PcmBuffer;
 
 namespace {
 
+// Every test here runs once per decoder set a host may install: the native set's (libsndfile and
+// faad2) and, where it is built, FFmpeg's.
+struct Backend {
+    const char* name;
+    AudioDecoder::Opener open;
+};
+
+std::vector<Backend> backends() {
+    std::vector<Backend> all = {{"native", &openNativeAudio}};
+#ifdef VX_TEST_FFMPEG
+    all.push_back(
+        {"ffmpeg", [](const std::string& path, std::string* error) -> std::unique_ptr<AudioDecoder> {
+             return vx::FfmpegDecoder::open(path, error);
+         }});
+#endif
+    return all;
+}
+
+class Installed {
+  public:
+    explicit Installed(const Backend& b) : previous_(AudioDecoder::install(b.open)) {}
+    ~Installed() { AudioDecoder::install(previous_); }
+
+  private:
+    AudioDecoder::Opener previous_;
+};
+
+class DecoderSet : public ::testing::TestWithParam<Backend> {
+  protected:
+    Installed installed_{GetParam()};
+};
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param.name;
+}
+
 struct ToneCase {
     const char* name;
     std::string path;
     size_t slack;  // frames the codec may add or drop at the ends (priming, padding)
 };
 
-class ToneDecoding : public ::testing::TestWithParam<ToneCase> {};
+class ToneDecoding : public ::testing::TestWithParam<std::tuple<Backend, ToneCase>> {
+  protected:
+    Installed installed_{std::get<0>(GetParam())};
+};
 
 // Every supported format, whatever its rate and channels, arrives as the same one second of a
 // 440 Hz tone at amplitude 0.5 in 44100 Hz stereo.
 TEST_P(ToneDecoding, ArrivesAsTheSameToneInTheEngineFormat) {
-    const ToneCase& c = GetParam();
+    const ToneCase& c = std::get<1>(GetParam());
     vxtest::LogCapture log;
     std::string error;
     std::shared_ptr<PcmBuffer> pcm = AudioDecoder::decodeFile(c.path, &error);
@@ -54,10 +97,15 @@ std::vector<ToneCase> toneCases() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ToneDecoding, ::testing::ValuesIn(toneCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, ToneDecoding,
+                         ::testing::Combine(::testing::ValuesIn(backends()),
+                                            ::testing::ValuesIn(toneCases())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
-TEST(AudioDecoder, MonoPcmIsCopiedExactlyToBothChannels) {
+TEST_P(DecoderSet, MonoPcmIsCopiedExactlyToBothChannels) {
     vxtest::TempDir tmp;
     const std::vector<int16_t> src = sine(441, 0.5, 44100, 1, 2000);
     tmp.write("t.wav", wavBytes(src, 44100, 1));
@@ -71,7 +119,7 @@ TEST(AudioDecoder, MonoPcmIsCopiedExactlyToBothChannels) {
     }
 }
 
-TEST(AudioDecoder, DecodingStopsAtTheFrameLimit) {
+TEST_P(DecoderSet, DecodingStopsAtTheFrameLimit) {
     vxtest::TempDir tmp;
     tmp.write("t.wav", wavBytes(sine(441, 0.5, 44100, 1, 10000), 44100, 1));
     struct Case {
@@ -93,7 +141,7 @@ TEST(AudioDecoder, DecodingStopsAtTheFrameLimit) {
 }
 
 // A loop restarts with exactly the samples of the first pass, in every format.
-TEST(AudioDecoder, RewindRepeatsTheFirstPass) {
+TEST_P(DecoderSet, RewindRepeatsTheFirstPass) {
     for (const char* name : {"tone440_mono_44k.mp3", "tone440_mono_44k.m4a", "tone440_stereo_48k.ogg"}) {
         std::string error;
         auto decoder = AudioDecoder::open(fixture(name), &error);
@@ -112,7 +160,7 @@ TEST(AudioDecoder, RewindRepeatsTheFirstPass) {
     }
 }
 
-TEST(AudioDecoder, BadFilesAreRefusedWithAReason) {
+TEST_P(DecoderSet, BadFilesAreRefusedWithAReason) {
     vxtest::TempDir tmp;
     std::string noise;
     for (int i = 0; i < 4096; ++i) noise.push_back(char((i * 7919 + 13) % 251));
@@ -148,16 +196,20 @@ std::string fileBytes(const std::string& path) {
 
 // A file cut short decodes what it holds and ends cleanly, with one line naming it: once per file,
 // however often it is decoded again or rewound.
-TEST(AudioDecoder, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
+TEST_P(DecoderSet, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
     vxtest::TempDir tmp;
     const std::string mp3 = fileBytes(fixture("tone440_mono_44k.mp3"));
+    const std::string m4a = fileBytes(fixture("tone440_mono_44k_faststart.m4a"));  // its index first
     struct Case {
         const char* name;
         std::string bytes;
         size_t minFrames, maxFrames;  // what the head holds
+        const char* says;             // how the line names the fault
     } cases[] = {
-        {"half.mp3", mp3.substr(0, mp3.size() / 2), 15000, 30000},
-        {"three-quarters.mp3", mp3.substr(0, mp3.size() * 3 / 4), 27000, 40000},
+        {"half.mp3", mp3.substr(0, mp3.size() / 2), 15000, 30000, "cut short"},
+        {"three-quarters.mp3", mp3.substr(0, mp3.size() * 3 / 4), 27000, 40000, "cut short"},
+        // Its last sample is cut in two: FFmpeg calls that undecodable, faad2's reader a cut.
+        {"half.m4a", m4a.substr(0, m4a.size() / 2), 15000, 30000, "is damaged ("},
     };
     for (const Case& c : cases) {
         tmp.write(c.name, c.bytes);
@@ -172,7 +224,7 @@ TEST(AudioDecoder, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
         EXPECT_EQ(log.records()[0].level, vx::LogLevel::Warn) << c.name;
         const std::string& line = log.records()[0].text;
         EXPECT_NE(line.find("\"" + path + "\""), std::string::npos) << line;
-        EXPECT_NE(line.find("cut short"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
 
         // Played again, and looped (a rewind starts another pass): no second line, the same head.
         auto again = AudioDecoder::decodeFile(path, &error);
@@ -189,5 +241,7 @@ TEST(AudioDecoder, TruncatedFileDecodesItsHeadAndIsReportedOnce) {
         EXPECT_EQ(log.records().size(), 1u) << c.name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DecoderSet, ::testing::ValuesIn(backends()), backendName);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Sound files through the FFmpeg decoder: any bytes open or fail cleanly, and an opened file
-// is read to its end (bounded) and rewound.
+// Sound files through the native decoder set (libsndfile, and faad2 behind our MP4 reader): any
+// bytes open or fail cleanly, and an opened file is read to its end (bounded) and rewound.
 #include <vector>
 
 #include "FuzzSupport.h"

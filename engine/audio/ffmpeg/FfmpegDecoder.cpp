@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
-#include <set>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -14,14 +13,11 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "engine/base/Log.h"
+#include "engine/audio/DecodeDamage.h"
 
 namespace vx {
 
 namespace {
-
-// Above the fastest rate any recording uses (768 kHz).
-constexpr int kMaxSampleRate = 768000;
 
 // A damaged file can make every packet fail; after this many failures in a row the stream ends.
 constexpr int kMaxErrorsInRow = 64;
@@ -30,19 +26,6 @@ std::string ffmpegError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
     return buf;
-}
-
-// Priming and padding make an intact file decode a little short of what its container says (up
-// to about two codec frames for MP3); a file that falls further short was cut.
-constexpr double kShortfallSeconds = 0.08;
-constexpr int kShortfallCodecFrames = 4;
-
-// A damaged file is reported once per process, not once per play or per pass of a looping track.
-bool firstReportOf(const std::string& path) {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    std::lock_guard<std::mutex> lock(mutex);
-    return reported.insert(path).second;
 }
 
 void quietFfmpegLog() {
@@ -95,7 +78,7 @@ bool FfmpegDecoder::openInput(std::string* error) {
     if (r < 0) return fail("bad codec parameters: " + ffmpegError(r));
     // No sound file runs faster than this; a header claiming more (a 550-byte WAV at 553 MHz)
     // would have the resampler spend seconds of CPU on nothing.
-    if (codec_->sample_rate > kMaxSampleRate)
+    if (codec_->sample_rate > kMaxSourceSampleRate)
         return fail("sample rate " + std::to_string(codec_->sample_rate) + " Hz is beyond any sound file's");
     codec_->pkt_timebase = stream->time_base;
     codec_->thread_count = 1;
@@ -113,19 +96,12 @@ bool FfmpegDecoder::openInput(std::string* error) {
 
     // Only a length the file states (an MP3's frame count, an M4A's track length) can show a cut;
     // a length guessed from the bitrate follows the cut file (FFmpeg fits a WAV's to the file too).
-    expectedFrames_ = 0;
+    uint64_t expectedFrames = 0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0 &&
         format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE)
-        expectedFrames_ = static_cast<uint64_t>(
+        expectedFrames = static_cast<uint64_t>(
             av_rescale_q(stream->duration, stream->time_base, AVRational{1, kAudioSampleRate}));
-    uint64_t tolerance = static_cast<uint64_t>(kShortfallSeconds * kAudioSampleRate);
-    if (codec_->frame_size > 0 && codec_->sample_rate > 0)
-        tolerance = std::max<uint64_t>(
-            tolerance, static_cast<uint64_t>(av_rescale(kShortfallCodecFrames * int64_t{codec_->frame_size},
-                                                        kAudioSampleRate, codec_->sample_rate)));
-    toleranceFrames_ = tolerance;
-    framesThisPass_ = 0;
-    damage_.clear();
+    damage_.startPass(expectedFrames, decodeShortfallTolerance(codec_->frame_size, codec_->sample_rate));
     return true;
 }
 
@@ -180,7 +156,7 @@ size_t FfmpegDecoder::read(float* out, size_t frames) {
 
 bool FfmpegDecoder::decodeMore() {
     if (decodeSome()) return true;
-    reportDamageAtEnd();
+    damage_.reportAtEnd(path_);
     return false;
 }
 
@@ -201,13 +177,13 @@ bool FfmpegDecoder::decodeSome() {
             return !pending_.empty();
         }
         if (r != AVERROR(EAGAIN)) {
-            noteDamage("undecodable data: " + ffmpegError(r));
+            damage_.note("undecodable data: " + ffmpegError(r));
             if (++errorsInRow_ > kMaxErrorsInRow) return false;
         }
 
         r = av_read_frame(format_, packet_);
         if (r < 0) {
-            if (r != AVERROR_EOF) noteDamage("read error: " + ffmpegError(r));
+            if (r != AVERROR_EOF) damage_.note("read error: " + ffmpegError(r));
             inputEnded_ = true;
             avcodec_send_packet(codec_, nullptr);  // drain what the decoder still holds
             continue;
@@ -216,7 +192,7 @@ bool FfmpegDecoder::decodeSome() {
             r = avcodec_send_packet(codec_, packet_);
             // A damaged packet is skipped; the next one may decode again.
             if (r < 0 && r != AVERROR(EAGAIN)) {
-                noteDamage("undecodable data: " + ffmpegError(r));
+                damage_.note("undecodable data: " + ffmpegError(r));
                 if (++errorsInRow_ > kMaxErrorsInRow) {
                     av_packet_unref(packet_);
                     return false;
@@ -228,22 +204,9 @@ bool FfmpegDecoder::decodeSome() {
     return true;
 }
 
-void FfmpegDecoder::noteDamage(const std::string& what) {
-    if (damage_.empty()) damage_ = what;
-}
-
-// At the end of a pass: one line for a file that was damaged or cut short; what decoded has played.
-void FfmpegDecoder::reportDamageAtEnd() {
-    if (damage_.empty() && expectedFrames_ > framesThisPass_ + toleranceFrames_)
-        damage_ = stringFormat("cut short, %.2f s expected", double(expectedFrames_) / kAudioSampleRate);
-    if (damage_.empty() || !firstReportOf(path_)) return;
-    logWarn("AudioDecoder: sound file \"%s\" is damaged (%s); only the first %.2f s play", path_.c_str(),
-            damage_.c_str(), double(framesThisPass_) / kAudioSampleRate);
-}
-
 bool FfmpegDecoder::ensureResampler(const AVFrame* frame) {
     const int channels = frame->ch_layout.nb_channels;
-    if (channels <= 0 || frame->sample_rate <= 0 || frame->sample_rate > kMaxSampleRate) return false;
+    if (channels <= 0 || frame->sample_rate <= 0 || frame->sample_rate > kMaxSourceSampleRate) return false;
     if (swr_ && swrRate_ == frame->sample_rate && swrFormat_ == frame->format && swrChannels_ == channels)
         return true;
     swr_free(&swr_);
@@ -280,7 +243,7 @@ void FfmpegDecoder::convert(const AVFrame* frame) {
     const int got = swr_convert(swr_, &dst, capacity, const_cast<const uint8_t**>(frame->extended_data),
                                 frame->nb_samples);
     pending_.resize(base + static_cast<size_t>(std::max(got, 0)) * static_cast<size_t>(outChannels_));
-    framesThisPass_ += static_cast<uint64_t>(std::max(got, 0));
+    damage_.produced(static_cast<uint64_t>(std::max(got, 0)));
 }
 
 void FfmpegDecoder::flushResampler() {
@@ -292,7 +255,7 @@ void FfmpegDecoder::flushResampler() {
     auto* dst = reinterpret_cast<uint8_t*>(pending_.data() + base);
     const int got = swr_convert(swr_, &dst, capacity, nullptr, 0);
     pending_.resize(base + static_cast<size_t>(std::max(got, 0)) * static_cast<size_t>(outChannels_));
-    framesThisPass_ += static_cast<uint64_t>(std::max(got, 0));
+    damage_.produced(static_cast<uint64_t>(std::max(got, 0)));
 }
 
 }  // namespace vx

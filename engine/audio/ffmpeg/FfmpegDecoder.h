@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/DecodeDamage.h"
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -35,8 +36,6 @@ class FfmpegDecoder final : public AudioDecoder {
     void convert(const AVFrame* frame);
     void flushResampler();
     bool ensureResampler(const AVFrame* frame);
-    void noteDamage(const std::string& what);
-    void reportDamageAtEnd();
 
     std::string path_;
     AVFormatContext* format_ = nullptr;
@@ -60,12 +59,9 @@ class FfmpegDecoder final : public AudioDecoder {
     bool resamplerFlushed_ = false;
     int errorsInRow_ = 0;
 
-    // What the container promises (in output frames; 0 when it only guesses from the bitrate) and
-    // what this pass has produced: a file cut short yields far less, with no error from FFmpeg.
-    uint64_t expectedFrames_ = 0;
-    uint64_t toleranceFrames_ = 0;
-    uint64_t framesThisPass_ = 0;
-    std::string damage_;  // the first fault met this pass, "" when none
+    // What the container promises against what this pass has produced: a file cut short yields far
+    // less, with no error from FFmpeg.
+    DecodeDamage damage_;
 };
 
 }  // namespace vx
