@@ -89,17 +89,23 @@ bool decodeJpeg(const uint8_t* data, size_t size, bool whole, std::vector<uint8_
     return true;
 }
 
+// Bytes no JPEG reader is started on, with the reason.
+bool refused(const uint8_t* data, size_t size, std::string& error) {
+    if (!data || size == 0) {
+        error = "no data";
+        return true;
+    }
+    if (!JpegImageCodec::isJpeg(data, size)) {
+        error = "not a JPEG picture";
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool JpegImageCodec::decode(const uint8_t* data, size_t size, Image& out, std::string& error) const {
-    if (!data || size == 0) {
-        error = "no data";
-        return false;
-    }
-    if (!isJpeg(data, size)) {
-        error = "not a JPEG picture";
-        return false;
-    }
+    if (refused(data, size, error)) return false;
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
     if (!decodeJpeg(data, size, true, pixels, w, h, error)) return false;
@@ -111,14 +117,7 @@ bool JpegImageCodec::decode(const uint8_t* data, size_t size, Image& out, std::s
 
 bool JpegImageCodec::measure(const uint8_t* data, size_t size, int& width, int& height,
                              std::string& error) const {
-    if (!data || size == 0) {
-        error = "no data";
-        return false;
-    }
-    if (!isJpeg(data, size)) {
-        error = "not a JPEG picture";
-        return false;
-    }
+    if (refused(data, size, error)) return false;
     std::vector<uint8_t> row;
     return decodeJpeg(data, size, false, row, width, height, error);
 }

@@ -37,6 +37,19 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
+// Bytes no PNG reader is started on, with the reason.
+bool refused(const uint8_t* data, size_t size, std::string& error) {
+    if (!data || size == 0) {
+        error = "no data";
+        return true;
+    }
+    if (!PngImageCodec::isPng(data, size)) {
+        error = "not a PNG picture";
+        return true;
+    }
+    return false;
+}
+
 // The libpng part, apart so that the jump back from an error crosses no C++ object of its own:
 // the reader and the row are the caller's.
 bool measureRows(MemoryReader& reader, std::vector<uint8_t>& row, int& width, int& height,
@@ -76,28 +89,14 @@ bool measureRows(MemoryReader& reader, std::vector<uint8_t>& row, int& width, in
 
 bool PngImageCodec::measure(const uint8_t* data, size_t size, int& width, int& height,
                             std::string& error) const {
-    if (!data || size == 0) {
-        error = "no data";
-        return false;
-    }
-    if (!isPng(data, size)) {
-        error = "not a PNG picture";
-        return false;
-    }
+    if (refused(data, size, error)) return false;
     MemoryReader reader{data, size, 0};
     std::vector<uint8_t> row;
     return measureRows(reader, row, width, height, error);
 }
 
 bool PngImageCodec::decode(const uint8_t* data, size_t size, Image& out, std::string& error) const {
-    if (!data || size == 0) {
-        error = "no data";
-        return false;
-    }
-    if (!isPng(data, size)) {
-        error = "not a PNG picture";
-        return false;
-    }
+    if (refused(data, size, error)) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
