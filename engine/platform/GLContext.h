@@ -11,9 +11,9 @@ class GLContext {
     virtual ~GLContext() = default;
 
     virtual bool makeCurrent() = 0;
-    // Shows the finished frame. Without a window there is nothing to show, but what a window's
-    // swap also does is done: the frame is submitted and, once the GPU has finished the frame
-    // before it, the call returns, so no more than one frame waits to be drawn.
+    // Shows the finished frame. Without a window there is nothing to show, but a context may still
+    // do what a window's swap also does: the EGL surfaceless one submits the frame and returns
+    // once the GPU has finished the frame before it, so no more than one frame waits to be drawn.
     virtual void swapBuffers() = 0;
     // False for a surfaceless context: there is no window framebuffer, so the renderer draws
     // frames into a framebuffer object of its own.

@@ -184,12 +184,7 @@ bool FaadDecoder::rewind() {
 }
 
 size_t FaadDecoder::read(float* out, size_t frames) {
-    size_t done = 0;
-    while (done < frames) {
-        done += converter_.take(out + audioSamples(done), frames - done);
-        if (done == frames || !decodeMore()) break;
-    }
-    return done;
+    return converter_.read(out, frames, [this] { return decodeMore(); });
 }
 
 bool FaadDecoder::decodeMore() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioFormat.h"
+
 struct SRC_STATE_tag;
 
 namespace vx {
@@ -36,6 +38,17 @@ class PcmConverter {
     // Copies up to `frames` converted frames (interleaved stereo) to `out`; returns how many.
     size_t take(float* out, size_t frames);
     size_t held() const { return (pending_.size() - pendingPos_) / size_t(outChannels_); }
+    // A decoder's read(): takes up to `frames`, asking `decodeMore` for more whenever what is held
+    // runs out, until it returns false (the end of the stream).
+    template <class DecodeMore>
+    size_t read(float* out, size_t frames, DecodeMore&& decodeMore) {
+        size_t done = 0;
+        while (done < frames) {
+            done += take(out + audioSamples(done), frames - done);
+            if (done == frames || !decodeMore()) break;
+        }
+        return done;
+    }
     // Drops the source format and everything held (a decoder starting over).
     void reset() { clear(); }
 

@@ -129,12 +129,7 @@ bool SndfileDecoder::rewind() {
 }
 
 size_t SndfileDecoder::read(float* out, size_t frames) {
-    size_t done = 0;
-    while (done < frames) {
-        done += converter_.take(out + audioSamples(done), frames - done);
-        if (done == frames || !decodeMore()) break;
-    }
-    return done;
+    return converter_.read(out, frames, [this] { return decodeMore(); });
 }
 
 // Reads and converts until some frames are held; false at the end of the pass.
