@@ -79,10 +79,9 @@ const char* AudioEngine::outputName() const {
 }
 
 void AudioEngine::keepStreamFed(MusicStream& stream) const {
-    if (output_->realtime())
-        stream.startWorker();
-    else
-        stream.stopWorker();  // the null output fills the ring itself, in step with its mixing
+    // With either output: the null one still fills what it mixes itself (renderNull), so the worker
+    // only takes decoding off the caller's thread, never changes what is heard.
+    stream.startWorker();
 }
 
 void AudioEngine::advance(float seconds) {
@@ -113,6 +112,7 @@ void AudioEngine::renderNull(size_t frames, std::vector<float>* capture) {
         const size_t n = std::min(kNullStepFrames, frames - done);
         if (music_.stream && phase_ == MusicPhase::Playing) music_.stream->fill(n);
         const std::vector<float>& mixed = nullOutput_->render(n);
+        if (music_.stream) music_.stream->nudge();
         if (capture) capture->insert(capture->end(), mixed.begin(), mixed.end());
         done += n;
     }
@@ -212,8 +212,10 @@ void AudioEngine::playMusicNow(const std::string& file, bool loop) {
         return;
     }
     if (music_.stream && music_.path == path) {
-        // The kept track: no new decoder, just back to its start.
+        // The kept track: no new decoder, just back to its start. The loop first: its worker may
+        // decode a short track's whole pass the moment it is rewound.
         mixer_->detachMusic();
+        music_.stream->setLoop(loop);
         music_.stream->rewind();
     } else if (preloaded_.stream && preloaded_.path == path) {
         dropCurrentTrack();

@@ -26,6 +26,8 @@ MusicStream::~MusicStream() {
 
 void MusicStream::fill(size_t frames) {
     const size_t target = std::min(frames, ring_.capacityFrames());
+    // Usually the worker got there first: no waiting on it for a chunk it is decoding.
+    if (ended() || ring_.availableFrames() >= target) return;
     for (;;) {
         std::lock_guard<std::mutex> lock(decodeMutex_);
         if (ended() || ring_.availableFrames() >= target) return;
@@ -78,13 +80,24 @@ void MusicStream::stopWorker() {
     worker_.join();
 }
 
+void MusicStream::nudge() {
+    if (!worker_.joinable() || ring_.availableFrames() >= ring_.capacityFrames() / 2) return;
+    {
+        std::lock_guard<std::mutex> lock(workerMutex_);
+        workerWanted_ = true;
+    }
+    workerWake_.notify_one();
+}
+
 void MusicStream::workerLoop() {
     std::unique_lock<std::mutex> lock(workerMutex_);
     while (!workerStop_) {
+        workerWanted_ = false;
         lock.unlock();
         fill(ring_.capacityFrames() - kChunkFrames);
         lock.lock();
-        workerWake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return workerStop_; });
+        workerWake_.wait_for(lock, std::chrono::milliseconds(10),
+                             [this] { return workerStop_ || workerWanted_; });
     }
 }
 

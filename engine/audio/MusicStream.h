@@ -1,8 +1,9 @@
 #pragma once
-// Background music decoded a little ahead of playback into a lock-free ring. With a real-time
-// output a worker thread keeps the ring topped up; with the null output the engine fills it on its
-// own thread just before each mix, so headless runs stay deterministic. A build without threads
-// (VX_NO_THREADS: the browser's) has no worker: the reader decodes what it takes, on its one thread.
+// Background music decoded a little ahead of playback into a lock-free ring, kept topped up by a
+// worker thread. The null output, which mixes faster than real time, also fills up to what it is
+// about to mix before each mix, so what it mixes never depends on how far the worker got and
+// headless runs stay deterministic. A build without threads (VX_NO_THREADS: the browser's) has no
+// worker: the reader decodes what it takes, on its one thread.
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -36,6 +37,9 @@ class MusicStream {
     void fill(size_t frames);
     void startWorker();
     void stopWorker();
+    // The consumer took frames: a worker wakes now, not at its next round, if the ring is below
+    // half. For a reader faster than real time, which drains the ring between rounds.
+    void nudge();
     bool hasWorker() const { return worker_.joinable(); }
 
     // Consumer side (the mixer).
@@ -66,6 +70,7 @@ class MusicStream {
     std::mutex workerMutex_;
     std::condition_variable workerWake_;
     bool workerStop_ = false;
+    bool workerWanted_ = false;
 };
 
 }  // namespace vx

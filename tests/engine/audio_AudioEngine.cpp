@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "audio_fixtures.h"
 #include "engine/audio/AudioEngine.h"
@@ -267,6 +269,10 @@ TEST_F(AudioEngineTest, MusicFollowsPauseResumeRewindAndStop) {
     engine().playMusic("tone.wav", false);
     EXPECT_FALSE(engine().state().music->loop);
     expectMix(engine().mixForTest(500), tone, 0, 0.5f, "played again from the start");
+    // Again, looping: its worker, which may decode the whole short pass at once, must see the loop.
+    engine().playMusic("tone.wav", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    expectMix(engine().mixForTest(3 * kToneFrames), tone, 0, 0.5f, "played again as a loop");
 
     engine().stopMusic(true);
     EXPECT_FALSE(engine().state().music);
