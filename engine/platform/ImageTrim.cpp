@@ -41,6 +41,20 @@ PixelRect keptRect(const Image& image) {
     return {left, top, right - left, bottom - top};
 }
 
+bool everyPixelOpaque(const Image& image) {
+    if (image.empty()) return false;
+    const uint8_t* p = image.rgba.data();
+    const uint8_t* end = p + image.rgba.size();
+    // No early way out per pixel: a branch-free AND over a row lets the compiler go wide.
+    const size_t rowBytes = size_t(image.width) * 4;
+    for (; p < end; p += rowBytes) {
+        uint8_t all = 255;
+        for (size_t i = 3; i < rowBytes; i += 4) all &= p[i];
+        if (all != 255) return false;
+    }
+    return true;
+}
+
 Image cutWithRing(const Image& image, const PixelRect& rect, int ring) {
     Image out;
     out.width = rect.width + 2 * ring;

@@ -18,6 +18,9 @@ struct PixelRect {
 // with no pixel at all keeps one (0, 0), so every picture keeps something.
 PixelRect keptRect(const Image& image);
 
+// Whether every pixel's alpha is 255 (false for an empty picture).
+bool everyPixelOpaque(const Image& image);
+
 // The pixels of `rect` with a ring of `ring` pixels round it; each ring pixel is the picture's
 // pixel nearest to it, which is what a texture clamped to its edge samples there.
 Image cutWithRing(const Image& image, const PixelRect& rect, int ring);

@@ -63,7 +63,8 @@ class Texture2D : public Ref {
     // Where the picture is not fully opaque: the smallest rectangle holding every pixel whose alpha
     // is below 255 (width 0: none), in pixels from the top-left; null while unknown. Known for a
     // render target since its last read-back (drawing into it forgets it), so a renderer can leave
-    // out what such a picture covers wholly.
+    // out what such a picture covers wholly, and for an atlas picture without any (width 0), so a
+    // renderer can draw it without blending.
     const PixelRect* seeThrough() const { return seeThroughKnown_ ? &seeThrough_ : nullptr; }
     void forgetSeeThrough() { seeThroughKnown_ = false; }
 

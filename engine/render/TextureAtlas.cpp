@@ -46,6 +46,12 @@ Texture2D* TextureAtlas::addCut(Image cut, PixelRect kept, int width, int height
         return nullptr;
     Texture2D* t = Texture2D::make(width, height, key);
     t->path_ = path;
+    // A picture with nothing to see through (a background, a photo): known, so a renderer can draw
+    // it without blending. Its ring repeats its edge, so no texel drawn from is transparent either.
+    if (kept.x == 0 && kept.y == 0 && kept.width == width && kept.height == height && everyPixelOpaque(cut)) {
+        t->seeThrough_ = PixelRect{};
+        t->seeThroughKnown_ = true;
+    }
     t->place_ = new Texture2D::AtlasPlace();
     t->place_->kept = kept;
     t->place_->cut = std::move(cut);

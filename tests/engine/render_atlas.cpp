@@ -230,6 +230,60 @@ TEST_F(Atlas, PicturesDrawnFromPagesLookAsFromTexturesOfTheirOwn) {
     }
 }
 
+TEST_F(Atlas, APictureWithNothingToSeeThroughIsKnownAsSuchAndDrawsAsItWouldBlended) {
+    Image photo = framedPicture(24, 18, 0, 9);
+    for (size_t i = 3; i < photo.rgba.size(); i += 4) photo.rgba[i] = 255;
+    Image almost = photo;
+    almost.rgba[(size_t(17) * 24 + 23) * 4 + 3] = 254;  // one pixel, in a corner
+    save("photo.png", photo);
+    save("almost.png", almost);
+    EXPECT_TRUE(everyPixelOpaque(photo));
+    EXPECT_FALSE(everyPixelOpaque(almost));
+
+    // Drawn without blending where that changes nothing: at full opacity, tinted, scaled and turned;
+    // faded, or under another blend, it must still blend.
+    auto draw = [&] {
+        RefPtr<Node> root(Node::create());
+        auto sprite = [&](const char* file, Vec2 at, float scale, float turn, uint8_t opacity,
+                          BlendFunc blend) {
+            Sprite* s = Sprite::create(file);
+            ASSERT_NE(s, nullptr);
+            s->setPosition(at);
+            s->setScale(scale);
+            s->setRotation(turn);
+            s->setOpacity(opacity);
+            s->setColor(Color3B(255, 200, 120));
+            s->setBlendFunc(blend);
+            root->addChild(s);
+        };
+        sprite("photo.png", {30, 30}, 1, 0, 255, BlendFunc::alphaBlend());
+        sprite("photo.png", {90, 40}, 2.3f, 25, 255, BlendFunc::alphaBlend());
+        sprite("photo.png", {40, 90}, 1.5f, 0, 128, BlendFunc::alphaBlend());
+        sprite("photo.png", {100, 100}, 1, 0, 255, BlendFunc::additive());
+        sprite("photo.png", {60, 60}, 1, 10, 255, {blend::kOne, blend::kOneMinusSrcAlpha});
+        sprite("almost.png", {120, 20}, 2, 0, 255, BlendFunc::alphaBlend());
+        AutoreleasePool::instance().drain();
+        return frame(140, 130, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); },
+                     {0.7f, 0.2f, 0.4f, 1});
+    };
+    const Image onPages = draw();
+    const Texture2D* known = TextureCache::instance().addImage("photo.png");
+    ASSERT_TRUE(known->isAtlasPicture());
+    ASSERT_NE(known->seeThrough(), nullptr);
+    EXPECT_EQ(known->seeThrough()->width, 0);
+    EXPECT_EQ(TextureCache::instance().addImage("almost.png")->seeThrough(), nullptr);
+    TextureCache::instance().removeAllTextures();
+    AutoreleasePool::instance().drain();
+    const auto packer = RectPacker::install(nullptr);  // textures of their own, always blended
+    const Image own = draw();
+    RectPacker::install(packer);
+    ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < own.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(onPages.rgba[i]) - int(own.rgba[i])));
+    EXPECT_LE(worst, 1);
+}
+
 TEST_F(Atlas, APictureKeepsItsSizeKeyAndFileAndAPageHoldsOnlyItsKeptPart) {
     save("framed.png", framedPicture(30, 22, 4));
     Texture2D* tex = TextureCache::instance().addImage("framed.png");

@@ -494,7 +494,7 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
         const AtlasMapping onPage(*texture);
         Quad mapped;
         if (onPage.mapQuad(q, mapped)) {
-            drawn = appendQuad(page, mapped, blend);
+            drawn = appendQuad(page, mapped, replacesTarget(texture, q, blend) ? BlendFunc::opaque() : blend);
         } else {
             cut_.clear();
             margin_.clear();
@@ -507,6 +507,19 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
         drawn = appendQuad(texture, q, blend);
     }
     if (drawn) ++stats_.quads;
+}
+
+bool GLRenderer::replacesTarget(Texture2D* picture, const Quad& q, BlendFunc blend) const {
+    // Every texel the quad reads is opaque (it lies within the picture: mapQuad), so at full opacity
+    // "over" keeps nothing of the target: drawn without blending, each pixel comes out the same,
+    // and the GPU need not read the target (a third less fill on a software rasteriser).
+    const PixelRect* see = picture->seeThrough();
+    if (!see || see->width != 0 || !(mask_ == ColorMask::all())) return false;
+    if (blend != BlendFunc::alphaBlend() && blend != BlendFunc{blend::kOne, blend::kOneMinusSrcAlpha})
+        return false;
+    for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+        if (v->color.a != 255) return false;
+    return true;
 }
 
 bool GLRenderer::occludes(Texture2D* texture, const Quad& q, BlendFunc blend) const {

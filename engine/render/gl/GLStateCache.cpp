@@ -44,6 +44,21 @@ void GLStateCache::bindTexture(GLuint texture) {
 
 void GLStateCache::blendFunc(BlendFunc blend) {
     if (blendKnown_ && blend_ == blend) return;
+    // Writing the source as it is needs no blending at all; GL drivers do not all see that in
+    // factors one and zero.
+    const bool blending = blend != BlendFunc::opaque();
+    if (!blendKnown_ || blending != blending_) {
+        if (blending)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending_ = blending;
+    }
+    if (!blending) {
+        blend_ = blend;
+        blendKnown_ = true;
+        return;
+    }
     // Straight-alpha "over" writes srcA + dstA (1 - srcA) into the alpha channel, so a target
     // painted with half-transparent sprites is not left more transparent than what it shows.
     if (blend == BlendFunc::alphaBlend())

@@ -35,6 +35,7 @@ class GLStateCache {
     GLuint fbo_ = 0;
     GLuint arrayBuffer_ = 0;
     BlendFunc blend_{};
+    bool blending_ = true;  // GL_BLEND, off only for BlendFunc::opaque()
     ColorMask mask_{};
     int vp_[4] = {0, 0, 0, 0};
     bool programKnown_ = false, textureKnown_ = false, fboKnown_ = false, bufferKnown_ = false;
