@@ -121,6 +121,7 @@ void ImagePrefetcher::decode(Job& job) {
     p.height = whole.height;
     p.kept = keptRect(whole);
     p.cut = cutWithRing(whole, p.kept, job.ring);
+    p.cells = classifyCells(p.cut, p.kept, job.ring);
 }
 
 void ImagePrefetcher::work() {

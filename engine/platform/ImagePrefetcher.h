@@ -52,8 +52,9 @@ class ImagePrefetcher {
         std::string error;
         int width = 0, height = 0;
         PixelRect kept;
-        int ring = 0;  // kSizeOnly: measured, no pixels
-        Image cut;     // the kept part with its ring
+        int ring = 0;        // kSizeOnly: measured, no pixels
+        Image cut;           // the kept part with its ring
+        PictureCells cells;  // classifyCells of the cut (a large picture's)
     };
     // The picture prefetched for a file's full path: taken out (waiting for its worker when it is
     // being decoded, decoding it here when no worker has started on it). False when it was not

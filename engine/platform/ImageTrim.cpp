@@ -55,6 +55,38 @@ bool everyPixelOpaque(const Image& image) {
     return true;
 }
 
+PictureCells classifyCells(const Image& cut, const PixelRect& kept, int ring) {
+    PictureCells cells;
+    const int s = PictureCells::kSize;
+    if (ring < 1 || size_t(kept.width) * size_t(kept.height) < size_t(PictureCells::kFromTexels) ||
+        cut.width != kept.width + 2 * ring || cut.height != kept.height + 2 * ring)
+        return cells;
+    cells.columns = (kept.width + s - 1) / s;
+    cells.rows = (kept.height + s - 1) / s;
+    cells.kinds.resize(size_t(cells.columns) * size_t(cells.rows));
+    const size_t stride = size_t(cut.width) * 4;
+    for (int row = 0; row < cells.rows; ++row)
+        for (int column = 0; column < cells.columns; ++column) {
+            // The cell's texels and one round them, in the cut (whose ring holds the ones outside).
+            const int x0 = column * s - 1 + ring, x1 = std::min((column + 1) * s, kept.width) + 1 + ring;
+            const int y0 = row * s - 1 + ring, y1 = std::min((row + 1) * s, kept.height) + 1 + ring;
+            uint8_t any = 0, alpha = 255;
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* p = cut.rgba.data() + size_t(y) * stride + size_t(x0) * 4;
+                for (int x = x0; x < x1; ++x, p += 4) {
+                    any |= uint8_t(p[0] | p[1] | p[2] | p[3]);
+                    alpha &= p[3];
+                }
+            }
+            const PictureCells::Kind kind = alpha == 255 ? PictureCells::kSolid
+                                            : any        ? PictureCells::kMixed
+                                                         : PictureCells::kEmpty;
+            cells.kinds[size_t(row) * size_t(cells.columns) + size_t(column)] = kind;
+            if (kind == PictureCells::kSolid) cells.solidTexels += size_t(x1 - x0 - 2) * size_t(y1 - y0 - 2);
+        }
+    return cells;
+}
+
 Image cutWithRing(const Image& image, const PixelRect& rect, int ring) {
     Image out;
     out.width = rect.width + 2 * ring;

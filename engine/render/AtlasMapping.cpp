@@ -93,6 +93,9 @@ AtlasMapping::AtlasMapping(const Texture2D& picture) {
     oy_ = float(place.y + TextureAtlas::kRing - k.y);
     pw_ = float(place.page->pixelsWide());
     ph_ = float(place.page->pixelsHigh());
+    if (!place.cells.empty()) cells_ = &place.cells;
+    keptX_ = k.x;
+    keptY_ = k.y;
 }
 
 Vec2 AtlasMapping::toPage(Vec2 uv) const {
@@ -151,6 +154,75 @@ void AtlasMapping::clipQuad(const Quad& q, std::vector<Vertex>& inside, std::vec
     }
     const Vertex triangles[6] = {q.bl, q.br, q.tl, q.br, q.tr, q.tl};
     clipTriangles(triangles, 6, inside, outside);
+}
+
+bool AtlasMapping::clipQuadToCells(const Quad& q, std::vector<Vertex>& mixed,
+                                   std::vector<Vertex>* solid) const {
+    if (!cells_) return false;
+    // Only an upright sprite's quad: in one colour, over an upright rectangle of the picture. Its
+    // pieces' corners are then found a coordinate at a time, the same for every piece that shares a
+    // side, and the quad's own sides stay exactly where they were: no pixel along a seam or an edge
+    // is drawn twice or left out. (A turned quad's corners would each be rounded their own way.)
+    const Color4B colour = q.bl.color;
+    if (!(q.br.color == colour && q.tl.color == colour && q.tr.color == colour)) return false;
+    if (q.bl.pos.x != q.tl.pos.x || q.br.pos.x != q.tr.pos.x || q.bl.pos.y != q.br.pos.y ||
+        q.tl.pos.y != q.tr.pos.y)
+        return false;
+    if (q.bl.uv.x != q.tl.uv.x || q.br.uv.x != q.tr.uv.x || q.bl.uv.y != q.br.uv.y || q.tl.uv.y != q.tr.uv.y)
+        return false;
+    const float sl = q.bl.uv.x * w_, sr = q.br.uv.x * w_;  // texels at the quad's left and right
+    const float tb = q.bl.uv.y * h_, tt = q.tl.uv.y * h_;  // ... and at its bottom and top
+    if (sl == sr || tb == tt) return false;
+    auto x = [&](float s) {
+        const float f = (s - sl) / (sr - sl);
+        return q.bl.pos.x * (1 - f) + q.br.pos.x * f;  // exactly the quad's side at f = 0 or 1
+    };
+    auto y = [&](float t) {
+        const float f = (t - tb) / (tt - tb);
+        return q.bl.pos.y * (1 - f) + q.tl.pos.y * f;
+    };
+    auto corner = [&](float s, float t) {
+        Vertex v;
+        v.pos = Vec2(x(s), y(t));
+        v.uv = Vec2((s + ox_) / pw_, (t + oy_) / ph_);
+        v.color = colour;
+        return v;
+    };
+    const float s0 = std::min(sl, sr), s1 = std::max(sl, sr), t0 = std::min(tb, tt), t1 = std::max(tb, tt);
+
+    const PictureCells& cells = *cells_;
+    const int size = PictureCells::kSize;
+    if (cells.solidTexels < PictureCells::kSolidOnItsOwn) solid = nullptr;
+    // The outer cells reach the half texel past the kept part that the kept part's cut reaches; the
+    // quad's own sides are where its texture rectangle ends.
+    auto columnEdge = [&](int c) {
+        return std::clamp(c == 0 ? x0_ : c == cells.columns ? x1_ : float(keptX_ + c * size), s0, s1);
+    };
+    auto rowEdge = [&](int r) {
+        return std::clamp(r == 0 ? y0_ : r == cells.rows ? y1_ : float(keptY_ + r * size), t0, t1);
+    };
+    auto kindAt = [&](int c, int r) {
+        const PictureCells::Kind k = cells.at(c, r);
+        return k == PictureCells::kSolid && !solid ? PictureCells::kMixed : k;
+    };
+    for (int r = 0; r < cells.rows; ++r) {
+        const float ty0 = rowEdge(r), ty1 = rowEdge(r + 1);
+        if (ty1 <= ty0) continue;
+        // Runs of cells of one kind along the row, a rectangle each.
+        for (int c = 0; c < cells.columns;) {
+            const PictureCells::Kind kind = kindAt(c, r);
+            int end = c + 1;
+            while (end < cells.columns && kindAt(end, r) == kind) ++end;
+            const float tx0 = columnEdge(c), tx1 = columnEdge(end);
+            c = end;
+            if (kind == PictureCells::kEmpty || tx1 <= tx0) continue;
+            std::vector<Vertex>& out = kind == PictureCells::kSolid ? *solid : mixed;
+            const Vertex v00 = corner(tx0, ty0), v10 = corner(tx1, ty0), v01 = corner(tx0, ty1),
+                         v11 = corner(tx1, ty1);
+            out.insert(out.end(), {v00, v10, v01, v10, v11, v01});
+        }
+    }
+    return true;
 }
 
 void AtlasMapping::clipTriangles(const Vertex* v, size_t count, std::vector<Vertex>& inside,

@@ -28,6 +28,13 @@ class AtlasMapping {
     // Cut to the kept part and mapped onto the page, appended to `inside` as triangles; with
     // `outside`, the parts cut away are appended there as triangles in colour (0, 0, 0, 0).
     void clipQuad(const Quad& q, std::vector<Vertex>& inside, std::vector<Vertex>* outside) const;
+    // A large picture's quad (an upright sprite's: in one colour, over an upright rectangle of the
+    // picture) cut to the picture's cells (PictureCells) that have something to draw, mapped
+    // onto the page: the cells it hides wholly go to `solid` when given and they are many
+    // (PictureCells::kSolidOnItsOwn), the others (and those, else) to `mixed`. Only under a blend
+    // where a transparent source leaves the target as it was, as the empty cells are not drawn at
+    // all. False, with nothing added, for a picture without cells or any other quad.
+    bool clipQuadToCells(const Quad& q, std::vector<Vertex>& mixed, std::vector<Vertex>* solid) const;
     void clipTriangles(const Vertex* v, size_t count, std::vector<Vertex>& inside,
                        std::vector<Vertex>* outside) const;
     void clipTriangles(const Vertex3* v, size_t count, std::vector<Vertex3>& inside,
@@ -42,6 +49,8 @@ class AtlasMapping {
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // the part drawn, in the picture's texels
     float ox_ = 0, oy_ = 0;                    // page texel of the picture's texel (0, 0)
     float pw_ = 1, ph_ = 1;                    // the page's size
+    const PictureCells* cells_ = nullptr;      // null: none
+    int keptX_ = 0, keptY_ = 0;                // the kept part's top-left, where the cells start
 };
 
 }  // namespace vx

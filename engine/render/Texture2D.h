@@ -79,6 +79,7 @@ class Texture2D : public Ref {
     // top-left at (x, y). `page` is null while the picture waits for the next pack.
     struct AtlasPlace {
         PixelRect kept;
+        PictureCells cells;  // a large picture's (none for a small one)
         RefPtr<Texture2D> page;
         int x = 0, y = 0;
         Image cut;

@@ -40,20 +40,26 @@ Texture2D* TextureAtlas::add(Image image, const std::string& key, const std::str
 }
 
 Texture2D* TextureAtlas::addCut(Image cut, PixelRect kept, int width, int height, const std::string& key,
-                                const std::string& path) {
+                                const std::string& path, PictureCells cells) {
     if (width <= 0 || height <= 0 || cut.width != kept.width + 2 * kRing ||
         cut.height != kept.height + 2 * kRing)
         return nullptr;
     Texture2D* t = Texture2D::make(width, height, key);
     t->path_ = path;
+    if (cells.empty()) cells = classifyCells(cut, kept, kRing);
     // A picture with nothing to see through (a background, a photo): known, so a renderer can draw
     // it without blending. Its ring repeats its edge, so no texel drawn from is transparent either.
-    if (kept.x == 0 && kept.y == 0 && kept.width == width && kept.height == height && everyPixelOpaque(cut)) {
+    const bool whole = kept.x == 0 && kept.y == 0 && kept.width == width && kept.height == height;
+    const bool solid = cells.empty() ? everyPixelOpaque(cut)
+                                     : std::all_of(cells.kinds.begin(), cells.kinds.end(),
+                                                   [](uint8_t k) { return k == PictureCells::kSolid; });
+    if (whole && solid) {
         t->seeThrough_ = PixelRect{};
         t->seeThroughKnown_ = true;
     }
     t->place_ = new Texture2D::AtlasPlace();
     t->place_->kept = kept;
+    t->place_->cells = std::move(cells);
     t->place_->cut = std::move(cut);
     waiting_.push_back(t);
     return t;

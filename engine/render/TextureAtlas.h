@@ -55,8 +55,9 @@ class TextureAtlas {
     // was read from ("" for a picture made in memory, which keeps its pixels to rebuild its page).
     Texture2D* add(Image image, const std::string& key, const std::string& path);
     // The same for a picture already cut (keptRect and cutWithRing with kRing, done ahead).
+    // `cells`, classifyCells of the cut when done ahead, are worked out here otherwise.
     Texture2D* addCut(Image cut, PixelRect kept, int width, int height, const std::string& key,
-                      const std::string& path);
+                      const std::string& path, PictureCells cells = {});
 
     // A picture already packed was asked for again (the texture cache had it). When the next pack
     // is a scene's, the picture moves onto that scene's pages, so the scene draws from its own.

@@ -72,7 +72,8 @@ Texture2D* TextureCache::makeTexture(ImagePrefetcher::Picture picture, const std
                                      const std::string& path) {
     TextureAtlas& atlas = TextureAtlas::instance();
     if (picture.ring == TextureAtlas::kRing && atlas.accepts(picture.width, picture.height))
-        return atlas.addCut(std::move(picture.cut), picture.kept, picture.width, picture.height, key, path);
+        return atlas.addCut(std::move(picture.cut), picture.kept, picture.width, picture.height, key, path,
+                            std::move(picture.cells));
     if (Renderer::current().isNull())
         return Texture2D::createFromFile(picture.width, picture.height, key, path);
     return Texture2D::createFromFile(

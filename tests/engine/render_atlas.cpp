@@ -86,6 +86,48 @@ TEST(ImageTrim, TheRingRepeatsWhatAClampedTextureSamplesAndUncutGivesThePictureB
     EXPECT_TRUE(uncut(cut, kept, 1, img.width, img.height).rgba == img.rgba);
 }
 
+// A large picture: solid on the left, empty on the right, mixed in a band between; one texel past
+// a cell's edge still counts for it, as linear filtering reads there.
+Image cellsPicture(int w, int h) {
+    Image img = framedPicture(w, h, 0, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            if (x < w / 2)
+                p[3] = 255;
+            else if (x >= w * 3 / 4)
+                std::memset(p, 0, 4);
+        }
+    return img;
+}
+
+TEST(ImageTrim, CellsTellEmptySolidAndMixedCountingTheTexelRoundThem) {
+    const int s = PictureCells::kSize;
+    Image img = cellsPicture(16 * s, 16 * s);  // 512 x 512: solid columns 0-7, empty 12-15
+    const PixelRect kept{0, 0, img.width, img.height};
+    PictureCells cells = classifyCells(cutWithRing(img, kept, 1), kept, 1);
+    ASSERT_EQ(cells.columns, 16);
+    ASSERT_EQ(cells.rows, 16);
+    EXPECT_EQ(cells.at(0, 0), PictureCells::kSolid);
+    EXPECT_EQ(cells.at(6, 9), PictureCells::kSolid);
+    EXPECT_EQ(cells.at(7, 9), PictureCells::kMixed) << "its right neighbour texel is see-through";
+    EXPECT_EQ(cells.at(9, 3), PictureCells::kMixed);
+    EXPECT_EQ(cells.at(12, 3), PictureCells::kMixed) << "its left neighbour texel has colour";
+    EXPECT_EQ(cells.at(13, 3), PictureCells::kEmpty);
+    EXPECT_EQ(cells.at(15, 15), PictureCells::kEmpty);
+    EXPECT_EQ(cells.solidTexels, size_t(7 * s) * size_t(16 * s));
+
+    // One texel given colour just below an empty cell spoils it, not the cell two rows down.
+    img.rgba[(size_t(4 * s) * size_t(img.width) + size_t(14 * s + 5)) * 4 + 1] = 1;
+    cells = classifyCells(cutWithRing(img, kept, 1), kept, 1);
+    EXPECT_EQ(cells.at(14, 3), PictureCells::kMixed);
+    EXPECT_EQ(cells.at(14, 4), PictureCells::kMixed);
+    EXPECT_EQ(cells.at(14, 5), PictureCells::kEmpty);
+    // Small pictures have none.
+    const Image small = cellsPicture(200, 200);
+    EXPECT_TRUE(classifyCells(cutWithRing(small, {0, 0, 200, 200}, 1), {0, 0, 200, 200}, 1).empty());
+}
+
 TEST(StbRectPacker, PacksWithoutOverlapInsideTheAreaAndLeavesWhatDoesNotFit) {
     StbRectPacker packer;
     auto area = packer.newArea(64, 64);
@@ -282,6 +324,70 @@ TEST_F(Atlas, APictureWithNothingToSeeThroughIsKnownAsSuchAndDrawsAsItWouldBlend
     for (size_t i = 0; i < own.rgba.size(); ++i)
         worst = std::max(worst, std::abs(int(onPages.rgba[i]) - int(own.rgba[i])));
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(Atlas, ALargePictureDrawnByItsCellsLooksAsDrawnWhole) {
+    // Solid on the left, empty on the right, see-through between, the top and left margins trimmed;
+    // colours that change little from texel to texel, as in art.
+    const int w = 900, h = 600;
+    Image img = cellsPicture(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &img.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            if (y < 12 || x < 7 || p[3] == 0) {
+                std::memset(p, 0, 4);
+                continue;
+            }
+            p[0] = uint8_t(x / 4);
+            p[1] = uint8_t(y / 3);
+            p[2] = uint8_t(90 + (x + y) / 16);
+            if (x >= w / 2) p[3] = uint8_t(60 + (x + 2 * y) % 150);
+        }
+    save("large.png", img);
+    // Upright at rest, shrunk unevenly and flipped, faded, added: drawn by cells. Turned: drawn
+    // whole, as before.
+    auto draw = [&] {
+        RefPtr<Node> root(Node::create());
+        auto sprite = [&](Vec2 at, float sx, float sy, float turn, uint8_t opacity, BlendFunc blend) {
+            Sprite* s = Sprite::create("large.png");
+            ASSERT_NE(s, nullptr);
+            s->setPosition(at);
+            s->setScaleX(sx);
+            s->setScaleY(sy);
+            s->setRotation(turn);
+            s->setOpacity(opacity);
+            s->setColor(Color3B(230, 255, 180));
+            s->setBlendFunc(blend);
+            root->addChild(s);
+        };
+        sprite({160, 150}, 0.5f, 0.5f, 0, 255, BlendFunc::alphaBlend());
+        sprite({330, 170}, -0.37f, 0.41f, 0, 255, BlendFunc::alphaBlend());
+        sprite({200, 320}, 0.6f, 0.55f, 0, 140, BlendFunc::alphaBlend());
+        sprite({380, 330}, 0.4f, 0.4f, 0, 255, BlendFunc::additive());
+        sprite({250, 240}, 0.3f, 0.3f, 21, 255, BlendFunc::alphaBlend());
+        AutoreleasePool::instance().drain();
+        return frame(480, 420, [&](Renderer& r) { root->visit(r, AffineTransform::identity()); },
+                     {0.1f, 0.5f, 0.3f, 1});
+    };
+    const Image onPages = draw();
+    const Texture2D* large = TextureCache::instance().addImage("large.png");
+    ASSERT_TRUE(large->isAtlasPicture());
+    ASSERT_FALSE(large->atlasPlace()->cells.empty());
+    EXPECT_GE(large->atlasPlace()->cells.solidTexels, PictureCells::kSolidOnItsOwn) << "drawn in two parts";
+    TextureCache::instance().removeAllTextures();
+    AutoreleasePool::instance().drain();
+    const auto packer = RectPacker::install(nullptr);
+    const Image own = draw();
+    RectPacker::install(packer);
+    ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
+    int worst = 0;
+    size_t off = 0;
+    for (size_t i = 0; i < own.rgba.size(); ++i) {
+        const int d = std::abs(int(onPages.rgba[i]) - int(own.rgba[i]));
+        worst = std::max(worst, d);
+        off += d > 0 ? 1 : 0;
+    }
+    EXPECT_LE(worst, 1) << off << " channels differ";
 }
 
 TEST_F(Atlas, APictureKeepsItsSizeKeyAndFileAndAPageHoldsOnlyItsKeptPart) {

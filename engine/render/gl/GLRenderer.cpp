@@ -493,10 +493,21 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
         if (!page) return;
         const AtlasMapping onPage(*texture);
         Quad mapped;
-        if (onPage.mapQuad(q, mapped)) {
-            drawn = appendQuad(page, mapped, replacesTarget(texture, q, blend) ? BlendFunc::opaque() : blend);
+        const bool over = overAtFullOpacity(q, blend);
+        cut_.clear();
+        solid_.clear();
+        const PixelRect* see = texture->seeThrough();
+        if (over && see && see->width == 0 && onPage.mapQuad(q, mapped)) {
+            // Every texel it reads is opaque (it lies within the picture): nothing beneath shows.
+            drawn = appendQuad(page, mapped, BlendFunc::opaque());
+        } else if (blend.transparentLeavesTarget() &&
+                   onPage.clipQuadToCells(q, cut_, over ? &solid_ : nullptr)) {
+            // A large picture: only its cells with something in, those it hides wholly unblended.
+            drawn = appendTriangles(page, solid_.data(), solid_.size(), BlendFunc::opaque());
+            drawn = appendTriangles(page, cut_.data(), cut_.size(), blend) || drawn;
+        } else if (onPage.mapQuad(q, mapped)) {
+            drawn = appendQuad(page, mapped, blend);
         } else {
-            cut_.clear();
             margin_.clear();
             onPage.clipQuad(q, cut_, blend.transparentLeavesTarget() ? nullptr : &margin_);
             drawn = appendTriangles(page, cut_.data(), cut_.size(), blend);
@@ -509,12 +520,11 @@ void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
     if (drawn) ++stats_.quads;
 }
 
-bool GLRenderer::replacesTarget(Texture2D* picture, const Quad& q, BlendFunc blend) const {
-    // Every texel the quad reads is opaque (it lies within the picture: mapQuad), so at full opacity
-    // "over" keeps nothing of the target: drawn without blending, each pixel comes out the same,
-    // and the GPU need not read the target (a third less fill on a software rasteriser).
-    const PixelRect* see = picture->seeThrough();
-    if (!see || see->width != 0 || !(mask_ == ColorMask::all())) return false;
+bool GLRenderer::overAtFullOpacity(const Quad& q, BlendFunc blend) const {
+    // Where every texel a quad reads is opaque, "over" at full opacity keeps nothing of the target:
+    // drawn without blending, each pixel comes out the same, and the GPU need not read the target
+    // (a third less fill on a software rasteriser).
+    if (!(mask_ == ColorMask::all())) return false;
     if (blend != BlendFunc::alphaBlend() && blend != BlendFunc{blend::kOne, blend::kOneMinusSrcAlpha})
         return false;
     for (const Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr})

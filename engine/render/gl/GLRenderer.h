@@ -113,7 +113,7 @@ class GLRenderer : public Renderer {
     // A quad of a picture whose see-through part is known, drawn over the whole target so opaque
     // that what was drawn before it shows only through that part: true, and the batches before it
     // are cut to that part (or left out) at the flush.
-    bool replacesTarget(Texture2D* picture, const Quad& q, BlendFunc blend) const;
+    bool overAtFullOpacity(const Quad& q, BlendFunc blend) const;
     bool occludes(Texture2D* texture, const Quad& q, BlendFunc blend) const;
     void hideBehind(Texture2D* texture, const Quad& q);
     // Into the batch, uncounted (drawQuad and the others count what they were asked to draw).
@@ -171,6 +171,7 @@ class GLRenderer : public Renderer {
     size_t gpuBytes_ = 0;
     std::vector<RefPtr<Texture2D>> drawnTargets_;  // read back at endFrame
     std::vector<Vertex> cut_, margin_;             // an atlas picture's quad cut to its kept part
+    std::vector<Vertex> solid_;                    // ... and to its cells that hide what is beneath
 };
 
 }  // namespace vx
