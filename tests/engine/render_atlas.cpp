@@ -181,8 +181,37 @@ class Atlas : public GLTest {
         GLTest::TearDown();
     }
     void save(const std::string& name, const Image& img) { ASSERT_TRUE(savePng(img, dir.file(name))); }
+    // What `draw` shows with every picture on a texture of its own (no packer), the cache emptied
+    // before and after.
+    template <class F>
+    static Image fromOwnTextures(F&& draw) {
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+        const auto packer = RectPacker::install(nullptr);
+        Image own = draw();
+        RectPacker::install(packer);
+        TextureCache::instance().removeAllTextures();
+        AutoreleasePool::instance().drain();
+        return own;
+    }
     vxtest::TempDir dir;
 };
+
+// The largest difference of any channel between two frames, and how many channels differ.
+struct FrameDifference {
+    int worst = 0;
+    size_t off = 0;
+};
+FrameDifference difference(const Image& a, const Image& b) {
+    FrameDifference d;
+    EXPECT_EQ(a.rgba.size(), b.rgba.size());
+    for (size_t i = 0; i < std::min(a.rgba.size(), b.rgba.size()); ++i) {
+        const int by = std::abs(int(a.rgba[i]) - int(b.rgba[i]));
+        d.worst = std::max(d.worst, by);
+        d.off += by > 0 ? 1 : 0;
+    }
+    return d;
+}
 
 // A scene of what draws pictures: sprites at rest, scaled and turned, flipped, a part of a picture
 // reaching into its margin, a progress timer, particles; all from files in the test's folder.
@@ -250,25 +279,14 @@ TEST_F(Atlas, PicturesDrawnFromPagesLookAsFromTexturesOfTheirOwn) {
         const Image onPages = draw();
         ASSERT_GT(TextureAtlas::instance().pageCount(), 0u);
         EXPECT_TRUE(TextureCache::instance().addImage("framed.png")->isAtlasPicture());
-        TextureCache::instance().removeAllTextures();
-        AutoreleasePool::instance().drain();
-        const auto packer = RectPacker::install(nullptr);
-        const Image own = draw();
-        RectPacker::install(packer);
-        EXPECT_FALSE(TextureCache::instance().addImage("framed.png")->isAtlasPicture());
-        TextureCache::instance().removeAllTextures();
-        AutoreleasePool::instance().drain();
-
-        ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
-        int worst = 0;
-        size_t off = 0;
-        for (size_t i = 0; i < own.rgba.size(); ++i) {
-            const int d = std::abs(int(onPages.rgba[i]) - int(own.rgba[i]));
-            worst = std::max(worst, d);
-            off += d > 0 ? 1 : 0;
-        }
-        EXPECT_LE(worst, 1) << off << " channels differ";
-        std::printf("atlas: %zu of %zu channels off by 1\n", off, own.rgba.size());
+        const Image own = fromOwnTextures([&] {
+            Image img = draw();
+            EXPECT_FALSE(TextureCache::instance().addImage("framed.png")->isAtlasPicture());
+            return img;
+        });
+        const FrameDifference d = difference(onPages, own);
+        EXPECT_LE(d.worst, 1) << d.off << " channels differ";
+        std::printf("atlas: %zu of %zu channels off by 1\n", d.off, own.rgba.size());
     }
 }
 
@@ -314,16 +332,8 @@ TEST_F(Atlas, APictureWithNothingToSeeThroughIsKnownAsSuchAndDrawsAsItWouldBlend
     ASSERT_NE(known->seeThrough(), nullptr);
     EXPECT_EQ(known->seeThrough()->width, 0);
     EXPECT_EQ(TextureCache::instance().addImage("almost.png")->seeThrough(), nullptr);
-    TextureCache::instance().removeAllTextures();
-    AutoreleasePool::instance().drain();
-    const auto packer = RectPacker::install(nullptr);  // textures of their own, always blended
-    const Image own = draw();
-    RectPacker::install(packer);
-    ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
-    int worst = 0;
-    for (size_t i = 0; i < own.rgba.size(); ++i)
-        worst = std::max(worst, std::abs(int(onPages.rgba[i]) - int(own.rgba[i])));
-    EXPECT_LE(worst, 1);
+    const FrameDifference d = difference(onPages, fromOwnTextures(draw));  // always blended there
+    EXPECT_LE(d.worst, 1) << d.off << " channels differ";
 }
 
 TEST_F(Atlas, ALargePictureDrawnByItsCellsLooksAsDrawnWhole) {
@@ -374,20 +384,8 @@ TEST_F(Atlas, ALargePictureDrawnByItsCellsLooksAsDrawnWhole) {
     ASSERT_TRUE(large->isAtlasPicture());
     ASSERT_FALSE(large->atlasPlace()->cells.empty());
     EXPECT_GE(large->atlasPlace()->cells.solidTexels, PictureCells::kSolidOnItsOwn) << "drawn in two parts";
-    TextureCache::instance().removeAllTextures();
-    AutoreleasePool::instance().drain();
-    const auto packer = RectPacker::install(nullptr);
-    const Image own = draw();
-    RectPacker::install(packer);
-    ASSERT_EQ(onPages.rgba.size(), own.rgba.size());
-    int worst = 0;
-    size_t off = 0;
-    for (size_t i = 0; i < own.rgba.size(); ++i) {
-        const int d = std::abs(int(onPages.rgba[i]) - int(own.rgba[i]));
-        worst = std::max(worst, d);
-        off += d > 0 ? 1 : 0;
-    }
-    EXPECT_LE(worst, 1) << off << " channels differ";
+    const FrameDifference d = difference(onPages, fromOwnTextures(draw));
+    EXPECT_LE(d.worst, 1) << d.off << " channels differ";
 }
 
 TEST_F(Atlas, APictureKeepsItsSizeKeyAndFileAndAPageHoldsOnlyItsKeptPart) {
