@@ -209,7 +209,7 @@ void Director::purge() {
     getActionManager()->removeAllActions();
     getTouchDispatcher()->removeAllDelegates();
     getKeypadDispatcher()->removeAllDelegates();
-    stopAnimation();
+    animating_ = false;
     ended_ = true;
     AutoreleasePool::instance().drain();
 }
@@ -233,6 +233,11 @@ KeypadDispatcher* Director::getKeypadDispatcher() const {
 }
 
 // --- Time
+
+void Director::stopAnimation() {
+    animating_ = false;
+    Renderer::current().keepDrawnTargets();
+}
 
 void Director::pause() {
     paused_ = true;

@@ -90,7 +90,9 @@ class Director {
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
-    void stopAnimation() { animating_ = false; }
+    // Also has the renderer keep what render targets hold: a host stops the animation on going to
+    // the background, after which the GL context may go.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     void mainLoop(float dt);

@@ -55,6 +55,36 @@ bool everyPixelOpaque(const Image& image) {
     return true;
 }
 
+PixelRect seeThroughRect(const Image& image) {
+    if (image.empty()) return {};
+    const int w = image.width;
+    int x0 = w, y0 = image.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.rgba.data() + size_t(y) * size_t(w) * 4;
+        // Most rows of a cover are opaque throughout: one branch-free pass tells so, and only the
+        // other rows are searched from both ends.
+        uint8_t all = 255;
+        for (int x = 0; x < w; ++x) all &= row[size_t(x) * 4 + 3];
+        if (all == 255) continue;
+        int first = 0, last = w - 1;
+        while (row[size_t(first) * 4 + 3] == 255) ++first;
+        while (row[size_t(last) * 4 + 3] == 255) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    return x1 > x0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.width <= 0 || a.height <= 0) return b.width > 0 && b.height > 0 ? b : PixelRect{};
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 PictureCells classifyCells(const Image& cut, const PixelRect& kept, int ring) {
     PictureCells cells;
     const int s = PictureCells::kSize;

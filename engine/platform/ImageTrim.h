@@ -24,6 +24,12 @@ PixelRect keptRect(const Image& image);
 // Whether every pixel's alpha is 255 (false for an empty picture).
 bool everyPixelOpaque(const Image& image);
 
+// The smallest rectangle holding every pixel whose alpha is below 255 (width 0: none).
+PixelRect seeThroughRect(const Image& image);
+
+// The smallest rectangle holding both (a rectangle of width or height 0 holds nothing).
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+
 // The pixels of `rect` with a ring of `ring` pixels round it; each ring pixel is the picture's
 // pixel nearest to it, which is what a texture clamped to its edge samples there.
 Image cutWithRing(const Image& image, const PixelRect& rect, int ring);

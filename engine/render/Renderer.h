@@ -128,6 +128,9 @@ class Renderer {
     // Between frames, for up to `seconds`: gets pictures loaded since the last frame onto their
     // GPU copies, so the frame that first shows a scene does not upload all of it at once.
     virtual void prepareAhead(double seconds) {}
+    // A context may go now (the host goes to the background): what render targets hold is read
+    // back into their pictures, so nothing drawn into them is lost.
+    virtual void keepDrawnTargets() {}
 
     // Culling, asked by nodes before they submit: true when a world box misses the target being
     // drawn (the frame, or the area of the render-target pass under way), so nothing of it could

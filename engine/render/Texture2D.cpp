@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -88,26 +89,42 @@ void Texture2D::setImage(Image image) {
     gpu_.dirty = true;
 }
 
-void Texture2D::adoptGpuContents(Image image) {
-    image_ = std::move(image);
+Image Texture2D::adoptGpuContents(Image image) {
+    std::swap(image_, image);
     path_.clear();
     blank_ = false;
     // Where it can be seen through, while the picture is at hand.
-    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     if (image_.width == width_ && image_.height == height_) {
-        for (int y = 0; y < height_; ++y) {
-            const uint8_t* row = image_.rgba.data() + size_t(y) * size_t(width_) * 4;
-            for (int x = 0; x < width_; ++x)
-                if (row[size_t(x) * 4 + 3] != 255) {
-                    x0 = std::min(x0, x);
-                    x1 = std::max(x1, x + 1);
-                    y0 = std::min(y0, y);
-                    y1 = y + 1;
-                }
-        }
-        seeThrough_ = x1 > x0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+        seeThrough_ = readSeeThrough_ = seeThroughRect(image_);
         seeThroughKnown_ = true;
     }
+    return image;
+}
+
+bool Texture2D::adoptGpuPart(const Image& part, int x, int y) {
+    if (image_.width != width_ || image_.height != height_ || part.empty() || x < 0 || y < 0 ||
+        x + part.width > width_ || y + part.height > height_)
+        return false;
+    const size_t rowBytes = size_t(part.width) * 4;
+    for (int r = 0; r < part.height; ++r)
+        std::memcpy(image_.rgba.data() + (size_t(y + r) * size_t(width_) + size_t(x)) * 4,
+                    part.rgba.data() + size_t(r) * rowBytes, rowBytes);
+    // Only the part can have changed since the last read-back; what turned opaque outside it is
+    // not looked for, so the rectangle may be larger than it needs to be, never smaller.
+    if (seeThroughKnown_) {
+        PixelRect inPart = seeThroughRect(part);
+        inPart.x += x;
+        inPart.y += y;
+        seeThrough_ = readSeeThrough_ = unite(readSeeThrough_, inPart);
+    } else {
+        seeThrough_ = readSeeThrough_ = seeThroughRect(image_);
+        seeThroughKnown_ = true;
+    }
+    return true;
+}
+
+void Texture2D::widenSeeThrough(const PixelRect& drawn) {
+    if (seeThroughKnown_) seeThrough_ = unite(seeThrough_, drawn);
 }
 
 Texture2D::~Texture2D() {

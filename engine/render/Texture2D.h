@@ -58,15 +58,23 @@ class Texture2D : public Ref {
     // The picture becomes the texture's source.
     void setImage(Image image);
     // The GPU copy already holds this picture (a render target read back): keep it as the source
-    // for a context rebuild without marking the GPU copy stale.
-    void adoptGpuContents(Image image);
-    // Where the picture is not fully opaque: the smallest rectangle holding every pixel whose alpha
-    // is below 255 (width 0: none), in pixels from the top-left; null while unknown. Known for a
-    // render target since its last read-back (drawing into it forgets it), so a renderer can leave
-    // out what such a picture covers wholly, and for an atlas picture without any (width 0), so a
-    // renderer can draw it without blending.
+    // for a context rebuild without marking the GPU copy stale. Returns the picture it replaces, so
+    // a caller reading back every frame can read into the same storage next time.
+    Image adoptGpuContents(Image image);
+    // Where the picture is not fully opaque: a rectangle holding every pixel whose alpha is below
+    // 255 (width 0: none), in pixels from the top-left; null while unknown. Known for a render
+    // target once it was read back (the smallest such rectangle then; drawing into it widens it),
+    // so a renderer can leave out what such a picture covers wholly, and for an atlas picture
+    // without any (width 0), so a renderer can draw it without blending.
     const PixelRect* seeThrough() const { return seeThroughKnown_ ? &seeThrough_ : nullptr; }
-    void forgetSeeThrough() { seeThroughKnown_ = false; }
+    // Drawing into a render target can make it see-through only where it draws (`drawn`, pixels
+    // from the top-left): a known rectangle grows to hold that, so it stays true until the target
+    // is read back again.
+    void widenSeeThrough(const PixelRect& drawn);
+    // A part of a render target read back, at (x, y) of the held picture, which must be whole
+    // (false, and nothing changed, when it is not). The see-through rectangle becomes the last
+    // read-back's widened by what the part holds.
+    bool adoptGpuPart(const Image& part, int x, int y);
 
     // Redrawn every frame (grid and transition pictures): the renderer need not keep a CPU copy
     // of what is drawn into it, since nothing is lost when a context goes.
@@ -116,6 +124,7 @@ class Texture2D : public Ref {
     bool blank_ = false;               // all zero until something is kept for it
     mutable bool unreadable_ = false;  // the file failed once (logged); not tried again
     PixelRect seeThrough_;
+    PixelRect readSeeThrough_;  // as the last read-back found it
     bool seeThroughKnown_ = false;
     Gpu gpu_;
     bool transient_ = false;

@@ -269,7 +269,7 @@ TEST_F(GLCulling, AFrameDrawsTheSamePixelsWithAndWithoutCulling) {
     };
     compare("the cover whole: nothing beneath is drawn", true);
     erase(Vec2(30, 40));
-    compare("just erased: the cover's new hole is not known yet");
+    compare("just erased: the hole is known as far as the box drawn into");
     compare("the hole known: what lies beneath is drawn through it");
     erase(Vec2(127, 90));
     draw(true);

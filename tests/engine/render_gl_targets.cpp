@@ -1,9 +1,13 @@
-// Render targets: orientation of what is read back, nesting, the alpha-only erase stamp, and
-// surviving a lost GL context.
+// Render targets: orientation of what is read back, nesting, the alpha-only erase stamp, strokes
+// read back in parts and later, and surviving a lost GL context.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/platform/ImageTrim.h"
 #include "engine/render/Texture2D.h"
 #include "support/GLTestContext.h"
 
@@ -125,6 +129,96 @@ TEST_F(GLTargets, ContextLossThenRedrawGivesTheSamePixels) {
     EXPECT_LE(colorDistance(pixelAt(after, 26, 26), Color4B(0, 200, 0, 255)),
               2);  // the hole shows the texture
     EXPECT_LE(colorDistance(pixelAt(after, 1, 28), Color4B(255, 0, 0, 255)), 2);  // the red top-left texel
+}
+
+// A stroke: an opaque cover erased a little every frame, as the salon's is. Its read-backs wait
+// while the stroke goes on, so what is kept must still hold every see-through pixel (culling
+// leaves out what the cover hides), and the picture kept once the stroke stops, patched from the
+// parts drawn into, must be the GPU's exactly.
+class GLStroke : public GLTargets {
+  protected:
+    void SetUp() override {
+        GLTargets::SetUp();
+        if (IsSkipped()) return;
+        cover = Texture2D::createBlank(96, 64);
+        Image brush = solidImage(6, 6, {255, 255, 255, 255});
+        for (int i = 0; i < 6; ++i) brush.rgba[size_t(i) * 4 + 3] = uint8_t(40 * i);  // a soft row
+        stamp = Texture2D::createWithImage(brush);
+        renderer().beginTarget(cover.get(), Rect(0, 0, 96, 64));
+        renderer().clear({0.8f, 0.3f, 0.1f, 1});
+        renderer().endTarget();
+        idleFrame();  // read back whole: opaque throughout
+        idleFrame();  // no stroke under way
+    }
+    // The stamp at `at`, turned, alpha only, between frames as a touch handler draws it.
+    void erase(Vec2 at, float turn) {
+        renderer().beginTarget(cover.get(), Rect(0, 0, 96, 64));
+        renderer().setColorMask(ColorMask::alphaOnly());
+        Quad q = rectQuad(Rect(at.x - 3, at.y - 3, 6, 6));
+        const float c = std::cos(turn), s = std::sin(turn);
+        for (Vertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) {
+            const Vec2 d(v->pos.x - at.x, v->pos.y - at.y);
+            v->pos = Vec2(at.x + d.x * c - d.y * s, at.y + d.x * s + d.y * c);
+        }
+        renderer().drawQuad(stamp.get(), q, {blend::kZero, blend::kOneMinusSrcAlpha});
+        renderer().setColorMask(ColorMask::all());
+        renderer().endTarget();
+    }
+    void idleFrame() {
+        frame(16, 16, [](Renderer&) {});
+    }
+    // What the GPU holds; reading it is what a stroke's frames do not do.
+    Image gpuPicture() {
+        Image pic;
+        EXPECT_TRUE(renderer().readTexture(cover.get(), pic));
+        return pic;
+    }
+    static bool holds(const PixelRect& outer, const PixelRect& inner) {
+        if (inner.width == 0) return true;
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+    RefPtr<Texture2D> cover, stamp;
+};
+
+TEST_F(GLStroke, KeepsEverySeeThroughPixelAndEndsWithTheGpusPicture) {
+    ASSERT_NE(cover->seeThrough(), nullptr);
+    EXPECT_EQ(cover->seeThrough()->width, 0);
+    const Image opaque = cover->image();
+    for (int i = 0; i < 3 * int(GLRenderer::kDeferredReadBacks); ++i) {
+        erase(Vec2(10.0f + 3.0f * float(i), 12.0f + 2.0f * float(i % 9)), 0.3f * float(i));
+        idleFrame();  // the stroke goes on: drawn into since the last frame
+        ASSERT_NE(cover->seeThrough(), nullptr);
+        const PixelRect kept = *cover->seeThrough();
+        if (i == 0) {
+            const Image held = cover->image();
+            EXPECT_EQ(held.rgba, gpuPicture().rgba) << "a stroke's first frame is read back at once";
+        }
+        if (i % 5 == 3) EXPECT_TRUE(holds(kept, seeThroughRect(gpuPicture()))) << "frame " << i;
+    }
+    EXPECT_NE(cover->image().rgba, opaque.rgba);
+    idleFrame();  // nothing drawn: the stroke is over
+    const Image gpu = gpuPicture();
+    EXPECT_EQ(cover->image().rgba, gpu.rgba);
+    EXPECT_TRUE(holds(*cover->seeThrough(), seeThroughRect(gpu)));
+}
+
+TEST_F(GLStroke, GoingToTheBackgroundMidStrokeKeepsAllOfIt) {
+    for (int i = 0; i < 4; ++i) {
+        erase(Vec2(20.0f + 9.0f * float(i), 30.0f), 0.5f);
+        idleFrame();
+    }
+    Director::instance().stopAnimation();  // what a host does on going to the background
+    Director::instance().startAnimation();
+    const Image kept = cover->image();
+    auto show = [&](Renderer& r) {
+        r.drawQuad(cover.get(), rectQuad(Rect(0, 0, 96, 64)), BlendFunc::alphaBlend());
+    };
+    const Image before = frame(96, 64, show);
+    ASSERT_TRUE(gl().loseContext());
+    EXPECT_EQ(cover->image().rgba, kept.rgba);
+    const Image after = frame(96, 64, show);
+    EXPECT_TRUE(before.rgba == after.rgba) << "the stroke's last frames were lost with the context";
 }
 
 TEST_F(GLTargets, DestroyedTargetsFreeTheirGpuMemory) {

@@ -232,6 +232,32 @@ void GLRenderer::clear(Color4F color) {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     if (confined) glDisable(GL_SCISSOR_TEST);
+    noteDrawnWhole();
+}
+
+void GLRenderer::noteDrawn(const Rect& box) {
+    if (targets_.empty() || !targets_.back().texture) return;
+    Target& t = targets_.back();
+    const Rect& a = t.area;
+    if (a.size.width <= 0 || a.size.height <= 0) return noteDrawnWhole();
+    // Pixels whose centres the box holds, and one more round them for rounding; rows from the top,
+    // as the picture's.
+    const float sx = float(t.width) / a.size.width, sy = float(t.height) / a.size.height;
+    const int x0 = std::max(0, int(std::floor((box.minX() - a.minX()) * sx)) - 1);
+    const int x1 = std::min(t.width, int(std::ceil((box.maxX() - a.minX()) * sx)) + 1);
+    const int y0 = std::max(0, int(std::floor((a.maxY() - box.maxY()) * sy)) - 1);
+    const int y1 = std::min(t.height, int(std::ceil((a.maxY() - box.minY()) * sy)) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    const PixelRect drawn{x0, y0, x1 - x0, y1 - y0};
+    t.drawn = unite(t.drawn, drawn);
+    t.texture->widenSeeThrough(drawn);
+}
+
+void GLRenderer::noteDrawnWhole() {
+    if (targets_.empty() || !targets_.back().texture) return;
+    Target& t = targets_.back();
+    t.drawn = PixelRect{0, 0, t.width, t.height};
+    t.texture->widenSeeThrough(t.drawn);
 }
 
 void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {
@@ -242,7 +268,6 @@ void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {
     if (!target) {
         logWarn("GL renderer: beginTarget with no texture; the pass draws nothing");
     } else {
-        target->forgetSeeThrough();  // what is drawn now is not read back yet
         GLuint fbo = framebufferFor(target);
         if (fbo) {
             t.texture = target;
@@ -264,10 +289,18 @@ void GLRenderer::endTarget() {
     flush();
     Target done = targets_.back();
     targets_.pop_back();
-    if (done.texture) {
+    if (done.texture && done.drawn.width > 0) {
         auto it = std::find_if(drawnTargets_.begin(), drawnTargets_.end(),
-                               [&](const RefPtr<Texture2D>& p) { return p.get() == done.texture; });
-        if (it == drawnTargets_.end()) drawnTargets_.emplace_back(done.texture);
+                               [&](const DrawnTarget& d) { return d.texture.get() == done.texture; });
+        if (it == drawnTargets_.end()) {
+            DrawnTarget d;
+            d.texture = done.texture;
+            d.dirty = done.drawn;
+            drawnTargets_.push_back(std::move(d));
+        } else {
+            it->dirty = unite(it->dirty, done.drawn);
+            it->drawnThisFrame = true;
+        }
     }
     if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
 }
@@ -487,6 +520,7 @@ Texture2D* GLRenderer::pageOf(Texture2D* picture) {
 }
 
 void GLRenderer::drawQuad(Texture2D* texture, const Quad& q, BlendFunc blend) {
+    noteDrawn(q.bounds());
     bool drawn = false;
     if (texture && texture->isAtlasPicture()) {
         Texture2D* page = pageOf(texture);
@@ -609,6 +643,16 @@ void GLRenderer::hideBehind(Texture2D* texture, const Quad& q) {
 void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
+    if (!targets_.empty() && targets_.back().texture) {
+        float x0 = vertices[0].pos.x, x1 = x0, y0 = vertices[0].pos.y, y1 = y0;
+        for (size_t i = 1; i < count; ++i) {
+            x0 = std::min(x0, vertices[i].pos.x);
+            x1 = std::max(x1, vertices[i].pos.x);
+            y0 = std::min(y0, vertices[i].pos.y);
+            y1 = std::max(y1, vertices[i].pos.y);
+        }
+        noteDrawn(Rect(x0, y0, x1 - x0, y1 - y0));
+    }
     bool drawn = false;
     if (texture && texture->isAtlasPicture()) {
         Texture2D* page = pageOf(texture);
@@ -628,6 +672,7 @@ void GLRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, size_
 void GLRenderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
     count -= count % 3;
     if (count == 0) return;
+    noteDrawnWhole();  // in perspective: its box is not worked out
     bool drawn = false;
     if (texture && texture->isAtlasPicture()) {
         Texture2D* page = pageOf(texture);
@@ -698,28 +743,72 @@ void GLRenderer::flush() {
 // ---------------------------------------------------------------------------------------------
 // Read-back
 
-void GLRenderer::readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out) {
+void GLRenderer::readTargetInto(GLuint fbo, const PixelRect& area, bool flipRows, Image& out) {
     flush();
     state_.bindFramebuffer(fbo);
-    out.width = width;
-    out.height = height;
-    out.rgba.assign(size_t(width) * size_t(height) * 4, 0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    out.width = area.width;
+    out.height = area.height;
+    out.rgba.resize(size_t(area.width) * size_t(area.height) * 4);  // every byte is read into
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     if (flipRows) flipRowsInPlace(out);
     if (!targets_.empty() && targets_.back().width > 0) bindTarget(targets_.back());
 }
 
-void GLRenderer::syncTargets() {
-    auto pending = std::move(drawnTargets_);
-    drawnTargets_.clear();
-    for (auto& tex : pending) {
-        if (tex->referenceCount() <= 1 || tex->isTransient()) continue;  // nobody needs the copy
-        auto it = fbos_.find(tex.get());
-        if (it == fbos_.end()) continue;
-        Image img;
-        readTargetInto(it->second, tex->pixelsWide(), tex->pixelsHigh(), false, img);
-        tex->adoptGpuContents(std::move(img));
+void GLRenderer::readBack(DrawnTarget& d) {
+    Texture2D* tex = d.texture.get();
+    auto it = fbos_.find(tex);
+    if (it != fbos_.end() && d.dirty.width > 0 && d.dirty.height > 0) {
+        const int w = tex->pixelsWide(), h = tex->pixelsHigh();
+        // The rows of a target's framebuffer are its picture's from the top (it is drawn flipped).
+        const bool part = 2 * size_t(d.dirty.width) * size_t(d.dirty.height) < size_t(w) * size_t(h);
+        bool done = false;
+        if (part) {
+            readTargetInto(it->second, d.dirty, false, readPart_);
+            done = tex->adoptGpuPart(readPart_, d.dirty.x, d.dirty.y);
+        }
+        if (!done) {
+            // Reading into the storage of the picture it replaces spares allocating and faulting in
+            // megabytes each time.
+            readTargetInto(it->second, PixelRect{0, 0, w, h}, false, readBack_);
+            readBack_ = tex->adoptGpuContents(std::move(readBack_));
+        }
     }
+    d.dirty = PixelRect{};
+    d.deferred = 0;
+}
+
+void GLRenderer::syncTargets() {
+    for (auto it = drawnTargets_.begin(); it != drawnTargets_.end();) {
+        DrawnTarget& d = *it;
+        Texture2D* tex = d.texture.get();
+        if (tex->referenceCount() <= 1 || tex->isTransient()) {  // nobody needs the copy
+            it = drawnTargets_.erase(it);
+            continue;
+        }
+        const bool drawn = d.drawnThisFrame;
+        d.drawnThisFrame = false;
+        if (drawn && d.drawnLastFrame && d.deferred < kDeferredReadBacks) {
+            ++d.deferred;  // the stroke goes on
+        } else {
+            readBack(d);
+        }
+        d.drawnLastFrame = drawn;
+        if (!drawn) {
+            it = drawnTargets_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    if (drawnTargets_.empty()) {
+        readBack_ = Image{};  // no stroke under way: the spare storage goes
+        readPart_ = Image{};
+    }
+}
+
+void GLRenderer::keepDrawnTargets() {
+    if (&Renderer::current() != this) return;  // another renderer's context may be current
+    for (DrawnTarget& d : drawnTargets_)
+        if (d.texture->referenceCount() > 1 && !d.texture->isTransient()) readBack(d);
 }
 
 void GLRenderer::finish() {
@@ -731,7 +820,7 @@ bool GLRenderer::readFramebuffer(Image& out) {
     if (frameWidth_ <= 0 || frameHeight_ <= 0) return false;
     GLuint fbo = (context_ && context_->hasDefaultFramebuffer()) ? 0 : frameFbo_;
     if (!fbo && !(context_ && context_->hasDefaultFramebuffer())) return false;
-    readTargetInto(fbo, frameWidth_, frameHeight_, !frameFlipped_, out);
+    readTargetInto(fbo, PixelRect{0, 0, frameWidth_, frameHeight_}, !frameFlipped_, out);
     return true;
 }
 
@@ -743,13 +832,14 @@ bool GLRenderer::readTexture(Texture2D* texture, Image& out) {
         // Nothing was drawn into it: the GPU copy is (or will be) exactly the texture's picture.
         return texture->readPixels(out);
     }
-    readTargetInto(it->second, texture->pixelsWide(), texture->pixelsHigh(), false, out);
+    readTargetInto(it->second, PixelRect{0, 0, texture->pixelsWide(), texture->pixelsHigh()}, false, out);
     // What was read is the source now; the end-of-frame copy is not needed any more.
     auto pending = std::find_if(drawnTargets_.begin(), drawnTargets_.end(),
-                                [&](const RefPtr<Texture2D>& p) { return p.get() == texture; });
-    if (pending != drawnTargets_.end()) {
+                                [&](const DrawnTarget& d) { return d.texture.get() == texture; });
+    if (pending != drawnTargets_.end() && pending->dirty.width > 0) {
         texture->adoptGpuContents(out);
-        drawnTargets_.erase(pending);
+        pending->dirty = PixelRect{};
+        pending->deferred = 0;
     }
     return true;
 }

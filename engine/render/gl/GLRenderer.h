@@ -9,10 +9,15 @@
 // needed). A picture on an atlas page is drawn from the page (AtlasMapping maps and cuts its
 // coordinates); the waiting pictures are packed the first time one is drawn, and a page's GPU copy
 // gets each picture's cut once, or all of them again after a context loss. Render targets keep
-// their source too: every target drawn into during a frame (or between frames, from a touch
-// handler) is read back into its Texture2D picture once, at the next endFrame or when it is read,
-// so a context lost between frames loses nothing, and many passes (an erase stroke) cost one
-// read-back. Pictures marked transient are not kept.
+// their source too: what is drawn into a target during a frame (or between frames, from a touch
+// handler) is read back into its Texture2D picture at the frame's end or when it is read, only the
+// part drawn into since the last read-back, and many passes (an erase stroke) cost one read-back.
+// So a context lost between frames loses nothing, but for one case: reading back waits for the GPU
+// to finish the frame, so a target drawn into frame after frame (a stroke under way) is read back
+// on the stroke's first frame, then every kDeferredReadBacks + 1 frames, and at the end of the
+// first frame that leaves it alone. A context lost mid-stroke without warning loses at most those
+// frames of it; keepDrawnTargets (the host going to the background) reads every target back at
+// once. Pictures marked transient are not kept.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +53,10 @@ class GLRenderer : public Renderer {
     void contextRecreated() override;
     void prepareAhead(double seconds) override;
     void releaseTexture(Texture2D* texture) override;
+    void keepDrawnTargets() override;
+
+    // Frames of a stroke whose read-back may wait for a later frame (see the top of the file).
+    static constexpr unsigned kDeferredReadBacks = 7;
 
     // Where frames go on a window larger than the frame (a host keeping the picture's shape): the
     // frame's pixels sit at (x, y) from the bottom-left of a `windowWidth` x `windowHeight` window,
@@ -78,6 +87,14 @@ class GLRenderer : public Renderer {
         int x = 0, y = 0;  // of the viewport, in the framebuffer's rows as GL counts them
         int width = 0, height = 0;
         bool flipY = false;  // offscreen: world top is the first row of the picture
+        PixelRect drawn;     // of a render target's picture, by this pass
+    };
+    // A render target drawn into whose picture has not been read back since.
+    struct DrawnTarget {
+        RefPtr<Texture2D> texture;
+        PixelRect dirty;  // drawn into since the last read-back, in the picture's pixels
+        bool drawnThisFrame = true, drawnLastFrame = false;
+        unsigned deferred = 0;  // frames drawn into since the last read-back
     };
     struct BatchKey {
         GLuint texture = 0;
@@ -128,8 +145,14 @@ class GLRenderer : public Renderer {
     void closeBatch();
     // Sends every recorded batch to GL: one vertex upload, then one draw call per batch.
     void flush();
+    // At a frame's end: reads back the targets drawn into whose read-back may not wait.
     void syncTargets();
-    void readTargetInto(GLuint fbo, int width, int height, bool flipRows, Image& out);
+    void readBack(DrawnTarget& drawn);
+    // Pixels (x, y, width, height) of a framebuffer, the first GL row first unless flipped.
+    void readTargetInto(GLuint fbo, const PixelRect& area, bool flipRows, Image& out);
+    // What a draw into a render target may change: its world box, or all of it.
+    void noteDrawn(const Rect& worldBox);
+    void noteDrawnWhole();
     const Rect* targetArea() const override { return targets_.empty() ? nullptr : &targets_.back().area; }
 
     GLContext* context_ = nullptr;
@@ -169,9 +192,10 @@ class GLRenderer : public Renderer {
     std::unordered_map<Texture2D*, GLuint> fbos_;
     std::unordered_map<Texture2D*, size_t> resident_;  // uploaded size per texture
     size_t gpuBytes_ = 0;
-    std::vector<RefPtr<Texture2D>> drawnTargets_;  // read back at endFrame
-    std::vector<Vertex> cut_, margin_;             // an atlas picture's quad cut to its kept part
-    std::vector<Vertex> solid_;                    // ... and to its cells that hide what is beneath
+    std::vector<DrawnTarget> drawnTargets_;
+    Image readBack_, readPart_;         // storage for the next read-backs, while strokes go on
+    std::vector<Vertex> cut_, margin_;  // an atlas picture's quad cut to its kept part
+    std::vector<Vertex> solid_;         // ... and to its cells that hide what is beneath
 };
 
 }  // namespace vx
