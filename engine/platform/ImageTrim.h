@@ -29,6 +29,8 @@ PixelRect seeThroughRect(const Image& image);
 
 // The smallest rectangle holding both (a rectangle of width or height 0 holds nothing).
 PixelRect unite(const PixelRect& a, const PixelRect& b);
+// The pixels both hold (width and height 0 when none).
+PixelRect intersection(const PixelRect& a, const PixelRect& b);
 
 // The pixels of `rect` with a ring of `ring` pixels round it; each ring pixel is the picture's
 // pixel nearest to it, which is what a texture clamped to its edge samples there.

@@ -112,12 +112,18 @@ void TextureAtlas::pack() {
     if (!tight.empty()) packShared(tight, true);
     if (shared.empty()) return;
     // A scene's pictures: those it shares with earlier scenes join them on its pages.
+    std::vector<Texture2D*> moved;
     if (!isFew(shared))
         for (Texture2D* picture : requested) {
             RefPtr<Texture2D> old = picture->place_->page;  // kept until the move is done
-            if (unplace(picture)) shared.push_back(picture);
+            if (unplace(picture)) {
+                shared.push_back(picture);
+                moved.push_back(picture);
+            }
         }
     packShared(shared, false);
+    for (Texture2D* picture : moved)
+        if (picture->place_->page) picture->place_->page->page_->tookDrawnPictures = true;
 }
 
 bool TextureAtlas::isFew(const std::vector<Texture2D*>& pictures) {

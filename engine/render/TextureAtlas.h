@@ -32,6 +32,7 @@ struct AtlasPage {
     size_t usedPixels = 0;                   // of the pictures' cuts still on it
     size_t waitingUploads = 0;               // pictures whose cut the GPU copy does not have yet
     bool forScene = false;                   // a scene's page, with room for what it loads later
+    bool tookDrawnPictures = false;          // pictures moved here from pages being drawn from
 };
 
 class TextureAtlas {

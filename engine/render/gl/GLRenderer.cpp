@@ -92,6 +92,8 @@ void GLRenderer::forgetGpuObjects() {
     frameFbo_ = frameTexture_ = 0;
     frameWidth_ = frameHeight_ = 0;
     drawnTargets_.clear();
+    lastPasses_.clear();
+    versions_.clear();
     targets_.clear();
     batch_.clear();
     batches_.clear();
@@ -219,6 +221,14 @@ void GLRenderer::bindTarget(const Target& t) {
 }
 
 void GLRenderer::clear(Color4F color) {
+    if (!targets_.empty() && targets_.back().held && !targets_.back().cleared && batch_.empty()) {
+        Target& t = targets_.back();  // begins a held pass: made when the pass is
+        t.cleared = true;
+        t.clearColor = color;
+        t.clearMask = mask_;
+        noteDrawnWhole();
+        return;
+    }
     flush();
     if (targets_.empty() || targets_.back().width == 0) return;
     state_.colorMask(mask_);
@@ -232,7 +242,138 @@ void GLRenderer::clear(Color4F color) {
     }
     glClear(GL_COLOR_BUFFER_BIT);
     if (confined) glDisable(GL_SCISSOR_TEST);
+    if (t.texture) wrote(t.texture->gpu().name);
     noteDrawnWhole();
+}
+
+void GLRenderer::release(Target& t) {
+    t.held = false;
+    bindTarget(t);
+    if (t.cleared) {
+        t.cleared = false;
+        state_.colorMask(t.clearMask);
+        glClearColor(t.clearColor.r, t.clearColor.g, t.clearColor.b, t.clearColor.a);
+        if (parts_.empty()) {
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            for (const PixelRect& r : parts_) {
+                glScissor(r.x, r.y, r.width, r.height);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
+        wrote(t.texture->gpu().name);
+    }
+}
+
+void GLRenderer::wrote(GLuint name) {
+    if (name) versions_[name] = ++writes_;
+}
+
+uint64_t GLRenderer::versionOf(GLuint name) const {
+    auto it = versions_.find(name);
+    return it == versions_.end() ? 0 : it->second;
+}
+
+GLRenderer::Redraw GLRenderer::whatToRedraw(const Target& t, std::vector<PixelRect>& parts) const {
+    auto it = lastPasses_.find(t.texture);
+    if (it == lastPasses_.end()) return Redraw::whole;
+    const Pass& p = it->second;
+    if (p.targetVersion != versionOf(t.texture->gpu().name) || !(p.area == t.area) || p.width != t.width ||
+        p.height != t.height || !(p.clearColor == t.clearColor) || !(p.clearMask == t.clearMask) ||
+        p.vertices.size() != batch_.size())
+        return Redraw::whole;
+    for (const Batch& b : batches_) {
+        if (!b.key.textured) continue;
+        for (const auto& [name, version] : p.sources)
+            if (name == b.key.texture && version != versionOf(name)) return Redraw::whole;
+    }
+    // Triangle by triangle (the same vertices drawn in the same state make the same fragments,
+    // however the batches fall): the pixels of those that differ, where they were and are now.
+    auto sameState = [](const Batch& a, const Batch& b) {
+        return a.key == b.key && a.hidden == b.hidden && a.clipped == b.clipped &&
+               (!a.clipped ||
+                (a.clipX == b.clipX && a.clipY == b.clipY && a.clipW == b.clipW && a.clipH == b.clipH));
+    };
+    parts.clear();
+    size_t now = 0, before = 0;
+    for (size_t v = 0; v + 3 <= batch_.size(); v += 3) {
+        while (now < batches_.size() && v >= batches_[now].first + batches_[now].count) ++now;
+        while (before < p.batches.size() && v >= p.batches[before].first + p.batches[before].count) ++before;
+        if (now < batches_.size() && before < p.batches.size() &&
+            sameState(batches_[now], p.batches[before]) &&
+            std::memcmp(&batch_[v], &p.vertices[v], 3 * sizeof(GLVertex)) == 0)
+            continue;
+        float x0 = batch_[v].x, x1 = x0, y0 = batch_[v].y, y1 = y0;
+        for (const GLVertex* tri : {&batch_[v], &p.vertices[v]})
+            for (int k = 0; k < 3; ++k) {
+                const GLVertex& c = tri[k];
+                if (c.z != 0) return Redraw::whole;  // in perspective: its pixels are not worked out
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
+            }
+        PixelRect box = pixelsOf(t, x0, y0, x1, y1);
+        if (box.width <= 0 || box.height <= 0) continue;  // off the picture
+        // Boxes that touch (or nearly) become one, until a few are left.
+        for (bool merged = true; merged;) {
+            merged = false;
+            const PixelRect near{box.x - kPartGap, box.y - kPartGap, box.width + 2 * kPartGap,
+                                 box.height + 2 * kPartGap};
+            for (auto it = parts.begin(); it != parts.end(); ++it)
+                if (intersection(*it, near).width > 0) {
+                    box = unite(box, *it);
+                    parts.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        parts.push_back(box);
+        if (parts.size() > kMaxParts) {
+            for (const PixelRect& r : parts) box = unite(box, r);
+            parts.assign(1, box);
+        }
+    }
+    if (parts.empty()) return Redraw::none;
+    size_t pixels = 0;
+    for (const PixelRect& r : parts) pixels += size_t(r.width) * size_t(r.height);
+    return pixels < size_t(t.width) * size_t(t.height) ? Redraw::part : Redraw::whole;
+}
+
+PixelRect GLRenderer::pixelsOf(const Target& t, float wx0, float wy0, float wx1, float wy1) {
+    const Rect& a = t.area;
+    auto column = [&](float wx) { return float(t.x) + (wx - a.minX()) / a.size.width * float(t.width); };
+    auto row = [&](float wy) {
+        const float f = (wy - a.minY()) / a.size.height;
+        return float(t.y) + (t.flipY ? 1.0f - f : f) * float(t.height);
+    };
+    int x0 = int(std::floor(std::min(column(wx0), column(wx1)))) - 1;
+    int x1 = int(std::ceil(std::max(column(wx0), column(wx1)))) + 1;
+    int y0 = int(std::floor(std::min(row(wy0), row(wy1)))) - 1;
+    int y1 = int(std::ceil(std::max(row(wy0), row(wy1)))) + 1;
+    x0 = std::max(x0, t.x);
+    y0 = std::max(y0, t.y);
+    x1 = std::min(x1, t.x + t.width);
+    y1 = std::min(y1, t.y + t.height);
+    return PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void GLRenderer::rememberPass(const Target& t) {
+    Pass& p = lastPasses_[t.texture];
+    p.area = t.area;
+    p.width = t.width;
+    p.height = t.height;
+    p.clearColor = t.clearColor;
+    p.clearMask = t.clearMask;
+    p.vertices.assign(batch_.begin(), batch_.end());
+    p.batches = batches_;
+    p.sources.clear();
+    for (const Batch& b : batches_)
+        if (b.key.textured && std::none_of(p.sources.begin(), p.sources.end(),
+                                           [&](const auto& s) { return s.first == b.key.texture; }))
+            p.sources.emplace_back(b.key.texture, versionOf(b.key.texture));
 }
 
 void GLRenderer::noteDrawn(const Rect& box) {
@@ -274,10 +415,11 @@ void GLRenderer::beginTarget(Texture2D* target, Rect worldArea) {
             t.fbo = fbo;
             t.width = target->pixelsWide();
             t.height = target->pixelsHigh();
+            t.held = target->isTransient();
         }
     }
     targets_.push_back(t);
-    if (t.width > 0) bindTarget(t);
+    if (t.width > 0 && !t.held) bindTarget(t);
 }
 
 void GLRenderer::endTarget() {
@@ -285,6 +427,28 @@ void GLRenderer::endTarget() {
     if (targets_.size() <= floor) {
         logWarn("GL renderer: endTarget without beginTarget");
         return;
+    }
+    Target& last = targets_.back();
+    if (last.held) {
+        closeBatch();
+        const bool cleared = last.cleared;
+        const Redraw redraw = cleared ? whatToRedraw(last, parts_) : Redraw::whole;
+        if (redraw == Redraw::none) {
+            last.held = last.cleared = false;  // nothing to send: the picture stays as it is
+            batch_.clear();
+            batches_.clear();
+            batchStart_ = 0;
+        } else {
+            if (cleared)
+                rememberPass(last);
+            else
+                lastPasses_.erase(last.texture);
+            if (redraw != Redraw::part) parts_.clear();
+            release(last);
+            flush();
+            parts_.clear();
+            if (cleared) lastPasses_[last.texture].targetVersion = versionOf(last.texture->gpu().name);
+        }
     }
     flush();
     Target done = targets_.back();
@@ -362,9 +526,15 @@ void GLRenderer::newPageTexture(Texture2D* page) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Only the pictures' cuts are ever read: what lies between them needs no pixels.
+    // Only the pictures' cuts are ever read: what lies between them needs no pixels. Drivers clear
+    // the storage all the same (llvmpipe about 0.8 ms a megabyte, faulting it in): prepareAhead
+    // plans with what the last page took.
+    const auto start = std::chrono::steady_clock::now();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page->pixelsWide(), page->pixelsHigh(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (page->byteSize() >= kPageBytesToTime) pageSecondsPerByte_ = took / double(page->byteSize());
+    wrote(gpu.name);
     size_t& bytes = resident_[page];
     gpuBytes_ -= bytes;
     bytes = page->byteSize();
@@ -372,6 +542,7 @@ void GLRenderer::newPageTexture(Texture2D* page) {
 }
 
 void GLRenderer::upload(const std::vector<TextureAtlas::Upload>& uploads) {
+    // Not a write that changes what was drawn: cuts go where no draw read from yet.
     for (const TextureAtlas::Upload& u : uploads)
         glTexSubImage2D(GL_TEXTURE_2D, 0, u.x, u.y, u.pixels.width, u.pixels.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, u.pixels.rgba.data());
@@ -385,10 +556,21 @@ void GLRenderer::prepareAhead(double seconds) {
     if (seconds <= 0) return;
     if (atlas.hasWaiting() && RectPacker::current()) atlas.pack();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (Texture2D* page : atlas.pages()) {
-        if (std::chrono::steady_clock::now() >= until) return;
-        if (page->atlasPage()->waitingUploads > 0) sendWaitingCuts(page);
-    }
+    bool worked = false;
+    // Pages that took pictures the running scene draws first: the next frame wants their cuts.
+    for (const bool moved : {true, false})
+        for (Texture2D* page : atlas.pages()) {
+            const AtlasPage& book = *page->atlasPage();
+            if (book.waitingUploads == 0 || book.tookDrawnPictures != moved) continue;
+            const double left =
+                std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return;
+            // A new page that would not fit what is left waits for a frame it does (or has one to itself).
+            const bool fresh = !page->gpu().name || page->gpu().generation != generation_;
+            if (worked && fresh && double(page->byteSize()) * pageSecondsPerByte_ > left) continue;
+            sendWaitingCuts(page);
+            worked = true;
+        }
 }
 
 GLuint GLRenderer::textureName(Texture2D* texture) {
@@ -421,6 +603,7 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  img.rgba.data());
+    wrote(gpu.name);
     gpu.dirty = false;
     size_t& bytes = resident_[texture];
     gpuBytes_ -= bytes;
@@ -604,20 +787,11 @@ void GLRenderer::hideBehind(Texture2D* texture, const Quad& q) {
                     yAt1 = q.bl.uv.y == 0 ? q.tl.pos.y : q.bl.pos.y;
         const float wx0 = xAt0 + (xAt1 - xAt0) * u0, wx1 = xAt0 + (xAt1 - xAt0) * u1;
         const float wy0 = yAt0 + (yAt1 - yAt0) * v0, wy1 = yAt0 + (yAt1 - yAt0) * v1;
-        const Rect& a = t.area;
-        auto column = [&](float wx) { return float(t.x) + (wx - a.minX()) / a.size.width * float(t.width); };
-        auto row = [&](float wy) {
-            const float f = (wy - a.minY()) / a.size.height;
-            return float(t.y) + (t.flipY ? 1.0f - f : f) * float(t.height);
-        };
-        x0 = int(std::floor(std::min(column(wx0), column(wx1)))) - 1;
-        x1 = int(std::ceil(std::max(column(wx0), column(wx1)))) + 1;
-        y0 = int(std::floor(std::min(row(wy0), row(wy1)))) - 1;
-        y1 = int(std::ceil(std::max(row(wy0), row(wy1)))) + 1;
-        x0 = std::max(x0, t.x);
-        y0 = std::max(y0, t.y);
-        x1 = std::min(x1, t.x + t.width);
-        y1 = std::min(y1, t.y + t.height);
+        const PixelRect shows = pixelsOf(t, wx0, wy0, wx1, wy1);
+        x0 = shows.x;
+        y0 = shows.y;
+        x1 = shows.x + shows.width;
+        y1 = shows.y + shows.height;
     }
     for (Batch& b : batches_) {
         if (b.hidden) continue;
@@ -694,6 +868,11 @@ void GLRenderer::setColorMask(ColorMask mask) {
 
 void GLRenderer::flush() {
     closeBatch();
+    if (!targets_.empty() && targets_.back().held && (targets_.back().cleared || !batches_.empty())) {
+        // Something needs the pass's pixels before its end: it is sent as it goes.
+        lastPasses_.erase(targets_.back().texture);
+        release(targets_.back());
+    }
     if (batches_.empty() || targets_.empty() || targets_.back().width == 0) {
         // Nothing recorded, or drawn outside any frame or pass, or into a broken target.
         batch_.clear();
@@ -711,17 +890,36 @@ void GLRenderer::flush() {
                           reinterpret_cast<const void*>(offsetof(GLVertex, u)));
     glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(GLVertex, color)));
+    if (parts_.empty()) {
+        drawBatches(nullptr);
+    } else {
+        for (const PixelRect& r : parts_) drawBatches(&r);
+    }
+    if (targets_.back().texture) wrote(targets_.back().texture->gpu().name);
+    batch_.clear();
+    batches_.clear();
+    batchStart_ = 0;
+}
+
+void GLRenderer::drawBatches(const PixelRect* only) {
     bool scissored = false;
     for (const Batch& b : batches_) {
         if (b.hidden) continue;
-        if (b.clipped != scissored) {
-            scissored = b.clipped;
+        bool clip = b.clipped;
+        PixelRect area{b.clipX, b.clipY, b.clipW, b.clipH};
+        if (only) {
+            area = clip ? intersection(area, *only) : *only;
+            clip = true;
+            if (area.width <= 0 || area.height <= 0) continue;
+        }
+        if (clip != scissored) {
+            scissored = clip;
             if (scissored)
                 glEnable(GL_SCISSOR_TEST);
             else
                 glDisable(GL_SCISSOR_TEST);
         }
-        if (scissored) glScissor(b.clipX, b.clipY, b.clipW, b.clipH);
+        if (scissored) glScissor(area.x, area.y, area.width, area.height);
         GLProgram& program = b.key.textured ? textured_ : colored_;
         state_.useProgram(program.id());
         if (program.projectionVersion != projectionVersion_) {
@@ -735,9 +933,6 @@ void GLRenderer::flush() {
         ++stats_.drawCalls;
     }
     if (scissored) glDisable(GL_SCISSOR_TEST);
-    batch_.clear();
-    batches_.clear();
-    batchStart_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -866,6 +1061,8 @@ void GLRenderer::releaseTexture(Texture2D* texture) {
         if (state_.texture() == name) state_.bindTexture(0);
         glDeleteTextures(1, &name);
     }
+    versions_.erase(name);
+    lastPasses_.erase(texture);
     auto rit = resident_.find(texture);
     if (rit != resident_.end()) {
         gpuBytes_ -= rit->second;

@@ -18,6 +18,15 @@
 // first frame that leaves it alone. A context lost mid-stroke without warning loses at most those
 // frames of it; keepDrawnTargets (the host going to the background) reads every target back at
 // once. Pictures marked transient are not kept.
+//
+// A pass into a transient picture (a transition's or a grid's snapshot, redrawn every frame) sends
+// nothing to GL until its end. When it begins with a clear and repeats the last pass into the
+// picture exactly (the same vertices, batches and target area, every texture it draws from
+// unwritten since, the picture itself untouched), it is left out: the picture already holds what
+// it would draw. When only some of its triangles differ, it is sent scissored to their pixels
+// (where they were and where they are): the same triangles in the same state make the same
+// fragments, so elsewhere the picture holds what the whole pass would draw. A scene standing still
+// under a transition is drawn once, a button pulsing in it costs its own pixels.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -86,8 +95,12 @@ class GLRenderer : public Renderer {
         Rect area;
         int x = 0, y = 0;  // of the viewport, in the framebuffer's rows as GL counts them
         int width = 0, height = 0;
-        bool flipY = false;  // offscreen: world top is the first row of the picture
-        PixelRect drawn;     // of a render target's picture, by this pass
+        bool flipY = false;    // offscreen: world top is the first row of the picture
+        PixelRect drawn;       // of a render target's picture, by this pass
+        bool held = false;     // a transient picture's pass: nothing sent to GL yet
+        bool cleared = false;  // held, and begun by a clear of clearColor under clearMask
+        Color4F clearColor;
+        ColorMask clearMask;
     };
     // A render target drawn into whose picture has not been read back since.
     struct DrawnTarget {
@@ -143,8 +156,10 @@ class GLRenderer : public Renderer {
     // False when the texture has no picture to draw with (nothing is drawn then).
     bool setBatch(Texture2D* texture, BlendFunc blend);
     void closeBatch();
-    // Sends every recorded batch to GL: one vertex upload, then one draw call per batch.
+    // Sends every recorded batch to GL: one vertex upload, then one draw call per batch (per batch
+    // and part, while a pass is sent again in parts).
     void flush();
+    void drawBatches(const PixelRect* only);
     // At a frame's end: reads back the targets drawn into whose read-back may not wait.
     void syncTargets();
     void readBack(DrawnTarget& drawn);
@@ -154,6 +169,24 @@ class GLRenderer : public Renderer {
     void noteDrawn(const Rect& worldBox);
     void noteDrawnWhole();
     const Rect* targetArea() const override { return targets_.empty() ? nullptr : &targets_.back().area; }
+    // A held pass starts now: its target bound, its clear made.
+    void release(Target& target);
+    // What of a held pass about to end, begun with a clear, must be sent: nothing (it draws what
+    // its picture holds), only the framebuffer pixels in `parts` (where its triangles differ from
+    // the last pass's, where they were and where they are), or all of it.
+    enum class Redraw { none, part, whole };
+    Redraw whatToRedraw(const Target& target, std::vector<PixelRect>& parts) const;
+    // Boxes of changed triangles nearer than this many pixels are redrawn as one; past this many
+    // boxes, all of them as one.
+    static constexpr int kPartGap = 16;
+    static constexpr size_t kMaxParts = 4;
+    // The pass about to be sent, for the next to be compared with.
+    void rememberPass(const Target& target);
+    // Framebuffer pixels (GL rows) a world box may touch, one more round it for rounding.
+    static PixelRect pixelsOf(const Target& target, float wx0, float wy0, float wx1, float wy1);
+    // A texture's pixels changed (uploaded into, drawn into, made, deleted).
+    void wrote(GLuint name);
+    uint64_t versionOf(GLuint name) const;
 
     GLContext* context_ = nullptr;
     GLStateCache state_;
@@ -172,6 +205,22 @@ class GLRenderer : public Renderer {
         // inside `clip` (framebuffer pixels), or not at all when `hidden`.
         bool clipped = false, hidden = false;
         int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+        bool operator==(const Batch& o) const {
+            return key == o.key && first == o.first && count == o.count && clipped == o.clipped &&
+                   hidden == o.hidden && clipX == o.clipX && clipY == o.clipY && clipW == o.clipW &&
+                   clipH == o.clipH;
+        }
+    };
+    // The last pass into a transient picture, as it was sent.
+    struct Pass {
+        Rect area;
+        int width = 0, height = 0;
+        Color4F clearColor;
+        ColorMask clearMask;
+        std::vector<GLVertex> vertices;
+        std::vector<Batch> batches;
+        std::vector<std::pair<GLuint, uint64_t>> sources;  // texture drawn from, and its version
+        uint64_t targetVersion = 0;                        // of the picture once drawn
     };
     std::vector<GLVertex> batch_;  // vertices of every batch recorded since the last flush
     std::vector<Batch> batches_;
@@ -193,6 +242,13 @@ class GLRenderer : public Renderer {
     std::unordered_map<Texture2D*, size_t> resident_;  // uploaded size per texture
     size_t gpuBytes_ = 0;
     std::vector<DrawnTarget> drawnTargets_;
+    std::unordered_map<Texture2D*, Pass> lastPasses_;
+    std::unordered_map<GLuint, uint64_t> versions_;  // per texture name: the last write's number
+    uint64_t writes_ = 0;
+    // What making a page's GPU copy took, per byte, when last timed (pages this large or larger).
+    static constexpr size_t kPageBytesToTime = size_t(1) << 20;
+    double pageSecondsPerByte_ = 1e-9;
+    std::vector<PixelRect> parts_;      // while a pass is sent again in parts: where (framebuffer pixels)
     Image readBack_, readPart_;         // storage for the next read-backs, while strokes go on
     std::vector<Vertex> cut_, margin_;  // an atlas picture's quad cut to its kept part
     std::vector<Vertex> solid_;         // ... and to its cells that hide what is beneath
