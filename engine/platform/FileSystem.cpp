@@ -78,6 +78,7 @@ FileSystem::FileSystem() {
 }
 
 void FileSystem::setSearchPaths(std::vector<std::string> paths) {
+    forgetFound();
     searchPaths_.clear();
     for (auto& p : paths) searchPaths_.push_back(withSlash(std::move(p)));
 }
@@ -86,6 +87,7 @@ void FileSystem::addSearchPath(const std::string& path, bool front) {
     std::string p = withSlash(path);
     for (const auto& existing : searchPaths_)
         if (existing == p) return;
+    forgetFound();
     if (front)
         searchPaths_.insert(searchPaths_.begin(), p);
     else
@@ -96,11 +98,25 @@ std::string FileSystem::findFile(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string();
     if (searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        auto it = found_.find(name);
+        if (it != found_.end()) return it->second;
+    }
     for (const auto& dir : searchPaths_) {
         std::string candidate = dir + name;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            std::lock_guard<std::mutex> lock(foundMutex_);
+            found_[name] = candidate;
+            return candidate;
+        }
     }
     return {};
+}
+
+void FileSystem::forgetFound() const {
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.clear();
 }
 
 bool FileSystem::logMissingOnce(const std::string& name) const {
@@ -178,6 +194,12 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
         return false;
     }
     syncDirectory(dir);
+    // A file written where names are looked for may be found in place of one found before.
+    for (const std::string& searched : searchPaths_)
+        if (fullPath.compare(0, searched.size(), searched) == 0) {
+            forgetFound();
+            break;
+        }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vx {
@@ -23,7 +24,10 @@ class FileSystem {
 
     // Full path of the first search path holding `name`, or "" (logged once per name).
     std::string fullPathForFilename(const std::string& name) const;
-    // The same without the log line, for probing.
+    // The same without the log line, for probing. Where a name was found is remembered until the
+    // search paths change or a file is written through this class (a scene's build asks for each
+    // of its few hundred pictures twice, a few file lookups each): the game's own files do not
+    // move while it runs. A name not found is looked for again each time.
     std::string findFile(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !findFile(name).empty(); }
 
@@ -53,6 +57,8 @@ class FileSystem {
 
     // Forget which missing names were already logged (tests).
     void resetMissingLog() const;
+    // Forget where names were found (tests that move files under the game).
+    void forgetFound() const;
 
   private:
     FileSystem();
@@ -64,6 +70,8 @@ class FileSystem {
     // Audio decoding may probe files off the GL thread, so the missing-name set is locked.
     mutable std::mutex missingMutex_;
     mutable std::set<std::string> missingLogged_;
+    mutable std::mutex foundMutex_;
+    mutable std::unordered_map<std::string, std::string> found_;  // name -> full path
 };
 
 }  // namespace vx

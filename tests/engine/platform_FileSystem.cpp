@@ -60,6 +60,20 @@ TEST_F(FileSystemTest, FindsNamesThroughSearchPathsInOrder) {
     EXPECT_EQ(*fs().readText("shared.txt"), "from second");
 }
 
+TEST_F(FileSystemTest, WhereANameWasFoundHoldsUntilAFileIsWrittenWhereNamesAreLookedFor) {
+    EXPECT_EQ(fs().findFile("only-second.txt"), tmp.file("second/only-second.txt"));
+    EXPECT_EQ(fs().findFile("later.txt"), "");
+    tmp.write("second/later.txt", "made after a miss");
+    EXPECT_EQ(fs().findFile("later.txt"), tmp.file("second/later.txt")) << "a miss is not remembered";
+
+    const std::string outside = tmp.file("elsewhere/only-second.txt");
+    ASSERT_TRUE(fs().writeFileAtomic(outside, "x", 1));
+    EXPECT_EQ(fs().findFile("only-second.txt"), tmp.file("second/only-second.txt"));
+    const std::string first = tmp.file("first/only-second.txt");
+    ASSERT_TRUE(fs().writeFileAtomic(first, "now first", 9));
+    EXPECT_EQ(fs().findFile("only-second.txt"), first) << "a write under a search path is seen";
+}
+
 TEST_F(FileSystemTest, AbsoluteNamesBypassSearchPaths) {
     vxtest::TempDir elsewhere;
     elsewhere.write("abs.bin", std::string("\0\1\2", 3));

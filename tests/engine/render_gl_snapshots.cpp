@@ -16,7 +16,7 @@ namespace {
 constexpr int kSize = 64;
 
 Image pattern(int w, int h, uint8_t seed) {
-    Image img = solidImage(w, h, {0, 0, 0, 255});
+    Image img = solidImage(w, h, {0, 0, 0, 160});  // the clear shows through
     for (size_t i = 0; i < img.rgba.size(); ++i)
         if (i % 4 != 3) img.rgba[i] = uint8_t(i * 37 + seed * 11);
     return img;
@@ -115,7 +115,8 @@ TEST_F(GLSnapshots, EachStepEndsWithTheFreshPassPictureAndARepeatSendsNothing) {
              l.farAlpha = 128;
          }},
         {"a quad draws from another texture", [this](Look& l) { l.chipTexture = other.get(); }},
-        {"the clear colour changes", [](Look& l) { l.clear = Color4F(0, 0, 1, 1); }},
+        // Not exact in 8 bits: the parts drawn again from here on are cleared by GL itself.
+        {"the clear colour changes", [](Look& l) { l.clear = Color4F(0.1f, 0.3f, 0.7f, 0.5f); }},
         {"a texture drawn from gets new pixels", [this](Look&) { backdrop->setImage(pattern(8, 8, 3)); },
          true},
         {"a render target drawn from is drawn into",

@@ -44,6 +44,18 @@ TEST_F(GLTargets, TargetPictureReadsBackTopRowFirstAndDrawsUpright) {
     EXPECT_EQ(pixelAt(img, 16, 3), kBlue);
 }
 
+TEST_F(GLTargets, ABlankTargetDrawnIntoWithoutAClearStartsFromZeros) {
+    RefPtr<Texture2D> target(Texture2D::createBlank(16, 16));
+    RefPtr<Texture2D> red(Texture2D::createWithImage(solidImage(2, 2, kRed)));
+    renderer().beginTarget(target.get(), Rect(0, 0, 16, 16));
+    renderer().drawQuad(red.get(), rectQuad(Rect(0, 0, 4, 4)), BlendFunc::alphaBlend());
+    renderer().endTarget();
+    Image pic;
+    ASSERT_TRUE(renderer().readTexture(target.get(), pic));
+    EXPECT_EQ(pixelAt(pic, 1, 1), kRed);  // from the bottom-left
+    EXPECT_EQ(pixelAt(pic, 10, 12), Color4B(0, 0, 0, 0));
+}
+
 TEST_F(GLTargets, NestedPassesReturnToTheOuterTarget) {
     RefPtr<Texture2D> outer(Texture2D::createBlank(16, 16));
     RefPtr<Texture2D> inner(Texture2D::createBlank(8, 8));

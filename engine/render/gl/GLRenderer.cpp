@@ -267,6 +267,34 @@ void GLRenderer::release(Target& t) {
     }
 }
 
+void GLRenderer::clearPartsAsQuad(Target& t) {
+    // A scissored glClear is done at once on the CPU by some drivers (llvmpipe: several
+    // milliseconds, waiting on the GPU); a flat quad drawn unblended in each part is drawn with the
+    // rest. The same bytes only where the clear colour is exact in 8 bits.
+    const Color4F& c = t.clearColor;
+    Color4B exact;
+    uint8_t* out[4] = {&exact.r, &exact.g, &exact.b, &exact.a};
+    const float in[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) {
+        const float v = in[i] * 255.0f;
+        if (!(v >= 0 && v <= 255 && v == std::floor(v))) return;
+        *out[i] = uint8_t(v);
+    }
+    closeBatch();
+    Batch clear;
+    clear.key.blend = BlendFunc::opaque();
+    clear.key.mask = t.clearMask;
+    clear.first = batch_.size();
+    clear.count = 6;
+    const Rect& a = t.area;
+    const GLVertex bl{a.minX(), a.minY(), 0, 0, 0, exact}, br{a.maxX(), a.minY(), 0, 0, 0, exact};
+    const GLVertex tl{a.minX(), a.maxY(), 0, 0, 0, exact}, tr{a.maxX(), a.maxY(), 0, 0, 0, exact};
+    batch_.insert(batch_.end(), {bl, br, tl, br, tr, tl});
+    batchStart_ = batch_.size();
+    batches_.insert(batches_.begin(), clear);
+    t.cleared = false;
+}
+
 void GLRenderer::wrote(GLuint name) {
     if (name) versions_[name] = ++writes_;
 }
@@ -443,7 +471,10 @@ void GLRenderer::endTarget() {
                 rememberPass(last);
             else
                 lastPasses_.erase(last.texture);
-            if (redraw != Redraw::part) parts_.clear();
+            if (redraw == Redraw::part)
+                clearPartsAsQuad(last);
+            else
+                parts_.clear();
             release(last);
             flush();
             parts_.clear();
@@ -573,16 +604,20 @@ void GLRenderer::prepareAhead(double seconds) {
         }
 }
 
-GLuint GLRenderer::textureName(Texture2D* texture) {
+GLuint GLRenderer::textureName(Texture2D* texture, bool* leftToClear) {
+    if (leftToClear) *leftToClear = false;
     if (texture->atlasPage()) return pageName(texture);
     auto& gpu = texture->gpu();
     if (gpu.name && gpu.generation == generation_ && !gpu.dirty) return gpu.name;
     if (gpu.generation != generation_) gpu.name = 0;
+    // A blank picture becoming a render target is cleared through its framebuffer: megabytes of
+    // zeros need not be made and copied.
+    const bool empty = leftToClear && texture->isBlank() && !fbos_.count(texture);
     // The CPU copy while there is one; else the picture read again (a file's, after a lost
     // context), only for as long as the upload takes.
     Image reread;
     const Image* picture = &texture->image();
-    if (picture->empty()) {
+    if (!empty && picture->empty()) {
         if (!texture->readPixels(reread)) return 0;  // logged once
         picture = &reread;
     }
@@ -601,13 +636,14 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
         flush();
         state_.bindTexture(gpu.name);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 img.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->pixelsWide(), texture->pixelsHigh(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, empty ? nullptr : img.rgba.data());
     wrote(gpu.name);
     gpu.dirty = false;
+    if (leftToClear) *leftToClear = empty;
     size_t& bytes = resident_[texture];
     gpuBytes_ -= bytes;
-    bytes = img.byteSize();
+    bytes = texture->byteSize();
     gpuBytes_ += bytes;
     // The GPU holds it now: a picture that can be read again need not stay on the CPU as well.
     texture->dropPixels();
@@ -615,7 +651,8 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
 }
 
 GLuint GLRenderer::framebufferFor(Texture2D* texture) {
-    GLuint name = textureName(texture);
+    bool toClear = false;
+    GLuint name = textureName(texture, &toClear);
     if (!name) return 0;
     auto it = fbos_.find(texture);
     if (it != fbos_.end()) return it->second;
@@ -629,8 +666,14 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
                  texture->pixelsHigh(), unsigned(status));
         glDeleteFramebuffers(1, &fbo);
         state_.bindFramebuffer(0);
+        if (toClear) texture->gpu().dirty = true;  // sampled, it gets its zeros uploaded
         if (!targets_.empty()) bindTarget(targets_.back());
         return 0;
+    }
+    if (toClear) {
+        state_.colorMask(ColorMask::all());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     fbos_[texture] = fbo;
     if (!targets_.empty()) bindTarget(targets_.back());

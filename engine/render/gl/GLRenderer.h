@@ -122,7 +122,9 @@ class GLRenderer : public Renderer {
     GLRenderer() = default;
     bool buildGpuObjects();
     void forgetGpuObjects();
-    GLuint textureName(Texture2D* texture);
+    // `leftToClear`, asked by framebufferFor: a blank picture is made without pixels, and true is
+    // answered when the caller must clear it.
+    GLuint textureName(Texture2D* texture, bool* leftToClear = nullptr);
     // An atlas page's GL texture; made again whole after a lost context.
     GLuint pageName(Texture2D* page);
     // Whether every picture on the page still waits for its cut: a page packed, not drawn yet.
@@ -180,6 +182,8 @@ class GLRenderer : public Renderer {
     // boxes, all of them as one.
     static constexpr int kPartGap = 16;
     static constexpr size_t kMaxParts = 4;
+    // A held pass's clear, in its parts, as the first batch (when the colour allows).
+    void clearPartsAsQuad(Target& target);
     // The pass about to be sent, for the next to be compared with.
     void rememberPass(const Target& target);
     // Framebuffer pixels (GL rows) a world box may touch, one more round it for rounding.
