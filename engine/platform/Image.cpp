@@ -1,10 +1,56 @@
 #include "engine/platform/Image.h"
 
+#include <sys/stat.h>
+
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace vx {
+
+namespace {
+
+struct Stamp {
+    long long size = -1, modified = -1;
+    const ImageCodec* codec = nullptr;
+    bool operator==(const Stamp& o) const {
+        return size == o.size && modified == o.modified && codec == o.codec;
+    }
+};
+
+bool stampOf(const std::string& path, Stamp& out) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    out.size = static_cast<long long>(st.st_size);
+    out.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    out.codec = &ImageCodec::current();
+    return true;
+}
+
+std::mutex g_measuredMutex;  // the prefetcher's workers measure too
+std::unordered_map<std::string, std::pair<Stamp, FileMeasure>> g_measured;
+
+}  // namespace
+
+bool recallMeasure(const std::string& fullPath, FileMeasure& out) {
+    Stamp now;
+    if (!stampOf(fullPath, now)) return false;
+    std::lock_guard<std::mutex> lock(g_measuredMutex);
+    auto it = g_measured.find(fullPath);
+    if (it == g_measured.end() || !(it->second.first == now)) return false;
+    out = it->second.second;
+    return true;
+}
+
+void rememberMeasure(const std::string& fullPath, const FileMeasure& measure) {
+    Stamp now;
+    if (!stampOf(fullPath, now)) return;
+    std::lock_guard<std::mutex> lock(g_measuredMutex);
+    g_measured[fullPath] = {now, measure};
+}
 
 bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what) {
     std::string error;
@@ -32,13 +78,21 @@ bool loadImageFile(const std::string& name, Image& out) {
 }
 
 bool measureImageFile(const std::string& name, int& width, int& height) {
-    auto bytes = FileSystem::instance().readBytes(name);
-    if (!bytes) return false;
-    std::string error;
-    if (!ImageCodec::current().measure(bytes->data(), bytes->size(), width, height, error)) {
-        logUndecodable(name.c_str(), error);
+    const std::string path = FileSystem::instance().fullPathForFilename(name);  // a missing one is logged
+    if (path.empty()) return false;
+    FileMeasure m;
+    if (!recallMeasure(path, m)) {
+        auto bytes = FileSystem::instance().readBytes(path);
+        if (!bytes) return false;
+        m.ok = ImageCodec::current().measure(bytes->data(), bytes->size(), m.width, m.height, m.error);
+        rememberMeasure(path, m);
+    }
+    if (!m.ok) {
+        logUndecodable(name.c_str(), m.error);
         return false;
     }
+    width = m.width;
+    height = m.height;
     return true;
 }
 

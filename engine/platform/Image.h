@@ -24,6 +24,16 @@ void logUndecodable(const char* what, const std::string& why);
 bool loadImageFile(const std::string& name, Image& out);
 // The same reading and the same lines, keeping only the picture's size (ImageCodec::measure).
 bool measureImageFile(const std::string& name, int& width, int& height);
+// What measuring a file gave, remembered by its path, size and modification time and the codec:
+// a scene built again measures the same files again (the whole game measures 433 files, 167 of
+// them a second time). recallMeasure is false when the file is not known as it is now.
+struct FileMeasure {
+    bool ok = false;
+    int width = 0, height = 0;
+    std::string error;  // when not ok
+};
+bool recallMeasure(const std::string& fullPath, FileMeasure& out);
+void rememberMeasure(const std::string& fullPath, const FileMeasure& measure);
 // Encode as PNG with its alpha channel.
 std::vector<uint8_t> encodePng(const Image& image);
 // Encode and write atomically to a full path. False on failure (logged).

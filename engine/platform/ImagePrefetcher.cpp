@@ -31,7 +31,7 @@ unsigned defaultWorkers() {
     return 0;
 #else
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1u, 2u);
+    return std::clamp(cores - 1, 1u, 4u);
 #endif
 }
 
@@ -102,15 +102,29 @@ void ImagePrefetcher::prefetch(const std::vector<std::string>& names, int ring) 
 }
 
 void ImagePrefetcher::decode(Job& job) {
+    Picture& p = job.picture;
+    p.ring = job.ring;
+    FileMeasure known;
+    if (job.ring == kSizeOnly && recallMeasure(job.path, known)) {
+        p.decoded = known.ok;
+        p.width = known.width;
+        p.height = known.height;
+        p.error = known.error;
+        return;
+    }
     std::vector<uint8_t> bytes;
     if (!readWhole(job.path, bytes)) {
         job.unreadable = true;
         return;
     }
-    Picture& p = job.picture;
-    p.ring = job.ring;
     if (job.ring == kSizeOnly) {
-        p.decoded = ImageCodec::current().measure(bytes.data(), bytes.size(), p.width, p.height, p.error);
+        FileMeasure m;
+        m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
+        rememberMeasure(job.path, m);
+        p.decoded = m.ok;
+        p.width = m.width;
+        p.height = m.height;
+        p.error = m.error;
         return;
     }
     Image whole;

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -59,6 +60,8 @@ class Texture2D : public Ref {
     // Replace the CPU picture (e.g. after reading a render target back); marks the GPU copy stale.
     // The picture becomes the texture's source.
     void setImage(Image image);
+    // The same with every pixel `color`, in the storage of the picture held when it has one.
+    void fill(Color4B color);
     // The GPU copy already holds this picture (a render target read back): keep it as the source
     // for a context rebuild without marking the GPU copy stale. Returns the picture it replaces, so
     // a caller reading back every frame can read into the same storage next time.

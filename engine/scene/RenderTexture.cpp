@@ -60,19 +60,10 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     beginWithClear(r, g, b, a);
     end();
     // Without GL nothing drew: keep the picture the clear asked for all the same.
-    if (Renderer::current().isNull()) {
-        Image img;
-        img.width = texture_->pixelsWide();
-        img.height = texture_->pixelsHigh();
-        img.rgba.resize(texture_->byteSize());
-        const uint8_t px[4] = {uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
-                               uint8_t(a * 255 + 0.5f)};
-        uint32_t word = 0;
-        std::memcpy(&word, px, 4);
-        // A pixel at a time (the compiler makes it wide): the salon clears a window-sized one often.
-        for (size_t i = 0; i + 4 <= img.rgba.size(); i += 4) std::memcpy(&img.rgba[i], &word, 4);
-        texture_->setImage(std::move(img));
-    }
+    // The salon clears a window-sized one often: the picture's storage is filled again, not made.
+    if (Renderer::current().isNull())
+        texture_->fill(Color4B(uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
+                               uint8_t(a * 255 + 0.5f)));
 }
 
 void RenderTexture::visitNode(Node* node) {

@@ -260,6 +260,38 @@ TEST_F(ImageFileTest, MissingAndCorruptFilesGiveOneLineEach) {
     EXPECT_EQ(log.texts()[1].rfind("Image: cannot decode \"broken.png\"", 0), 0u) << log.texts()[1];
 }
 
+TEST_F(ImageFileTest, AMeasureIsRememberedWhileItsFileAndCodecAreAsTheyWere) {
+    ASSERT_TRUE(vx::savePng(makeImage(4, 2), tmp.file("a.png")));
+    int w = 0, h = 0;
+    ASSERT_TRUE(vx::measureImageFile("a.png", w, h));
+    EXPECT_EQ(std::pair(w, h), std::pair(4, 2));
+    ASSERT_TRUE(vx::savePng(makeImage(8, 3), tmp.file("a.png")));
+    ASSERT_TRUE(vx::measureImageFile("a.png", w, h));
+    EXPECT_EQ(std::pair(w, h), std::pair(8, 3)) << "the file changed";
+
+    // Another codec measures for itself: this one reads every picture as 1 x 1.
+    struct Fixed : vx::ImageCodec {
+        bool decode(const uint8_t*, size_t, Image& out, std::string&) const override {
+            out.width = out.height = 1;
+            out.rgba = {1, 2, 3, 4};
+            return true;
+        }
+        bool encodePng(const Image&, std::vector<uint8_t>&) const override { return false; }
+    };
+    auto previous = vx::ImageCodec::install(std::make_shared<Fixed>());
+    EXPECT_TRUE(vx::measureImageFile("a.png", w, h));
+    vx::ImageCodec::install(previous);
+    EXPECT_EQ(std::pair(w, h), std::pair(1, 1));
+
+    // A remembered failure says so again, each time.
+    tmp.write("broken.png", "\x89PNG\r\n\x1a\nnot really");
+    vxtest::LogCapture log;
+    EXPECT_FALSE(vx::measureImageFile("broken.png", w, h));
+    EXPECT_FALSE(vx::measureImageFile("broken.png", w, h));
+    ASSERT_EQ(log.records().size(), 2u);
+    EXPECT_EQ(log.texts()[0], log.texts()[1]);
+}
+
 TEST(Image, InstalledCodecReplacesTheDefault) {
     struct Fixed : vx::ImageCodec {
         bool decode(const uint8_t*, size_t, Image& out, std::string&) const override {

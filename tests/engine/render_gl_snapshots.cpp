@@ -132,7 +132,9 @@ TEST_F(GLSnapshots, EachStepEndsWithTheFreshPassPictureAndARepeatSendsNothing) {
         const unsigned calls = showFrame(look);
         EXPECT_GT(calls, 1u) << s.what;
         expectAsFresh(look, nullptr, s.what);
-        if (s.sentAsItGoes) EXPECT_GT(showFrame(look), 1u) << s.what;
+        if (s.sentAsItGoes) {
+            EXPECT_GT(showFrame(look), 1u) << s.what;
+        }
         EXPECT_EQ(showFrame(look), 1u) << s.what << ", then repeated";
         expectAsFresh(look, nullptr, s.what);
     }
