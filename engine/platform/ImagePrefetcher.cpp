@@ -1,5 +1,6 @@
 #include "engine/platform/ImagePrefetcher.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +31,12 @@ unsigned defaultWorkers() {
 #ifndef VX_PREFETCH_THREADS
     return 0;
 #else
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // The cores this process may run on (taskset, a container), not all the machine has.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = std::max(1, CPU_COUNT(&allowed));
+#endif
     return std::clamp(cores - 1, 1u, 4u);
 #endif
 }
