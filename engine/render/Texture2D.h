@@ -47,8 +47,6 @@ class Texture2D : public Ref {
     // none (the page's are counted).
     size_t byteSize() const { return isAtlasPicture() ? 0 : size_t(width_) * size_t(height_) * 4; }
 
-    // Made blank, and nothing kept for it since: all zero.
-    bool isBlank() const { return blank_ && image_.empty(); }
     // The CPU picture as held now: empty when none is held (see the top of the file).
     const Image& image() const { return image_; }
     // The whole picture however it is held: the CPU copy, the file read and decoded again, or

@@ -604,20 +604,16 @@ void GLRenderer::prepareAhead(double seconds) {
         }
 }
 
-GLuint GLRenderer::textureName(Texture2D* texture, bool* leftToClear) {
-    if (leftToClear) *leftToClear = false;
+GLuint GLRenderer::textureName(Texture2D* texture) {
     if (texture->atlasPage()) return pageName(texture);
     auto& gpu = texture->gpu();
     if (gpu.name && gpu.generation == generation_ && !gpu.dirty) return gpu.name;
     if (gpu.generation != generation_) gpu.name = 0;
-    // A blank picture becoming a render target is cleared through its framebuffer: megabytes of
-    // zeros need not be made and copied.
-    const bool empty = leftToClear && texture->isBlank() && !fbos_.count(texture);
     // The CPU copy while there is one; else the picture read again (a file's, after a lost
     // context), only for as long as the upload takes.
     Image reread;
     const Image* picture = &texture->image();
-    if (!empty && picture->empty()) {
+    if (picture->empty()) {
         if (!texture->readPixels(reread)) return 0;  // logged once
         picture = &reread;
     }
@@ -636,14 +632,13 @@ GLuint GLRenderer::textureName(Texture2D* texture, bool* leftToClear) {
         flush();
         state_.bindTexture(gpu.name);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->pixelsWide(), texture->pixelsHigh(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, empty ? nullptr : img.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 img.rgba.data());
     wrote(gpu.name);
     gpu.dirty = false;
-    if (leftToClear) *leftToClear = empty;
     size_t& bytes = resident_[texture];
     gpuBytes_ -= bytes;
-    bytes = texture->byteSize();
+    bytes = img.byteSize();
     gpuBytes_ += bytes;
     // The GPU holds it now: a picture that can be read again need not stay on the CPU as well.
     texture->dropPixels();
@@ -651,8 +646,7 @@ GLuint GLRenderer::textureName(Texture2D* texture, bool* leftToClear) {
 }
 
 GLuint GLRenderer::framebufferFor(Texture2D* texture) {
-    bool toClear = false;
-    GLuint name = textureName(texture, &toClear);
+    GLuint name = textureName(texture);
     if (!name) return 0;
     auto it = fbos_.find(texture);
     if (it != fbos_.end()) return it->second;
@@ -666,14 +660,8 @@ GLuint GLRenderer::framebufferFor(Texture2D* texture) {
                  texture->pixelsHigh(), unsigned(status));
         glDeleteFramebuffers(1, &fbo);
         state_.bindFramebuffer(0);
-        if (toClear) texture->gpu().dirty = true;  // sampled, it gets its zeros uploaded
         if (!targets_.empty()) bindTarget(targets_.back());
         return 0;
-    }
-    if (toClear) {
-        state_.colorMask(ColorMask::all());
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
     }
     fbos_[texture] = fbo;
     if (!targets_.empty()) bindTarget(targets_.back());

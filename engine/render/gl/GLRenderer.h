@@ -122,9 +122,7 @@ class GLRenderer : public Renderer {
     GLRenderer() = default;
     bool buildGpuObjects();
     void forgetGpuObjects();
-    // `leftToClear`, asked by framebufferFor: a blank picture is made without pixels, and true is
-    // answered when the caller must clear it.
-    GLuint textureName(Texture2D* texture, bool* leftToClear = nullptr);
+    GLuint textureName(Texture2D* texture);
     // An atlas page's GL texture; made again whole after a lost context.
     GLuint pageName(Texture2D* page);
     // Whether every picture on the page still waits for its cut: a page packed, not drawn yet.
