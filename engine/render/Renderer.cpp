@@ -38,6 +38,15 @@ bool Renderer::culls(const Rect& box) const {
            box.minY() >= area->maxY();
 }
 
+bool Renderer::cullsNothingIn(const Rect& box) const {
+    if (!culling_) return true;
+    const Rect* area = targetArea();
+    if (!area) return true;
+    // Strictly inside, so no box within it touches an edge; false with a NaN in it.
+    return box.minX() > area->minX() && box.maxX() < area->maxX() && box.minY() > area->minY() &&
+           box.maxY() < area->maxY();
+}
+
 void Renderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) {
     std::vector<Vertex> flat(count);
     for (size_t i = 0; i < count; ++i)

@@ -8,6 +8,7 @@
 // onto its pixels.
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -137,6 +138,12 @@ class Renderer {
     // land on a pixel. Touching an edge is missing it: a pixel is covered only when its centre lies
     // inside. Outside any frame or pass, or with culling turned off, nothing is culled.
     bool culls(const Rect& worldBox) const;
+    // Whether nothing inside a world box could be culled: it lies wholly inside the target (or
+    // nothing is culled now). One test for many small boxes known to lie within it.
+    bool cullsNothingIn(const Rect& worldBox) const;
+    // Whether what is drawn is only counted (the null renderer itself; not a renderer built on it
+    // to look at what it is given): a node may then send any quad in place of each it would draw.
+    virtual bool onlyCounts() const { return false; }
     // On by default; tests and benchmarks turn it off to compare pictures and to draw what a
     // program without culling draws. The GL renderer also leaves out, with it on, what an opaque
     // picture drawn over the whole target covers (a render target read back, so its see-through
@@ -163,6 +170,7 @@ class Renderer {
 class NullRenderer : public Renderer {
   public:
     bool isNull() const override { return true; }
+    bool onlyCounts() const override { return typeid(*this) == typeid(NullRenderer); }
     void beginFrame(Size, Size worldSize) override {
         stats_ = FrameStats{};
         areas_.assign(1, Rect(0, 0, worldSize.width, worldSize.height));

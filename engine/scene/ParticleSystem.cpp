@@ -342,24 +342,56 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
     else if (config_.positionType == ParticlePositionType::Relative)
         reference = getPosition();
     auto byte = [](float v) { return uint8_t(clamp01(v) * 255.0f + 0.5f); };
+    auto centreOf = [&](const Particle& p) {
+        switch (config_.positionType) {
+            case ParticlePositionType::Free:
+                return worldToNode.apply(p.startPos + p.pos);
+            case ParticlePositionType::Relative:
+                return p.pos + p.startPos - reference;
+            case ParticlePositionType::Grouped:
+                break;
+        }
+        return p.pos;
+    };
     // Each particle is culled on its own: a system parked off the target sends nothing, one half
-    // on it sends the half, and a particle faded to nothing is left out.
+    // on it sends the half, and a particle faded to nothing is left out. A box holding every
+    // particle's quad (a turned square reaches half its side times the square root of two from its
+    // centre; a unit more for rounding) answers for all of them when it lies wholly off or on.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0, reach = 0;
+    bool first = true, unknown = false;
+    for (const Particle& p : particles_) {
+        const Vec2 c = centreOf(p);
+        x0 = first ? c.x : std::min(x0, c.x);
+        x1 = first ? c.x : std::max(x1, c.x);
+        y0 = first ? c.y : std::min(y0, c.y);
+        y1 = first ? c.y : std::max(y1, c.y);
+        reach = std::max(reach, std::fabs(p.size) * 0.7072f);
+        if (std::isnan(c.x) || std::isnan(c.y) || std::isnan(p.size)) unknown = true;  // drawn as it is
+        first = false;
+    }
+    const Vec2 corners[4] = {
+        nodeToWorld.apply(Vec2(x0 - reach, y0 - reach)), nodeToWorld.apply(Vec2(x1 + reach, y0 - reach)),
+        nodeToWorld.apply(Vec2(x0 - reach, y1 + reach)), nodeToWorld.apply(Vec2(x1 + reach, y1 + reach))};
+    float wx0 = corners[0].x, wx1 = wx0, wy0 = corners[0].y, wy1 = wy0;
+    for (const Vec2& c : corners) {
+        wx0 = std::min(wx0, c.x);
+        wx1 = std::max(wx1, c.x);
+        wy0 = std::min(wy0, c.y);
+        wy1 = std::max(wy1, c.y);
+    }
+    const Rect all(wx0 - 1, wy0 - 1, wx1 - wx0 + 2, wy1 - wy0 + 2);
+    if (!unknown && renderer.culls(all)) return;
+    const bool noneCulled = !unknown && renderer.cullsNothingIn(all);
+    const bool counted = noneCulled && renderer.onlyCounts();
     const bool skipTransparent = config_.blend.transparentLeavesTarget() && renderer.isCulling();
     for (const Particle& p : particles_) {
         const uint8_t alpha = byte(p.color.a);
         if (alpha == 0 && skipTransparent) continue;
-        Vec2 centre;
-        switch (config_.positionType) {
-            case ParticlePositionType::Free:
-                centre = worldToNode.apply(p.startPos + p.pos);
-                break;
-            case ParticlePositionType::Relative:
-                centre = p.pos + p.startPos - reference;
-                break;
-            case ParticlePositionType::Grouped:
-                centre = p.pos;
-                break;
+        if (counted) {
+            renderer.drawQuad(texture_.get(), Quad{}, config_.blend);
+            continue;
         }
+        const Vec2 centre = centreOf(p);
         const float h = p.size * 0.5f;
         const float r = degreesToRadians(p.rotation);
         const float cr = std::cos(r), sr = std::sin(r);
@@ -373,7 +405,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToWorld
         q.br = Vertex{corner(h, -h), {1, 1}, col};
         q.tl = Vertex{corner(-h, h), {0, 0}, col};
         q.tr = Vertex{corner(h, h), {1, 0}, col};
-        if (renderer.culls(q.bounds())) continue;
+        if (!noneCulled && renderer.culls(q.bounds())) continue;
         renderer.drawQuad(texture_.get(), q, config_.blend);
     }
 }

@@ -165,6 +165,65 @@ TEST(Culling, ParticlesOffTheTargetAreNotSentButKeepUpdating) {
     EXPECT_EQ(quadsDrawn(ps.get()), 0u);
 }
 
+TEST(Culling, ASystemJudgedWholeSendsWhatJudgingEachParticleWould) {
+    // The truth: every particle's quad with nothing culled, each then judged against the 100 x 100
+    // world. The null renderer itself only counts, so a system wholly on it sends stand-ins.
+    struct Capture : NullRenderer {
+        std::vector<Quad> quads;
+        void drawQuad(Texture2D*, const Quad& q, BlendFunc) override { quads.push_back(q); }
+    };
+    ParticleConfig c;
+    c.maxParticles = 80;
+    c.emissionRate = 600;
+    c.lifespan = 10;
+    c.startSize = 6;
+    c.startSizeVariance = 4;
+    c.startSpinVariance = 180;  // turned squares reach further than their half side
+    c.endColor = c.startColor;
+    c.sourcePositionVariance = Vec2(12, 12);
+    c.positionType = ParticlePositionType::Grouped;
+    auto tex = solidTexture(4, 4, {255, 255, 255, 255});
+    RefPtr<ParticleSystem> spread(ParticleSystem::createWithConfig(c, tex.get()));
+    c.sourcePositionVariance = Vec2(0, 0);  // every centre on the emitter: only corners reach out
+    RefPtr<ParticleSystem> point(ParticleSystem::createWithConfig(c, tex.get()));
+    for (ParticleSystem* ps : {spread.get(), point.get()})
+        for (int i = 0; i < 30; ++i) ps->update(1.0f / 60);
+    struct Place {
+        ParticleSystem* ps;
+        Vec2 at;
+        float rotation, scale;
+    };
+    ParticleSystem* const s = spread.get();
+    ParticleSystem* const p = point.get();
+    for (const Place& place :
+         {Place{s, {50, 50}, 0, 1}, Place{s, {2, 50}, 0, 1}, Place{s, {97, 50}, 0, 1},
+          Place{s, {50, 96}, 30, 2}, Place{s, {50, 3}, -45, 0.5f}, Place{s, {400, 50}, 0, 1},
+          Place{s, {-14, -14}, 10, 1}, Place{p, {-4, 50}, 0, 1}, Place{p, {104, 50}, 0, 1},
+          Place{p, {50, -3}, 0, 2}, Place{p, {-9, 50}, 0, 1}}) {
+        ParticleSystem* ps = place.ps;
+        ps->setPosition(place.at);
+        ps->setRotation(place.rotation);
+        ps->setScale(place.scale);
+        Capture all;
+        all.setCulling(false);
+        all.beginFrame(Size(100, 100), Size(100, 100));
+        ps->visit(all, AffineTransform::identity());
+        all.endFrame();
+        ASSERT_GT(all.quads.size(), 10u);
+        unsigned on = 0;
+        for (const Quad& q : all.quads) {
+            const Rect b = q.bounds();
+            on += (b.maxX() <= 0 || b.minX() >= 100 || b.maxY() <= 0 || b.minY() >= 100) ? 0 : 1;
+        }
+        EXPECT_EQ(quadsDrawn(ps), on) << place.at.x << "," << place.at.y;
+        Capture judged;
+        judged.beginFrame(Size(100, 100), Size(100, 100));
+        ps->visit(judged, AffineTransform::identity());
+        judged.endFrame();
+        EXPECT_EQ(judged.quads.size(), on) << place.at.x << "," << place.at.y;
+    }
+}
+
 TEST(Culling, APassIsJudgedByItsOwnArea) {
     auto tex = solidTexture(8, 8, {255, 255, 255, 255});
     RefPtr<Texture2D> target(Texture2D::createBlank(32, 32));
