@@ -125,7 +125,8 @@ const std::set<std::string> kStandardHeaders = {
     "cwctype"};
 
 // What the engine core may take from the operating system besides the standard library.
-const std::set<std::string> kPosixHeaders = {"fcntl.h", "strings.h", "sys/stat.h", "sys/types.h", "unistd.h"};
+const std::set<std::string> kPosixHeaders = {"fcntl.h",    "sched.h",     "strings.h",
+                                             "sys/stat.h", "sys/types.h", "unistd.h"};
 
 // Names for the usual third-party headers in messages.
 const std::vector<std::pair<std::string, std::string>> kLibraryPrefixes = {{"SDL", "SDL2"},
