@@ -110,23 +110,18 @@ void ImagePrefetcher::prefetch(const std::vector<std::string>& names, int ring) 
 void ImagePrefetcher::decode(Job& job) {
     Picture& p = job.picture;
     p.ring = job.ring;
-    FileMeasure known;
-    if (job.ring == kSizeOnly && recallMeasure(job.path, known)) {
-        p.decoded = known.ok;
-        p.width = known.width;
-        p.height = known.height;
-        p.error = known.error;
-        return;
-    }
+    FileMeasure m;
+    const bool measured = job.ring == kSizeOnly && recallMeasure(job.path, m);
     std::vector<uint8_t> bytes;
-    if (!readWhole(job.path, bytes)) {
+    if (!measured && !readWhole(job.path, bytes)) {
         job.unreadable = true;
         return;
     }
     if (job.ring == kSizeOnly) {
-        FileMeasure m;
-        m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
-        rememberMeasure(job.path, m);
+        if (!measured) {
+            m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
+            rememberMeasure(job.path, m);
+        }
         p.decoded = m.ok;
         p.width = m.width;
         p.height = m.height;

@@ -90,19 +90,16 @@ void Texture2D::setImage(Image image) {
 }
 
 void Texture2D::fill(Color4B color) {
+    Image img = std::move(image_);  // the storage of a picture held already is kept
+    img.width = width_;
+    img.height = height_;
     const size_t bytes = size_t(width_) * size_t(height_) * 4;
-    image_.width = width_;
-    image_.height = height_;
-    image_.rgba.resize(bytes);  // the storage of a picture held already is kept
+    img.rgba.resize(bytes);
     uint32_t word = 0;
     std::memcpy(&word, &color, 4);
     // A pixel at a time (the compiler makes it wide).
-    for (size_t i = 0; i + 4 <= bytes; i += 4) std::memcpy(&image_.rgba[i], &word, 4);
-    seeThroughKnown_ = false;
-    path_.clear();
-    blank_ = false;
-    unreadable_ = false;
-    gpu_.dirty = true;
+    for (size_t i = 0; i + 4 <= bytes; i += 4) std::memcpy(&img.rgba[i], &word, 4);
+    setImage(std::move(img));
 }
 
 Image Texture2D::adoptGpuContents(Image image) {
