@@ -116,6 +116,9 @@ class Renderer {
     // mapped onto the whole texture. clearTarget clears the current target.
     virtual void beginTarget(Texture2D* target, Rect worldArea) = 0;
     virtual void endTarget() = 0;
+    // Makes what drawing into `target` needs (its GPU storage, a framebuffer) now, so the first
+    // pass into it does not pay for that. Draws nothing.
+    virtual void prepareTarget(Texture2D* target) {}
 
     // Read back the last finished frame (default framebuffer) or a texture's GPU contents,
     // top row first. False when nothing can be read (null renderer).

@@ -126,6 +126,12 @@ void TextureAtlas::pack() {
         if (picture->place_->page) picture->place_->page->page_->tookDrawnPictures = true;
 }
 
+size_t TextureAtlas::waitingBytes() const {
+    size_t bytes = 0;
+    for (const Texture2D* p : waiting_) bytes += p->place_->cut.byteSize();
+    return bytes;
+}
+
 bool TextureAtlas::isFew(const std::vector<Texture2D*>& pictures) {
     size_t pixels = 0;
     for (const Texture2D* p : pictures)

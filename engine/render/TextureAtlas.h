@@ -76,6 +76,8 @@ class TextureAtlas {
     std::vector<Upload> takeUploads(Texture2D* page, bool all);
     // Whether pictures wait to be packed.
     bool hasWaiting() const { return !waiting_.empty(); }
+    // Bytes of the waiting pictures' cuts: about what a page of them will hold.
+    size_t waitingBytes() const;
     // Pages whose pictures now cover less than a quarter of them give those pictures up to be
     // packed anew, tightly (read again from their files), so no page is kept for a few pictures one
     // scene shares with the next. The engine calls it after every scene change.

@@ -9,15 +9,25 @@ void TransitionFlip3D::render(Renderer& renderer, const AffineTransform& world, 
     const bool firstHalf = e < 0.5f;
     // Out: 0 -> 90 degrees; in: -90 -> 0 degrees.
     const float angle = firstHalf ? e * kPi : (e - 1) * kPi;
+    const float scale = zoom() ? 1.0f - 0.5f * std::sin(kPi * t) : 1.0f;
+    if (angle == 0 && scale == 1 && firstHalf) {
+        // The first frame shows the out scene flat, as it stands: drawn straight, the frame need
+        // not wait for a picture of it. The picture is made now and first drawn next frame.
+        drawScene(renderer, out_.get(), world);
+        prepareSnapshot(renderer, 0);
+        return;
+    }
     Texture2D* pic = snapshot(renderer, firstHalf ? out_.get() : in_.get(), firstHalf ? 0 : 1);
     if (!pic) return;
+    // The in scene's picture is made ahead too, a frame after the out scene's was first drawn
+    // (that frame's snapshot repeats the last and costs little).
+    if (firstHalf && ++firstHalfFrames_ == 2) prepareSnapshot(renderer, 1);
     const Size win = windowSize();
     const Vec2 c(win.width * 0.5f, win.height * 0.5f);
     Vec2 u = axis();
     const float len = u.length();
     u = len > 0 ? u / len : Vec2(0, 1);
     const float cs = std::cos(angle), sn = std::sin(angle);
-    const float scale = zoom() ? 1.0f - 0.5f * std::sin(kPi * t) : 1.0f;
     auto corner = [&](float px, float py, float tu, float tv) {
         const float x = px - c.x, y = py - c.y;
         const float dot = u.x * x + u.y * y;

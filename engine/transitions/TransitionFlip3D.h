@@ -15,6 +15,9 @@ class TransitionFlip3D : public TransitionScene {
     // The axis in the window plane (need not be unit length).
     virtual Vec2 axis() const = 0;
     virtual bool zoom() const { return false; }
+
+  private:
+    int firstHalfFrames_ = 0;  // first-half frames drawn from the out scene's picture
 };
 
 }  // namespace vx

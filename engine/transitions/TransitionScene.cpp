@@ -140,7 +140,7 @@ void TransitionScene::drawScene(Renderer& renderer, Scene* scene, const AffineTr
     if (scene) scene->visit(renderer, world);
 }
 
-Texture2D* TransitionScene::snapshot(Renderer& renderer, Scene* scene, int slot) {
+Texture2D* TransitionScene::pictureFor(int slot) {
     const Size win = windowSize();
     const int w = std::max(1, int(std::ceil(win.width)));
     const int h = std::max(1, int(std::ceil(win.height)));
@@ -150,11 +150,22 @@ Texture2D* TransitionScene::snapshot(Renderer& renderer, Scene* scene, int slot)
         if (!pic) return nullptr;
         pic->setTransient(true);
     }
-    renderer.beginTarget(pic.get(), Rect(0, 0, win.width, win.height));
+    return pic.get();
+}
+
+Texture2D* TransitionScene::snapshot(Renderer& renderer, Scene* scene, int slot) {
+    Texture2D* pic = pictureFor(slot);
+    if (!pic) return nullptr;
+    const Size win = windowSize();
+    renderer.beginTarget(pic, Rect(0, 0, win.width, win.height));
     renderer.clear(Color4F(0, 0, 0, 0));
     if (scene) scene->visit(renderer, AffineTransform::identity());
     renderer.endTarget();
-    return pic.get();
+    return pic;
+}
+
+void TransitionScene::prepareSnapshot(Renderer& renderer, int slot) {
+    if (Texture2D* pic = pictureFor(slot)) renderer.prepareTarget(pic);
 }
 
 void TransitionScene::drawPicture(Renderer& renderer, Texture2D* picture, const std::vector<Vec2>& unit,

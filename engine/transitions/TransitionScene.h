@@ -68,6 +68,9 @@ class TransitionScene : public Scene {
     void drawScene(Renderer& renderer, Scene* scene, const AffineTransform& world);
     // The scene drawn into a window-sized picture (slot 0 for out, 1 for in), redrawn each call.
     Texture2D* snapshot(Renderer& renderer, Scene* scene, int slot);
+    // The picture of a slot made ready to be drawn into (see Renderer::prepareTarget), without
+    // drawing anything, for a later frame's snapshot.
+    void prepareSnapshot(Renderer& renderer, int slot);
     // Triangles given in the unit square (x right, y up) of the window, textured by `picture`.
     // `unitUV`, when given, are the texture points of the triangles' corners (same unit square);
     // by default each corner shows the picture at its own place.
@@ -96,6 +99,8 @@ class TransitionScene : public Scene {
     static void restore(Scene* s, const Look& look);
 
   private:
+    // The slot's window-sized picture, made when missing or of another size; null when none.
+    Texture2D* pictureFor(int slot);
     static Look lookOf(const Scene* s);
     void finish();
 

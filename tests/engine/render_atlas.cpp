@@ -536,6 +536,13 @@ TEST_F(Atlas, CutsSentAheadOrAsDrawnLookTheSameAndSurviveALostContext) {
              renderer().prepareAhead(0);
              EXPECT_TRUE(TextureAtlas::instance().hasWaiting());
          }},
+        {"too little time for a page of them: packing waits a few frames, then goes",
+         [&] {
+             int frames = 0;
+             for (; TextureAtlas::instance().hasWaiting() && frames < 10; ++frames)
+                 renderer().prepareAhead(1e-9);
+             EXPECT_EQ(frames, 4);
+         }},
         {"all sent ahead",
          [&] {
              renderer().prepareAhead(10);

@@ -199,6 +199,43 @@ TEST_F(Transitions, EveryLookShowsAMidFrameUnlikeBothScenesAndEndsOnTheIncomingS
     }
 }
 
+// A flip's first frame shows the out scene flat: it is drawn straight, with no picture to wait
+// for, and is exactly the frame before. The pictures the flip draws later are made ahead (the
+// out scene's in that first frame, the in scene's two frames on), so no later frame makes one.
+TEST_F(Transitions, FlipsStartWithTheOutSceneDrawnStraightAndMakeTheirPicturesAhead) {
+    Director& d = Director::instance();
+    const auto& names = TransitionCatalog::names();
+    int flips = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].find("Flip") == std::string::npos) continue;
+        SCOPED_TRACE(names[i]);
+        ++flips;
+        RefPtr<Scene> b(RecordingScene::create("B", {0, 0, 255, 255}));
+        d.runWithScene(RecordingScene::create("A", {255, 0, 0, 255}));
+        const Image before = step();
+        const FrameStats alone = renderer().lastFrameStats();
+        d.replaceScene(TransitionCatalog::create(i, 0.5f, b));
+        const Image first = step();
+        const FrameStats start = renderer().lastFrameStats();
+        EXPECT_TRUE(first.rgba == before.rgba);
+        EXPECT_EQ(start.drawCalls, alone.drawCalls);    // no pass into a picture, no quad of it
+        EXPECT_EQ(start.textures, alone.textures + 1);  // the out scene's picture, made ready
+        const Image second = step();
+        EXPECT_FALSE(second.rgba == before.rgba);  // turning now, from the picture
+        step(2);
+        EXPECT_EQ(renderer().lastFrameStats().textures, alone.textures + 2);  // the in scene's too
+        unsigned most = 0;
+        for (int f = 0; f < 28; ++f) {
+            step();
+            most = std::max(most, renderer().lastFrameStats().textures);
+        }
+        EXPECT_EQ(most, alone.textures + 2);
+        EXPECT_EQ(d.getRunningScene(), b);
+        d.reset();
+    }
+    EXPECT_EQ(flips, 6);
+}
+
 TEST_F(Transitions, GridEffectDeformsTheNodeAndRestoresItWhenInactive) {
     Director& d = Director::instance();
     auto* a = RecordingScene::create("A", {255, 0, 0, 255});

@@ -583,9 +583,19 @@ void GLRenderer::prepareAhead(double seconds) {
     if (frameOpen_ || !context_) return;
     TextureAtlas& atlas = TextureAtlas::instance();
     // The pictures loaded since the last frame are packed now rather than when one is first drawn:
-    // the same set (a scene is built between frames), so the same pages.
+    // the same set (a scene is built between frames), so the same pages. Packing may move pictures
+    // the running scene draws onto a new page, which must then be sent before the next frame: it
+    // waits for a frame with time left for a page of them, or until they have waited a few.
+    if (!atlas.hasWaiting()) {
+        packWaits_ = 0;  // packed as they were drawn, if not here
+    } else if (RectPacker::current() && seconds > 0) {
+        const bool fits = double(atlas.waitingBytes()) * pageSecondsPerByte_ <= seconds;
+        if (fits || ++packWaits_ >= kPackWaits) {
+            atlas.pack();
+            packWaits_ = 0;
+        }
+    }
     if (seconds <= 0) return;
-    if (atlas.hasWaiting() && RectPacker::current()) atlas.pack();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     bool worked = false;
     // Pages that took pictures the running scene draws first: the next frame wants their cuts.
@@ -643,6 +653,10 @@ GLuint GLRenderer::textureName(Texture2D* texture) {
     // The GPU holds it now: a picture that can be read again need not stay on the CPU as well.
     texture->dropPixels();
     return gpu.name;
+}
+
+void GLRenderer::prepareTarget(Texture2D* target) {
+    if (target) framebufferFor(target);  // rebinds the target being drawn into
 }
 
 GLuint GLRenderer::framebufferFor(Texture2D* texture) {

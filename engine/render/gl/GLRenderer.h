@@ -57,6 +57,7 @@ class GLRenderer : public Renderer {
     void setColorMask(ColorMask mask) override;
     void beginTarget(Texture2D* target, Rect worldArea) override;
     void endTarget() override;
+    void prepareTarget(Texture2D* target) override;
     bool readFramebuffer(Image& out) override;
     bool readTexture(Texture2D* texture, Image& out) override;
     void contextRecreated() override;
@@ -250,6 +251,9 @@ class GLRenderer : public Renderer {
     // What making a page's GPU copy took, per byte, when last timed (pages this large or larger).
     static constexpr size_t kPageBytesToTime = size_t(1) << 20;
     double pageSecondsPerByte_ = 1e-9;
+    // Frames prepareAhead found pictures waiting to be packed and left them (at most kPackWaits).
+    static constexpr int kPackWaits = 4;
+    int packWaits_ = 0;
     std::vector<PixelRect> parts_;      // while a pass is sent again in parts: where (framebuffer pixels)
     Image readBack_, readPart_;         // storage for the next read-backs, while strokes go on
     std::vector<Vertex> cut_, margin_;  // an atlas picture's quad cut to its kept part
