@@ -1,6 +1,6 @@
 // The phone's budget, every goal with its figure, in one run:
 //
-//   bench_budget [--rounds N] [--only SECTION]     (release build; README's tables show the figures)
+//   bench_budget [--rounds N] [--only SECTION]     (release build; docs/performance.md shows the figures)
 //
 // Sections (each measured in child processes, so one does not inherit another's memory or caches):
 //   scenes     the whole game in this program with GL: draw calls, quads and textureBytes of every

@@ -2,7 +2,7 @@
 // salon -> wardrobe -> back), printing the driver's resident memory and frame stats after each
 // round, so growth over a long session shows as a curve.
 //
-//   bench_soak [--loops N] [--no-gl] [--driver PATH]      (release build; README shows the curve)
+//   bench_soak [--loops N] [--no-gl] [--driver PATH]  (release build; docs/performance.md shows the curve)
 //
 // One line per loop: loop, frame, RSS and peak RSS (MB, from /proc), draw calls, quads, texture
 // bytes, nodes, the loop's wall time; then the growth of RSS from loop 10 to the last.

@@ -102,7 +102,7 @@ void comparePictures(const std::string& beforeShot) {
             offByOne += pixelWorst == 1 ? 1 : 0;
             offByMore += pixelWorst > kMaxChannelDifference ? 1 : 0;
         }
-        // What filtering moved, for the record (the README quotes it).
+        // What filtering moved, for the record.
         std::printf("pictures: %s%s: %zu pixels off by 1, %zu by more, worst %d\n",
                     beforeShot.empty() ? "" : "after a lost context, ", name, offByOne, offByMore, worst);
         EXPECT_LE(worst, kMaxChannelDifference)
