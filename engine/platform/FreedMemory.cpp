@@ -68,9 +68,10 @@ class Returner {
 
 #ifdef VX_FREED_MEMORY_THREAD
     void work() {
-        // Frames come first. (On Linux the nice value is the calling thread's own.)
-        if (nice(10) == -1) {
-        }
+        // Frames come first. (On Linux the nice value is the calling thread's own.) A refusal only
+        // leaves the give-back at the normal priority, so it is not reported; the result is kept
+        // only because nice() is declared warn_unused_result.
+        [[maybe_unused]] const int niceness = nice(10);
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return stopping_ || served_ != asked_; });

@@ -141,9 +141,10 @@ void ImagePrefetcher::decode(Job& job) {
 
 void ImagePrefetcher::work() {
     // Frames come first: the workers take what the frames leave of the machine. (On Linux the
-    // nice value is the calling thread's own; elsewhere a failure only leaves it as it was.)
-    if (nice(10) == -1) {
-    }
+    // nice value is the calling thread's own.) A refusal is not worth a word: the worker then
+    // decodes the same pictures at the normal priority. The result is kept only because nice() is
+    // declared warn_unused_result.
+    [[maybe_unused]] const int niceness = nice(10);
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

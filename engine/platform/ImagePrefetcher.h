@@ -36,8 +36,8 @@ class ImagePrefetcher {
     ~ImagePrefetcher();
 
     // The number of worker threads (0: none, step() decodes); the default is one fewer than the
-    // machine's cores, at least one and at most two (none without threads). They start with the first
-    // prefetch. Waits for the workers there are to finish what they are decoding.
+    // cores this process may run on, at least one and at most four (none without threads). They start
+    // with the first prefetch. Waits for the workers there are to finish what they are decoding.
     void setWorkers(unsigned count);
     unsigned workers() const { return wanted_; }
 
