@@ -154,10 +154,14 @@ void FileSystem::setWritablePath(const std::string& dir) {
 }
 
 bool FileSystem::replaceFileContents(const std::string& fullPath, const void* data, size_t size) const {
+    return replaceContents(fullPath, data, size).empty();
+}
+
+std::string FileSystem::replaceContents(const std::string& fullPath, const void* data, size_t size) const {
     namespace fs = std::filesystem;
     if (fullPath.empty() || fullPath.back() == '/') {
         logError("FileSystem: cannot write \"%s\": not a file name", fullPath.c_str());
-        return false;
+        return "not a file name";
     }
     std::string dir = fs::path(fullPath).parent_path().string();
     if (!dir.empty()) {
@@ -165,7 +169,7 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
         fs::create_directories(dir, ec);
         if (ec) {
             logError("FileSystem: cannot create \"%s\": %s", dir.c_str(), ec.message().c_str());
-            return false;
+            return ec.message();
         }
     }
 
@@ -175,8 +179,9 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
     std::string temp = fullPath + kTempInfix + std::to_string(::getpid()) + "." + std::to_string(counter++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
-        return false;
+        const std::string why = std::strerror(errno);
+        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
+        return why;
     }
     bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int err = errno;
@@ -190,8 +195,9 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(err));
-        return false;
+        const std::string why = std::strerror(err);
+        logError("FileSystem: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
+        return why;
     }
     syncDirectory(dir);
     // A file written where names are looked for may be found in place of one found before.
@@ -200,7 +206,7 @@ bool FileSystem::replaceFileContents(const std::string& fullPath, const void* da
             forgetFound();
             break;
         }
-    return true;
+    return {};
 }
 
 size_t FileSystem::removeStaleTemporaries(const std::string& fullPath) const {
@@ -240,9 +246,20 @@ size_t FileSystem::removeStaleTemporaries(const std::string& fullPath) const {
 }
 
 bool FileSystem::writeFileAtomic(const std::string& fullPath, const void* data, size_t size) const {
-    if (!replaceFileContents(fullPath, data, size)) return false;
-    notifyWritten(fullPath);
-    return true;
+    std::string why = replaceContents(fullPath, data, size);
+    const bool written = why.empty();
+    {
+        std::lock_guard<std::mutex> lock(writesMutex_);
+        writes_[fullPath] = WriteOutcome{++writeSerial_, std::move(why)};
+    }
+    if (written) notifyWritten(fullPath);
+    return written;
+}
+
+FileSystem::WriteOutcome FileSystem::lastWrite(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(writesMutex_);
+    auto it = writes_.find(fullPath);
+    return it == writes_.end() ? WriteOutcome{} : it->second;
 }
 
 }  // namespace vx

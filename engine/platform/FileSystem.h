@@ -49,6 +49,15 @@ class FileSystem {
     // writing process died between creating and renaming one. A temporary of a process that is
     // still running (another instance on the same data) is left alone. Answers how many went.
     size_t removeStaleTemporaries(const std::string& fullPath) const;
+    // What became of the last writeFileAtomic of `fullPath` in this process: `serial` numbers every
+    // such write of any file from 1 (0: this one was never written), `error` is the system's
+    // reason when it failed ("No space left on device"), "" when the file was written. A host
+    // handing on a file the game just wrote checks that it is this moment's, not an older one.
+    struct WriteOutcome {
+        uint64_t serial = 0;
+        std::string error;
+    };
+    WriteOutcome lastWrite(const std::string& fullPath) const;
     using WriteObserver = std::function<void(const std::string& fullPath)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
     void notifyWritten(const std::string& fullPath) const {
@@ -63,6 +72,8 @@ class FileSystem {
   private:
     FileSystem();
     bool logMissingOnce(const std::string& name) const;
+    // replaceFileContents, answering the reason it failed ("" when it wrote the file).
+    std::string replaceContents(const std::string& fullPath, const void* data, size_t size) const;
 
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
@@ -72,6 +83,9 @@ class FileSystem {
     mutable std::set<std::string> missingLogged_;
     mutable std::mutex foundMutex_;
     mutable std::unordered_map<std::string, std::string> found_;  // name -> full path
+    mutable std::mutex writesMutex_;
+    mutable uint64_t writeSerial_ = 0;
+    mutable std::unordered_map<std::string, WriteOutcome> writes_;  // full path -> its last write
 };
 
 }  // namespace vx

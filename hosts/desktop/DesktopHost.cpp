@@ -184,8 +184,12 @@ bool DesktopHost::setUpGame() {
     KeyValueStore::instance().setFilePath("");
 
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_,
-                             [this](const std::string& fileName) { pendingShares_.push_back(fileName); });
+    HostMethods::registerAll(*backend_, [this](const std::string& fileName) {
+        // Asked right after the game's save: whether that save wrote is known now.
+        PendingShare share{fileName};
+        share.written = PictureShare::writtenForThisShare(fileName, lastSharedWrite_, share.why);
+        pendingShares_.push_back(std::move(share));
+    });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 
@@ -361,9 +365,8 @@ void DesktopHost::toggleFullscreen() {
     // The picture is fitted when the size-changed event arrives, once the window has its new size.
 }
 
-void DesktopHost::showPictureSaved(const std::string& path) {
+void DesktopHost::showShareTitle(const std::string& title) {
     // Nothing in the game says where the picture went: the title does, for a few seconds.
-    const std::string title = "Picture saved to " + path;
     SDL_SetWindowTitle(window_, title.c_str());
     titleUntil_ = SDL_GetTicks64() + kPictureSavedTitleMs;
 }
@@ -464,12 +467,19 @@ void DesktopHost::afterFrame() {
             AndroidJNI::ScaleMyView(std::to_string(options_.scaleBanner));
         }
     }
-    std::vector<std::string> shares;
+    std::vector<PendingShare> shares;
     shares.swap(pendingShares_);
-    for (const std::string& name : shares) {
-        const std::string path = PictureShare::copyToPictures(name, HostPaths::picturesDir());
-        if (path.empty()) continue;
-        showPictureSaved(path);
+    for (PendingShare& share : shares) {
+        std::string path;
+        if (share.written)
+            path = PictureShare::copyToPictures(share.fileName, HostPaths::picturesDir(), &share.why);
+        else
+            logWarn("Share: %s was not saved: %s", share.fileName.c_str(), share.why.c_str());
+        if (path.empty()) {
+            showShareTitle("Picture not saved: " + share.why);
+            continue;
+        }
+        showShareTitle("Picture saved to " + path);
         AndroidJNI::saveShareCallback();
     }
 }

@@ -53,7 +53,8 @@ class DesktopHost {
     void frameSizeChanged();
     void toggleFullscreen();
     void afterFrame();
-    void showPictureSaved(const std::string& path);
+    // The title says where a shared picture went, or that it was not saved, for a few seconds.
+    void showShareTitle(const std::string& title);
     // A window point (SDL's mouse coordinates) in the drawable's pixels.
     Vec2 windowToDrawable(float x, float y) const;
     // A window point as a view pixel of the picture; nothing on a bar.
@@ -82,10 +83,16 @@ class DesktopHost {
     bool mouseDown_ = false;
     bool firstFrameShown_ = false;
     bool bannerSent_ = false;
-    std::map<SDL_FingerID, int> fingers_;     // SDL finger -> engine touch id (1, 2, ...)
-    std::vector<std::string> pendingShares_;  // handled once the frame that asked is done
+    std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine touch id (1, 2, ...)
+    struct PendingShare {
+        std::string fileName;
+        bool written = false;  // the game wrote this share's picture
+        std::string why;       // what became of the write when it did not
+    };
+    std::vector<PendingShare> pendingShares_;  // handled once the frame that asked is done
+    uint64_t lastSharedWrite_ = 0;             // the game's write the share before took
     std::string pendingScreenshot_;
-    Uint64 titleUntil_ = 0;  // SDL ticks when a "Picture saved" title gives way to the name again
+    Uint64 titleUntil_ = 0;  // SDL ticks when a share's title gives way to the name again
 };
 
 }  // namespace vx::host

@@ -24,6 +24,7 @@
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/JsonEvents.h"
+#include "hosts/common/PictureShare.h"
 #include "hosts/common/ScriptReader.h"
 #include "hosts/common/StateDump.h"
 #include "native/NativeEntry.h"
@@ -97,8 +98,16 @@ bool HeadlessDriver::start() {
     AudioEngine::instance().setOutput(nullptr);  // the null output: nothing is heard
 
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_, [](const std::string& fileName) {
-        // Nothing leaves the data directory here; the game still hears that sharing finished.
+    HostMethods::registerAll(*backend_, [this](const std::string& fileName) {
+        // Nothing leaves the data directory here; the game still hears that sharing finished,
+        // once the picture of this share is there.
+        std::string why;
+        if (!PictureShare::isPlainName(fileName) ||
+            !PictureShare::writtenForThisShare(fileName, lastSharedWrite_, why)) {
+            logWarn("Share: %s was not saved: %s", fileName.c_str(),
+                    why.empty() ? "not a plain file name" : why.c_str());
+            return;
+        }
         logInfo("Share: %s kept in the data directory", fileName.c_str());
         AndroidJNI::saveShareCallback();
     });

@@ -67,6 +67,7 @@ class HeadlessDriver : private ScriptHost {
     std::unique_ptr<EglSurfacelessContext> gl_;
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;
+    uint64_t lastSharedWrite_ = 0;  // the game's write the share before took
     SceneWatcher scenes_;
     std::mutex outMutex_;  // the log sink may be called from the audio decoder's thread
     bool started_ = false;

@@ -11,6 +11,7 @@
 
 #include "DriverRun.h"
 #include "engine/platform/Image.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 using namespace vxe2e;
@@ -148,5 +149,37 @@ TEST(DesktopWindow, ResizedKeepsThePictureShapeWithBarsAndMapsClicksThroughThem)
     EXPECT_NE(r.err.find("[info] Scene: SplashActivity"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("[debug]"), std::string::npos) << r.err;
 }
+
+#ifdef VX_HAVE_HOME_SCREEN
+// A share whose picture could not be written (the data folder's disk is full, an earlier share's
+// picture still there): the title says it was not saved, and nothing goes to Pictures.
+TEST(DesktopWindow, AShareOnAFullDiskSaysInTheTitleThatItDidNotSave) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    vxtest::SmallDisk data(64 * 1024);
+    if (!data.mounted()) GTEST_SKIP() << data.why();
+    {
+        std::ofstream old(data.file("Image_Save.png"));
+        old << "an earlier share's picture";
+    }
+    data.fill();
+    vxtest::TempDir dir;
+    dir.write("share.txt",
+              "wait 0.5\ntap 398 177\nwait 2\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\nframes 2\n");
+    RunResult r =
+        runProgram("xvfb-run",
+                   {"-a", "-s", "-screen 0 1024x1024x24", "sh",
+                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
+                    "--script", dir.file("share.txt"), "--data", data.path(), "--size", "576x768"},
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("title: Picture not saved: No space left on device"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("title: Picture saved"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Share: Image_Save.png was not saved: No space left on device"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Pictures")) &&
+                 !std::filesystem::is_empty(dir.file("Pictures")));
+}
+#endif
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "DriverRun.h"
 #include "engine/platform/Image.h"
 #include "support/GLTestContext.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 using namespace vxe2e;
@@ -160,6 +162,27 @@ TEST(Front, ShareSavesTheSceneWithoutPlayButtonAndPanelThenOpensTheSheet) {
             differing +=
                 vx::test::colorDistance(vx::test::pixelAt(picture, x, y), vx::test::pixelAt(bg, x, y)) > 20;
     EXPECT_GT(differing, 2000u);
+}
+
+// A share on a full disk: the picture an earlier share left is not handed on as this one's, and the
+// log says why in the system's words.
+TEST(Front, ShareOnAFullDiskSaysThePictureWasNotSaved) {
+    vxtest::SmallDisk data(64 * 1024);
+    if (!data.mounted()) GTEST_SKIP() << data.why();
+    {
+        std::ofstream old(data.file("Image_Save.png"));
+        old << "an earlier share's picture";
+    }
+    data.fill();
+    RunResult r =
+        runDriver(kToHome + "wait 2\ntap 90 970\nwait 1.2\ntap 300 970\nwait 1\n", {"--data", data.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(hostMethods(r, {"SaveImageAndroidJNI"}).size(), 1u);  // the sheet is still asked for
+    EXPECT_TRUE(r.logged("Share: Image_Save.png was not saved: No space left on device")) << r.out;
+    EXPECT_FALSE(r.logged("kept in the data directory")) << r.out;
+    EXPECT_FALSE(r.logged("Sharing Done"));
+    std::ifstream old(data.file("Image_Save.png"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "an earlier share's picture");
 }
 
 }  // namespace
