@@ -13,6 +13,7 @@
 #include "engine/platform/ImagePrefetcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -43,7 +44,9 @@ void Director::setOpenGLView(GLView* view) {
     if (view == old) return;
     if (old) old->setDispatchers(nullptr, nullptr);
     stage.setView(view);
-    if (view) view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher());
+    if (view)
+        view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher(),
+                             stage.overlayTouchDispatcher());
 }
 
 GLView* Director::getOpenGLView() const {
@@ -205,13 +208,40 @@ void Director::purge() {
     stack_.clear();
     safeRelease(running_);
     safeRelease(next_);
+    dropOverlay();
     getScheduler()->unscheduleAll();
     getActionManager()->removeAllActions();
     getTouchDispatcher()->removeAllDelegates();
+    getOverlayTouchDispatcher()->removeAllDelegates();
     getKeypadDispatcher()->removeAllDelegates();
     animating_ = false;
     ended_ = true;
     AutoreleasePool::instance().drain();
+}
+
+// --- Overlay
+
+Node* Director::getOverlay() {
+    if (!overlay_) {
+        overlay_ = Node::create();
+        overlay_->retain();
+        overlay_->setContentSize(getWinSize());
+        overlay_->onEnter();
+        overlay_->onEnterTransitionDidFinish();
+    }
+    return overlay_;
+}
+
+void Director::dropOverlay() {
+    if (!overlay_) return;
+    overlay_->onExitTransitionDidStart();
+    overlay_->onExit();
+    overlay_->cleanup();
+    safeRelease(overlay_);
+}
+
+TouchDispatcher* Director::getOverlayTouchDispatcher() const {
+    return Stage::instance().overlayTouchDispatcher();
 }
 
 // --- Services (the Stage's)
@@ -290,6 +320,7 @@ void Director::drawScene() {
     r.beginFrame(view ? view->getFrameSize() : win, win);
     r.clear(Color4F(0, 0, 0, 1));
     if (running_) running_->visit(r, AffineTransform::identity());
+    if (overlay_) overlay_->visit(r, AffineTransform::identity());
     r.endFrame();
     ++totalFrames_;
 }
@@ -298,7 +329,9 @@ void Director::reset() {
     purge();
     Stage& stage = Stage::instance();
     stage.renew();
-    if (GLView* view = stage.view()) view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher());
+    if (GLView* view = stage.view())
+        view->setDispatchers(stage.touchDispatcher(), stage.keypadDispatcher(),
+                             stage.overlayTouchDispatcher());
     paused_ = false;
     animating_ = true;
     ended_ = false;

@@ -9,7 +9,7 @@
 //      timers, then the action manager (system priority; see Scheduler.h);
 //   2. drawScene(): if a next scene is waiting, the switch happens now (see below); then
 //      Renderer::current(): beginFrame, visit the running scene (a transition draws both of its
-//      scenes), endFrame;
+//      scenes), visit the overlay, endFrame;
 //   3. the autorelease pool is drained.
 // While the animation is stopped (stopAnimation) mainLoop does nothing at all; hosts may also skip
 // calling it (isAnimating()). Pause keeps drawing but stops timers and actions.
@@ -33,6 +33,7 @@ namespace vx {
 class ActionManager;
 class GLView;
 class KeypadDispatcher;
+class Node;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -102,14 +103,25 @@ class Director {
     double getTotalTime() const { return totalTime_; }
     float getDeltaTime() const { return deltaTime_; }
 
+    // --- Overlay
+    // The root of the overlay, made on first use (a plain node the size of the window, at the
+    // origin). Children added to it enter at once.
+    Node* getOverlay();
+    // Null until getOverlay() made it.
+    Node* findOverlay() const { return overlay_; }
+    // Where overlay nodes register for touches; delegates here hear every touch before the
+    // scene's. Claiming and swallowing a touch keeps it from the scene; claiming without
+    // swallowing (or a standard delegate) watches it on its way to the scene.
+    TouchDispatcher* getOverlayTouchDispatcher() const;
+
     Scheduler* getScheduler() const;
     ActionManager* getActionManager() const;
     TouchDispatcher* getTouchDispatcher() const;
     KeypadDispatcher* getKeypadDispatcher() const;
 
-    // Tears everything down for tests: every scene (exited and cleaned up), timers, actions and
-    // delegates; fresh scheduler, action manager and dispatchers; counters, pause and end cleared,
-    // animation on, autorelease pool drained. The view, the hooks and the animation interval stay.
+    // Tears everything down for tests: every scene (exited and cleaned up), the overlay, timers,
+    // actions and delegates; fresh scheduler, action manager and dispatchers; counters, pause and end
+    // cleared, animation on, autorelease pool drained. The view, the hooks and the animation interval stay.
     void reset();
 
   private:
@@ -118,11 +130,13 @@ class Director {
     void purge();
     // Lets the texture cache drop what only scenes gone since the last call used.
     void purgeGoneScenes();
+    void dropOverlay();
 
     Projection projection_ = Projection::TwoD;
     bool displayStats_ = false;
     double animationInterval_ = 1.0 / 60.0;
 
+    Node* overlay_ = nullptr;    // retained, running
     Scene* running_ = nullptr;   // retained
     Scene* next_ = nullptr;      // retained
     std::vector<Scene*> stack_;  // retained

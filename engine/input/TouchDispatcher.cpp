@@ -205,8 +205,8 @@ void TouchDispatcher::applyPending() {
     }
 }
 
-void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
-    if (!dispatchEvents_ || touches.empty()) return;
+std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
+    if (!dispatchEvents_ || touches.empty()) return touches;
     ++dispatching_;
     std::vector<Touch*> remaining = touches;
 
@@ -276,19 +276,20 @@ void TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) 
     }
 
     if (--dispatching_ == 0) applyPending();
+    return remaining;
 }
 
-void TouchDispatcher::touchesBegan(const std::vector<Touch*>& touches) {
-    dispatch(touches, Phase::Began);
+std::vector<Touch*> TouchDispatcher::touchesBegan(const std::vector<Touch*>& touches) {
+    return dispatch(touches, Phase::Began);
 }
-void TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) {
-    dispatch(touches, Phase::Moved);
+std::vector<Touch*> TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) {
+    return dispatch(touches, Phase::Moved);
 }
-void TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) {
-    dispatch(touches, Phase::Ended);
+std::vector<Touch*> TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) {
+    return dispatch(touches, Phase::Ended);
 }
-void TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
-    dispatch(touches, Phase::Cancelled);
+std::vector<Touch*> TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
+    return dispatch(touches, Phase::Cancelled);
 }
 
 }  // namespace vx

@@ -36,10 +36,12 @@ class TouchDispatcher : public Ref {
     void setDispatchEvents(bool enabled) { dispatchEvents_ = enabled; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 
-    void touchesBegan(const std::vector<Touch*>& touches);
-    void touchesMoved(const std::vector<Touch*>& touches);
-    void touchesEnded(const std::vector<Touch*>& touches);
-    void touchesCancelled(const std::vector<Touch*>& touches);
+    // Each returns the touches no claiming delegate swallowed, in their order: what a dispatcher
+    // standing behind this one gets (see GLView::setDispatchers).
+    std::vector<Touch*> touchesBegan(const std::vector<Touch*>& touches);
+    std::vector<Touch*> touchesMoved(const std::vector<Touch*>& touches);
+    std::vector<Touch*> touchesEnded(const std::vector<Touch*>& touches);
+    std::vector<Touch*> touchesCancelled(const std::vector<Touch*>& touches);
 
     size_t targetedCount() const;
     size_t standardCount() const;
@@ -47,7 +49,7 @@ class TouchDispatcher : public Ref {
   private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler;
-    void dispatch(const std::vector<Touch*>& touches, Phase phase);
+    std::vector<Touch*> dispatch(const std::vector<Touch*>& touches, Phase phase);
     void insert(std::shared_ptr<Handler> handler);
     void applyPending();
     void removeNow(TouchDelegate* delegate);

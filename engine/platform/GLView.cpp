@@ -24,9 +24,72 @@ GLView::~GLView() {
     for (auto& [id, t] : touches_) t->release();
 }
 
-void GLView::setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys) {
+void GLView::setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys, TouchDispatcher* front) {
     touchDispatcher_ = touches;
     keypadDispatcher_ = keys;
+    frontDispatcher_ = front;
+}
+
+void GLView::deliver(const std::vector<Touch*>& touches, Phase phase) {
+    // The dispatch may run game code that ends touches, changes the dispatchers or drops the view:
+    // keep the touches and both dispatchers alive through it.
+    RefPtr<TouchDispatcher> front = frontDispatcher_;
+    RefPtr<TouchDispatcher> scene = touchDispatcher_;
+    if (!front && !scene) return;
+    for (Touch* t : touches) t->retain();
+    std::vector<Touch*> left = touches;
+    if (front) {
+        switch (phase) {
+            case Phase::Began: {
+                const std::vector<Touch*> passed = front->touchesBegan(touches);
+                left.clear();
+                for (Touch* t : touches) {
+                    // One that game code ended during the dispatch is no longer down: the scene
+                    // would hear it begin and never end.
+                    auto down = touches_.find(t->getId());
+                    if (down == touches_.end() || down->second != t) continue;
+                    if (std::find(passed.begin(), passed.end(), t) == passed.end())
+                        frontOwned_.insert(t);
+                    else
+                        left.push_back(t);
+                }
+                break;
+            }
+            case Phase::Moved:
+                front->touchesMoved(touches);
+                break;
+            case Phase::Ended:
+                front->touchesEnded(touches);
+                break;
+            case Phase::Cancelled:
+                front->touchesCancelled(touches);
+                break;
+        }
+    }
+    // What the front took when it began stays its own to the end, even if its delegate (or the
+    // front itself) has gone since.
+    if (phase != Phase::Began) {
+        left.clear();
+        for (Touch* t : touches)
+            if (!frontOwned_.count(t)) left.push_back(t);
+    }
+    if (scene && !left.empty()) {
+        switch (phase) {
+            case Phase::Began:
+                scene->touchesBegan(left);
+                break;
+            case Phase::Moved:
+                scene->touchesMoved(left);
+                break;
+            case Phase::Ended:
+                scene->touchesEnded(left);
+                break;
+            case Phase::Cancelled:
+                scene->touchesCancelled(left);
+                break;
+        }
+    }
+    for (Touch* t : touches) t->release();
 }
 
 void GLView::setFrameSize(float width, float height) {
@@ -96,13 +159,7 @@ void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], co
         touches_[ids[i]] = t;
         began.push_back(t);
     }
-    if (began.empty() || !touchDispatcher_) return;
-    // The dispatch may run game code that ends touches (or the view); keep these and the
-    // dispatcher alive through it.
-    RefPtr<TouchDispatcher> dispatcher = touchDispatcher_;
-    for (Touch* t : began) t->retain();
-    dispatcher->touchesBegan(began);
-    for (Touch* t : began) t->release();
+    if (!began.empty()) deliver(began, Phase::Began);
 }
 
 void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
@@ -114,11 +171,7 @@ void GLView::handleTouchesMove(int count, const int ids[], const float xs[], con
         it->second->moveTo(p, convertViewToDesign(p));
         moved.push_back(it->second);
     }
-    if (moved.empty() || !touchDispatcher_) return;
-    RefPtr<TouchDispatcher> dispatcher = touchDispatcher_;
-    for (Touch* t : moved) t->retain();
-    dispatcher->touchesMoved(moved);
-    for (Touch* t : moved) t->release();
+    if (!moved.empty()) deliver(moved, Phase::Moved);
 }
 
 void GLView::finishTouches(int count, const int ids[], const float xs[], const float ys[], bool cancelled) {
@@ -132,13 +185,11 @@ void GLView::finishTouches(int count, const int ids[], const float xs[], const f
         touches_.erase(it);
     }
     if (done.empty()) return;
-    if (RefPtr<TouchDispatcher> d = touchDispatcher_) {
-        if (cancelled)
-            d->touchesCancelled(done);
-        else
-            d->touchesEnded(done);
+    deliver(done, cancelled ? Phase::Cancelled : Phase::Ended);
+    for (Touch* t : done) {
+        frontOwned_.erase(t);
+        t->release();
     }
-    for (Touch* t : done) t->release();
 }
 
 void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {

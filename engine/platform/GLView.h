@@ -8,6 +8,8 @@
 // design units, origin bottom-left, once, as it comes in (convertViewToDesign): that is what
 // Touch::getLocation answers from then on.
 #include <map>
+#include <set>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -44,7 +46,12 @@ class GLView : public Ref {
 
     // Where touches and keys go (retained): the Director hands over its dispatchers when it is
     // given the view. A view without dispatchers keeps track of touches and delivers nothing.
-    void setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys);
+    //
+    // `front` (optional) hears every touch first. A touch one of its delegates claims and swallows
+    // when it begins is its own to the end: `touches` never hears of it. Every other touch reaches
+    // `touches` exactly as it would without `front`, and `front`'s non-swallowing and standard
+    // delegates still hear it (they watch touches without taking them).
+    void setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys, TouchDispatcher* front = nullptr);
 
     // Touch reports from the host, in view pixels. A begin for an id already down is ignored; moves
     // and ends for unknown ids are ignored.
@@ -67,7 +74,14 @@ class GLView : public Ref {
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
     float scaleX_ = 1, scaleY_ = 1;
     Rect viewPort_{0, 0, 768, 1024};
-    std::map<int, Touch*> touches_;  // retained while down
+    // Hands touches to `front_`, then what it left to `touchDispatcher_`; began also records which
+    // touches `front_` took.
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    void deliver(const std::vector<Touch*>& touches, Phase phase);
+
+    std::map<int, Touch*> touches_;      // retained while down
+    std::set<const Touch*> frontOwned_;  // down, and swallowed by `front_` when they began
+    RefPtr<TouchDispatcher> frontDispatcher_;
     RefPtr<TouchDispatcher> touchDispatcher_;
     RefPtr<KeypadDispatcher> keypadDispatcher_;
 };

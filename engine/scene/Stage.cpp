@@ -30,13 +30,16 @@ void Stage::create() {
     actionManager_->retain();
     scheduler_->scheduleUpdateForTarget(actionManager_, Scheduler::kPrioritySystem, false);
     touchDispatcher_ = new TouchDispatcher();
+    overlayTouchDispatcher_ = new TouchDispatcher();
     keypadDispatcher_ = new KeypadDispatcher();
 }
 
 void Stage::release() {
     touchDispatcher_->removeAllDelegates();
+    overlayTouchDispatcher_->removeAllDelegates();
     keypadDispatcher_->removeAllDelegates();
     safeRelease(touchDispatcher_);
+    safeRelease(overlayTouchDispatcher_);
     safeRelease(keypadDispatcher_);
     // The action manager first: letting go of its targets may run node destructors, which talk to
     // the scheduler.

@@ -1,8 +1,9 @@
 #pragma once
 // What every node uses while it lives: the clock (Scheduler), the action runner (ActionManager),
-// the touch and keypad dispatchers, and the view whose design size is the window size. They belong
-// to the scene layer, so nodes, layers and actions find them here and never reach up for the
-// Director; the Director runs its frames with them and hands the dispatchers to the view.
+// the touch and keypad dispatchers (the scenes' and the overlay's), and the view whose design size
+// is the window size. They belong to the scene layer, so nodes, layers and actions find them here
+// and never reach up for the Director; the Director runs its frames with them and hands the
+// dispatchers to the view.
 //
 // One stage, made on first use: a node created before the Director finds the same services the
 // Director later runs.
@@ -25,6 +26,9 @@ class Stage {
     Scheduler* scheduler() const { return scheduler_; }
     ActionManager* actionManager() const { return actionManager_; }
     TouchDispatcher* touchDispatcher() const { return touchDispatcher_; }
+    // The overlay's touches (Director::getOverlay): heard before touchDispatcher()'s, which never
+    // hears a touch this one's delegates claim and swallow (GLView::setDispatchers).
+    TouchDispatcher* overlayTouchDispatcher() const { return overlayTouchDispatcher_; }
     KeypadDispatcher* keypadDispatcher() const { return keypadDispatcher_; }
 
     GLView* view() const { return view_; }
@@ -45,6 +49,7 @@ class Stage {
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
     TouchDispatcher* touchDispatcher_ = nullptr;
+    TouchDispatcher* overlayTouchDispatcher_ = nullptr;
     KeypadDispatcher* keypadDispatcher_ = nullptr;
     GLView* view_ = nullptr;
 };

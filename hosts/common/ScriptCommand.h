@@ -19,6 +19,7 @@ struct ScriptCommand {
         Host,        // a native call from the host: `text` is the method, `argument` its text
         Surface,     // the renderer initialisation entry again
         Dump,        // `text` = file, "" for stdout
+        Overlay,     // the overlay's dump; `text` = file, "" for stdout
         Screenshot,  // `text` = file
         Stats,
     };

@@ -122,8 +122,8 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
     };
 
     // Commands whose argument is free text.
-    if (name == "dump" || name == "screenshot") {
-        cmd.kind = name == "dump" ? Kind::Dump : Kind::Screenshot;
+    if (name == "dump" || name == "overlay" || name == "screenshot") {
+        cmd.kind = name == "dump" ? Kind::Dump : name == "overlay" ? Kind::Overlay : Kind::Screenshot;
         cmd.text = restAfterFirstWord(text);
         if (cmd.kind == Kind::Screenshot && cmd.text.empty()) return bad("screenshot needs a file name");
         result.command = cmd;

@@ -71,6 +71,9 @@ void ScriptRunner::runAtOnce(const ScriptCommand& c) {
         case Kind::Dump:
             host_.dump(c.text);
             break;
+        case Kind::Overlay:
+            host_.dumpOverlay(c.text);
+            break;
         case Kind::Screenshot:
             host_.screenshot(c.text);
             break;

@@ -37,6 +37,9 @@ class ScriptHost {
     virtual void surface() = 0;
     // `dump [FILE]` (`file` "" = the host's output), `screenshot FILE`, `stats`.
     virtual void dump(const std::string& file) = 0;
+    // `overlay [FILE]`: the Director's overlay, kept out of `dump` so a dump reads the same with or
+    // without one. A host that cannot show it ignores the line.
+    virtual void dumpOverlay(const std::string& file) {}
     virtual void screenshot(const std::string& file) = 0;
     virtual void stats() = 0;
     // After each command has run to its end.

@@ -148,6 +148,13 @@ Json StateDump::globals() {
     return j;
 }
 
+Json StateDump::overlay(long frame) {
+    Json j;
+    j["frame"] = frame;
+    j["overlay"] = node(Director::instance().findOverlay());
+    return j;
+}
+
 Json StateDump::state(long frame) {
     Json j;
     j["frame"] = frame;

@@ -19,6 +19,9 @@ class StateDump {
     // {"frame":N,"time":T,"scene":NODE,"globals":…,"kv":…,"audio":…}; time = frame / 60 s.
     static Json state(long frame);
 
+    // {"frame":N,"overlay":NODE}: the Director's overlay tree (null when none was made).
+    static Json overlay(long frame);
+
     // {"frame":N,"drawCalls":…,"quads":…,"textureBytes":…,"nodes":…} for the last frame drawn.
     static Json stats(long frame);
 

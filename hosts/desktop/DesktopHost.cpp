@@ -226,13 +226,18 @@ bool DesktopHost::setUpGame() {
         DesktopScript::Actions actions;
         actions.designToWindow = [this](float x, float y) { return designToWindow(x, y); };
         actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
-        actions.dump = [](const std::string& file) {
-            std::string text =
-                JsonEvents::line(StateDump::state(long(Director::instance().getTotalFrames())));
+        auto print = [](const StateDump::Json& object, const std::string& file) {
+            std::string text = JsonEvents::line(object);
             if (file.empty())
                 std::cout << text << std::endl;
             else
                 std::ofstream(file) << text << '\n';
+        };
+        actions.dump = [print](const std::string& file) {
+            print(StateDump::state(long(Director::instance().getTotalFrames())), file);
+        };
+        actions.dumpOverlay = [print](const std::string& file) {
+            print(StateDump::overlay(long(Director::instance().getTotalFrames())), file);
         };
         actions.stats = [] {
             std::cout << JsonEvents::line(StateDump::stats(long(Director::instance().getTotalFrames())))

@@ -105,6 +105,10 @@ void DesktopScript::dump(const std::string& file) {
     if (actions_.dump) actions_.dump(file);
 }
 
+void DesktopScript::dumpOverlay(const std::string& file) {
+    if (actions_.dumpOverlay) actions_.dumpOverlay(file);
+}
+
 void DesktopScript::screenshot(const std::string& file) {
     if (actions_.screenshot) actions_.screenshot(file);
 }

@@ -21,6 +21,7 @@ class DesktopScript : private ScriptHost {
         std::function<Vec2(float x, float y)> designToWindow;
         std::function<void(const std::string& file)> screenshot;  // of the frame about to be shown
         std::function<void(const std::string& file)> dump;
+        std::function<void(const std::string& file)> dumpOverlay;
         std::function<void()> stats;
     };
 
@@ -38,6 +39,7 @@ class DesktopScript : private ScriptHost {
     void foreground() override;
     void surface() override;
     void dump(const std::string& file) override;
+    void dumpOverlay(const std::string& file) override;
     void screenshot(const std::string& file) override;
     void stats() override;
 

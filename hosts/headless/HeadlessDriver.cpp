@@ -231,14 +231,21 @@ void HeadlessDriver::surface() {
 }
 
 void HeadlessDriver::dump(const std::string& file) {
-    Json state = StateDump::state(frame_);
+    write(StateDump::state(frame_), file, "dump");
+}
+
+void HeadlessDriver::dumpOverlay(const std::string& file) {
+    write(StateDump::overlay(frame_), file, "overlay");
+}
+
+void HeadlessDriver::write(const Json& object, const std::string& file, const char* command) {
     if (file.empty()) {
-        emit(state);
+        emit(object);
         return;
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << JsonEvents::line(state) << '\n';
-    if (!out) logError("dump: cannot write %s", file.c_str());
+    out << JsonEvents::line(object) << '\n';
+    if (!out) logError("%s: cannot write %s", command, file.c_str());
 }
 
 void HeadlessDriver::screenshot(const std::string& file) {

@@ -50,11 +50,14 @@ class HeadlessDriver : private ScriptHost {
     void hostCall(const std::string& method, const std::string& argument) override;
     void surface() override;
     void dump(const std::string& file) override;
+    void dumpOverlay(const std::string& file) override;
     void screenshot(const std::string& file) override;
     void stats() override;
     void commandDone() override;
 
     void emit(const Json& event);
+    // A dump's object on stdout (`file` "") or as one line in `file`.
+    void write(const Json& object, const std::string& file, const char* command);
     void fail(const std::string& message);  // a line to stderr
     // Paths inside the data directory are reported relative to it, so the output does not
     // depend on where a temporary directory happened to be made.

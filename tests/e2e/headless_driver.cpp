@@ -89,11 +89,13 @@ TEST(HeadlessDriver, SameScriptAndSeedGiveTheSameOutput) {
 }
 
 TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
-    RunResult r = runDriver("frames 4\nstats\ndump\n", {"--no-gl"});
+    RunResult r = runDriver("frames 4\nstats\ndump\noverlay\n", {"--no-gl"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::vector<Json> dumps = r.dumps();
     ASSERT_EQ(dumps.size(), 1u);
     const Json& d = dumps[0];
+    EXPECT_FALSE(d.contains("overlay"));  // the overlay has a line of its own
+    EXPECT_EQ(r.lines.back().dump(), R"({"frame":4,"overlay":null})");
     EXPECT_EQ(d["frame"], 4);
     EXPECT_DOUBLE_EQ(d["time"].get<double>(), 4.0 / 60.0);
     for (const char* key : {"globals", "kv", "audio"}) EXPECT_TRUE(d[key].is_object()) << key;

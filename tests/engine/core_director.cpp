@@ -235,6 +235,53 @@ TEST_F(DirectorTest, TransitionScenesHandleEnterAndExitOfTheirScenes) {
     dir().setReplaceHook(nullptr);
 }
 
+// The overlay: drawn after whatever runs (a transition too), child of no scene, the same tree
+// across scene changes, its actions on the scenes' clock; reset empties it.
+TEST_F(DirectorTest, OverlayIsDrawnOverEverySceneAndOutlivesTheirChanges) {
+    struct Marker : Node {
+        void draw(Renderer&, const AffineTransform&) override { log->push_back("draw overlay"); }
+        Log* log = nullptr;
+    };
+    EXPECT_EQ(dir().findOverlay(), nullptr);
+    Node* overlay = dir().getOverlay();
+    EXPECT_TRUE(overlay->isRunning());
+    EXPECT_EQ(overlay->getContentSize(), dir().getWinSize());
+    auto* marker = new Marker();
+    marker->init();
+    marker->log = &log;
+    overlay->addChild(marker);
+    marker->release();
+
+    Probe* a = Probe::make("a", &log);
+    a->logDraws = true;
+    dir().runWithScene(a);
+    frames(1);
+    EXPECT_EQ(log, (Log{"enter a", "entered a", "draw a", "draw overlay"}));
+    EXPECT_EQ(overlay->getParent(), nullptr);
+    EXPECT_TRUE(a->getChildren().empty());
+
+    Probe* b = Probe::make("b", &log);
+    b->logDraws = true;
+    dir().replaceScene(FakeTransition::make(b, a));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log.back(), "draw overlay");
+    dir().replaceScene(b);
+    marker->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    log.clear();
+    frames(30);
+    EXPECT_EQ(dir().getOverlay(), overlay);
+    EXPECT_EQ(log[log.size() - 2], "draw b");
+    EXPECT_EQ(log.back(), "draw overlay");
+    EXPECT_NEAR(marker->getPositionX(), 30, 1e-3f);
+
+    RefPtr<Node> held = marker;
+    dir().reset();
+    EXPECT_EQ(dir().findOverlay(), nullptr);
+    EXPECT_FALSE(held->isRunning());
+    EXPECT_EQ(held->getParent(), nullptr);
+}
+
 TEST_F(DirectorTest, PauseStopsTimeButKeepsDrawing) {
     Scene* s = Scene::create();
     LayerColor* box = LayerColor::create(Color4B(255, 0, 0, 255), 10, 10);

@@ -145,6 +145,58 @@ TEST_F(TouchTest, ChangesDuringADispatchTakeEffectSafely) {
     EXPECT_EQ(log, (Log{"late began 1", "a began 1"}));
 }
 
+// The overlay's dispatcher hears every touch first. What it swallows when the touch begins is its
+// own to the end (even once its delegate has gone); everything else reaches the scene's dispatcher
+// exactly as it would with no overlay, while the overlay's watchers (claiming without swallowing,
+// or standard) still hear it.
+TEST_F(TouchTest, OverlayTakesWhatItSwallowsAndPassesTheRestUnchanged) {
+    TouchDispatcher& front = *Director::instance().getOverlayTouchDispatcher();
+    Probe &button = probe("button"), &watch = probe("watch"), &idle = probe("idle");
+    Probe &scene = probe("scene"), &sceneAll = probe("sceneAll");
+    button.onBegan = [&](Touch* t) { button.claims = t->getId() == 1; };
+    front.addTargetedDelegate(&watch, -1, false);
+    front.addTargetedDelegate(&button, 0, true);
+    front.addStandardDelegate(&idle, 0);
+    d().addTargetedDelegate(&scene, 0, true);
+    d().addStandardDelegate(&sceneAll, 0);
+
+    down({0, 1});
+    EXPECT_EQ(log, (Log{"watch began 0", "watch began 1", "button began 0", "button began 1", "idle Began 0",
+                        "scene began 0"}));
+    log.clear();
+    move({0, 1});
+    EXPECT_EQ(log,
+              (Log{"watch moved 0", "watch moved 1", "button moved 1", "idle Moved 0", "scene moved 0"}));
+    log.clear();
+    // The button goes mid-touch: touch 1 still never reaches the scene.
+    front.removeDelegate(&button);
+    move({1});
+    up({0, 1});
+    // (the overlay's own standard watcher now hears it, as any dispatcher's would)
+    EXPECT_EQ(log, (Log{"watch moved 1", "idle Moved 1", "watch ended 0", "watch ended 1", "idle Ended 0,1",
+                        "scene ended 0"}));
+
+    // With the overlay quiet, the scene hears exactly what it heard before any overlay existed.
+    front.removeAllDelegates();
+    log.clear();
+    down({2});
+    up({2});
+    EXPECT_EQ(log, (Log{"scene began 2", "scene ended 2"}));
+}
+
+// A touch the overlay ends while it begins (a watcher that cancels everything) never reaches the
+// scene half way: no began without an end.
+TEST_F(TouchTest, ATouchEndedDuringTheOverlaysDispatchNeverReachesTheScene) {
+    TouchDispatcher& front = *Director::instance().getOverlayTouchDispatcher();
+    Probe &canceller = probe("canceller", false), &scene = probe("scene");
+    canceller.onBegan = [&](Touch*) { view().cancelAllTouches(); };
+    front.addTargetedDelegate(&canceller, 0, true);
+    d().addTargetedDelegate(&scene, 0, true);
+    down({0});
+    EXPECT_EQ(log, (Log{"canceller began 0"}));
+    EXPECT_EQ(view().activeTouchCount(), 0u);
+}
+
 class SelfRemovingLayer : public Layer {
   public:
     static SelfRemovingLayer* make(Log* log) {

@@ -36,6 +36,7 @@ class Recorder : public ScriptHost {
     }
     void surface() override { note("surface"); }
     void dump(const std::string& file) override { note("dump" + (file.empty() ? "" : " " + file)); }
+    void dumpOverlay(const std::string& file) override { note("overlay" + (file.empty() ? "" : " " + file)); }
     void screenshot(const std::string& file) override { note("screenshot " + file); }
     void stats() override { note("stats"); }
     void commandDone() override { steps.push_back("."); }
@@ -80,8 +81,9 @@ TEST(ScriptRunner, EachCommandRunsItsStepsWithTheFramesBetween) {
          {"back @1", ".", "background @2", ".", "foreground @3", ".", "surface @4", "."}},
         {"host ScaleMyView 90\nhost saveShareCallback",
          {"host ScaleMyView 90 @1", ".", "host saveShareCallback @2", "."}},
-        {"dump\ndump state.json\nscreenshot a b.png\nstats",
-         {"dump @1", ".", "dump state.json @2", ".", "screenshot a b.png @3", ".", "stats @4", "."}},
+        {"dump\ndump state.json\nscreenshot a b.png\nstats\noverlay\noverlay o.json",
+         {"dump @1", ".", "dump state.json @2", ".", "screenshot a b.png @3", ".", "stats @4", ".",
+          "overlay @5", ".", "overlay o.json @6", "."}},
         // Comments and blank lines run nothing but still count as lines.
         {"# start\n\ntap 1 2 # here\nframes 1", {"down 1 2 @3", "frame", "up 1 2 @3", ".", "frame", "."}},
     };
