@@ -130,6 +130,7 @@ void AudioEngine::end() {
     musicLoop_ = false;
     effectCache_.clear();
     reported_.clear();
+    refused_.clear();
     mixer_->setMusicVolume(1.0f);
     mixer_->setEffectsVolume(1.0f);
     openNullOutput();
@@ -149,14 +150,28 @@ void AudioEngine::reportFailure(const std::string& file, const std::string& why)
     logWarn("AudioEngine: sound file \"%s\" %s", file.c_str(), why.c_str());
 }
 
+bool AudioEngine::knownRefused(const std::string& path) const {
+    auto it = refused_.find(path);
+    FileStamp now;
+    return it != refused_.end() && fileStamp(path, now) && now == it->second;
+}
+
+void AudioEngine::rememberRefused(const std::string& path) {
+    FileStamp now;
+    if (fileStamp(path, now)) refused_[path] = now;
+}
+
 std::shared_ptr<MusicStream> AudioEngine::openTrack(const std::string& file, const std::string& path) {
+    if (knownRefused(path)) return nullptr;  // logged when it was refused
     ++decodeCount_;
     std::string error;
     std::shared_ptr<MusicStream> stream = MusicStream::open(path, &error);
     if (!stream) {
+        rememberRefused(path);
         reportFailure(file, "cannot be decoded: " + error);
         return nullptr;
     }
+    refused_.erase(path);
     reported_.erase(file);
     return stream;
 }
@@ -170,15 +185,18 @@ std::shared_ptr<const PcmBuffer> AudioEngine::loadEffect(const std::string& file
     if (key) *key = path;
     auto cached = effectCache_.find(path);
     if (cached != effectCache_.end()) return cached->second;
+    if (knownRefused(path)) return nullptr;  // logged when it was refused
     ++decodeCount_;
     std::string error;
     bool truncated = false;
     std::shared_ptr<const PcmBuffer> pcm =
         AudioDecoder::decodeFile(path, &error, kMaxEffectFrames, &truncated);
     if (!pcm) {
+        rememberRefused(path);
         reportFailure(file, "cannot be decoded: " + error);
         return nullptr;
     }
+    refused_.erase(path);
     if (truncated)
         logWarn("AudioEngine: sound effect \"%s\" is longer than %zu s; only its start is kept", file.c_str(),
                 kMaxEffectFrames / kAudioSampleRate);

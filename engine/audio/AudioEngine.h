@@ -22,6 +22,7 @@
 #include "engine/audio/AudioEvent.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioState.h"
+#include "engine/platform/FileSystem.h"
 
 namespace vx {
 
@@ -111,6 +112,10 @@ class AudioEngine {
     enum class MusicPhase { Stopped, Playing, Paused };
 
     std::string resolve(const std::string& file) const;
+    // A file that did not decode is not opened again until it changes (its size or time): a
+    // broken effect is asked for on every play, and a decoder may cost memory each time it refuses.
+    bool knownRefused(const std::string& path) const;
+    void rememberRefused(const std::string& path);
     void reportFailure(const std::string& file, const std::string& why);
     std::shared_ptr<MusicStream> openTrack(const std::string& file, const std::string& path);
     std::shared_ptr<const PcmBuffer> loadEffect(const std::string& file, std::string* key);
@@ -136,7 +141,8 @@ class AudioEngine {
     std::map<std::string, std::shared_ptr<const PcmBuffer>> effectCache_;  // by resolved path
     unsigned nextId_ = 1;
     uint64_t decodeCount_ = 0;
-    std::set<std::string> reported_;  // names whose failure was logged
+    std::set<std::string> reported_;            // names whose failure was logged
+    std::map<std::string, FileStamp> refused_;  // resolved paths that did not decode, as they were
 
     std::deque<AudioEvent> events_;
     EventObserver observer_;

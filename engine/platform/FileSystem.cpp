@@ -65,6 +65,14 @@ void syncDirectory(const std::string& dir) {
 
 }  // namespace
 
+bool fileStamp(const std::string& fullPath, FileStamp& out) {
+    struct stat st {};
+    if (::stat(fullPath.c_str(), &st) != 0) return false;
+    out.size = static_cast<long long>(st.st_size);
+    out.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
 FileSystem& FileSystem::instance() {
     static FileSystem fs;
     return fs;

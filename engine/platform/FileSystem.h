@@ -14,6 +14,14 @@
 
 namespace vx {
 
+// A file's size and modification time: what tells that a file read before is still as it was.
+struct FileStamp {
+    long long size = -1, modified = -1;  // bytes; nanoseconds since the epoch
+    bool operator==(const FileStamp&) const = default;
+};
+// False when the file cannot be looked at.
+bool fileStamp(const std::string& fullPath, FileStamp& out);
+
 class FileSystem {
   public:
     static FileSystem& instance();

@@ -1,7 +1,5 @@
 #include "engine/platform/Image.h"
 
-#include <sys/stat.h>
-
 #include <mutex>
 #include <unordered_map>
 
@@ -14,18 +12,13 @@ namespace vx {
 namespace {
 
 struct Stamp {
-    long long size = -1, modified = -1;
+    FileStamp file;
     const ImageCodec* codec = nullptr;
-    bool operator==(const Stamp& o) const {
-        return size == o.size && modified == o.modified && codec == o.codec;
-    }
+    bool operator==(const Stamp&) const = default;
 };
 
 bool stampOf(const std::string& path, Stamp& out) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;
-    out.size = static_cast<long long>(st.st_size);
-    out.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    if (!fileStamp(path, out.file)) return false;
     out.codec = &ImageCodec::current();
     return true;
 }

@@ -325,6 +325,25 @@ TEST_F(AudioEngineTest, KeptDataIsNotDecodedAgain) {
     EXPECT_EQ(engine().state().music->file, "tone.wav");
 }
 
+// A sound that did not decode is asked for on every play: it is opened once while it stays as it
+// is (a decoder may cost memory each time it refuses), and again once it changes.
+TEST_F(AudioEngineTest, ARefusedFileIsNotOpenedAgainUntilItChanges) {
+    vxtest::LogCapture log;
+    const uint64_t start = engine().decodeCount();
+    for (int i = 0; i < 50; ++i) engine().playEffect("corrupt.mp3");
+    engine().preloadEffect("corrupt.mp3");
+    for (int i = 0; i < 5; ++i) engine().playMusic("corrupt.mp3");
+    EXPECT_EQ(engine().decodeCount(), start + 1);
+    EXPECT_EQ(log.count("corrupt.mp3"), 1u);
+    EXPECT_TRUE(engine().state().effects.empty());
+
+    // Rewritten (another size) with a sound in it: opened, decoded and played.
+    tmp.write("corrupt.mp3", wavBytes(tone, 44100, 1));
+    engine().playEffect("corrupt.mp3");
+    EXPECT_EQ(engine().decodeCount(), start + 2);
+    EXPECT_EQ(engine().state().effects.size(), 1u);
+}
+
 TEST_F(AudioEngineTest, UnloadingStopsThePlaysOfThatFile) {
     engine().playEffect("tone.wav", true);
     const unsigned keep = engine().playEffect("other.wav", true);

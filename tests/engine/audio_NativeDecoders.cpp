@@ -194,6 +194,61 @@ TEST(NativeDecoders, HostileMp4FilesFailCleanly) {
     }
 }
 
+// An Ogg page's checksum, so a damaged header still reaches the codec (a page whose checksum
+// fails is skipped as lost).
+void recrcOggPage(std::string& ogg, size_t page) {
+    const size_t segments = uint8_t(ogg[page + 26]);
+    size_t size = 27 + segments;
+    for (size_t i = 0; i < segments; ++i) size += uint8_t(ogg[page + 27 + i]);
+    for (int i = 0; i < 4; ++i) ogg[page + 22 + size_t(i)] = 0;
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= uint32_t(uint8_t(ogg[page + i])) << 24;
+        for (int b = 0; b < 8; ++b) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i) ogg[page + 22 + size_t(i)] = char(crc >> (8 * i));
+}
+
+// Damaged Ogg Vorbis headers are refused, naming the header, before libsndfile (which leaves the
+// vorbis_info of a header it refuses behind) sees them: opened again and again, they leak nothing
+// (LeakSanitizer fails the test otherwise), under any name.
+TEST(NativeDecoders, DamagedOggVorbisHeadersAreRefusedWithoutALeak) {
+    const std::string good = fileBytes(fixture("tone440_stereo_48k.ogg"));
+    const size_t second = good.find("OggS", 4), ident = good.find("\x01vorbis"),
+                 setup = good.find("\x05vorbis");
+    ASSERT_NE(setup, std::string::npos);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    std::string noChannels = good, badSetup = good, lostPage = good;
+    noChannels[ident + 11] = 0;  // the identification header's channel count
+    recrcOggPage(noChannels, 0);
+    for (size_t i = setup + 7; i < setup + 40; ++i) badSetup[i] = char(0xa5);
+    recrcOggPage(badSetup, second);
+    lostPage[second + 40] ^= 0x10;  // the checksum no longer matches: the page is lost
+    const Case cases[] = {
+        {"no-channels.ogg", noChannels, "the identification header does not decode"},
+        {"bad-setup.ogg", badSetup, "the setup header does not decode"},
+        {"bad-setup-as.mp3", badSetup, "the setup header does not decode"},
+        {"lost-header-page.ogg", lostPage, "a header page is missing"},
+        {"cut-in-headers.ogg", good.substr(0, second + 200), "the file ends within the headers"},
+    };
+    vxtest::TempDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp.write(c.name, c.bytes);
+        for (int i = 0; i < 20; ++i) {
+            std::string error;
+            EXPECT_FALSE(decodeNative(tmp.file(c.name), &error));
+            EXPECT_EQ(error, std::string("damaged Ogg Vorbis header (") + c.why + ")");
+        }
+    }
+    std::string error;
+    EXPECT_TRUE(decodeNative(fixture("tone440_stereo_48k.ogg"), &error)) << error;
+}
+
 // Six channels in WAV order (left, right, centre, LFE, back left, back right): each side gets its
 // own channel, the centre and its surround at -3 dB, no LFE, scaled so nothing can clip.
 TEST(NativeDecoders, SixChannelsAreMixedDownToStereo) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/sndfile/OggVorbisHeaders.h"
 
 namespace vx {
 
@@ -103,6 +104,8 @@ bool SndfileDecoder::openFile(std::string* error) {
         closeFile();
         return false;
     };
+    std::string damaged;
+    if (!oggVorbisHeadersDecode(path_, &damaged)) return fail(damaged);
     SF_INFO info{};
     file_ = sf_open(path_.c_str(), SFM_READ, &info);
     if (!file_) return fail(std::string("unknown or damaged format (") + sf_strerror(nullptr) + ")");
