@@ -1,5 +1,5 @@
 // Font files through FreeType: any bytes render a short label or fail cleanly. A rasterizer of
-// its own each time: it keeps faces by path, mapped from the file, and the file is rewritten.
+// its own each time: it keeps faces by path, and the one path is rewritten with every input.
 #include "FuzzSupport.h"
 #include "engine/platform/Image.h"
 #include "engine/render/font/freetype/FreeTypeRasterizer.h"

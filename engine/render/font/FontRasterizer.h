@@ -1,8 +1,10 @@
 #pragma once
 // Turns text into a picture: the font backend behind labels, installed by the host; with none,
 // every render fails with "no font rasterizer installed".
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Image.h"
 
@@ -29,6 +31,16 @@ class FontRasterizer {
     static FontRasterizer& current();
     // Installs a rasterizer for the whole process (null: none) and returns the one it replaces.
     static std::unique_ptr<FontRasterizer> install(std::unique_ptr<FontRasterizer> rasterizer);
+
+    // What rasterizers share. A font file read whole into `bytes`, refused by its size before it
+    // is read when larger than kMaxFontBytes: a face keeps its own copy, so a font file rewritten
+    // or cut on disk while the game runs cannot pull pages from under it.
+    static constexpr size_t kMaxFontBytes = 64u << 20;
+    static bool readFontFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+    // Whether a label of `width` x `height` pixels may be made: within the bounds of any picture
+    // (ImageCodec::kMaxSide, kMaxPixels), so a font's metrics cannot ask for more memory than a
+    // picture file can. Checked before the pixels are allocated.
+    static bool labelFits(long long width, long long height, std::string& error);
 };
 
 }  // namespace vx

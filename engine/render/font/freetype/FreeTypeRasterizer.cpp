@@ -17,7 +17,7 @@ FreeTypeRasterizer::FreeTypeRasterizer() {
 }
 
 FreeTypeRasterizer::~FreeTypeRasterizer() {
-    for (auto& [path, face] : faces_) FT_Done_Face(static_cast<FT_Face>(face));
+    for (auto& [path, face] : faces_) FT_Done_Face(static_cast<FT_Face>(face.face));
     if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
@@ -31,9 +31,13 @@ bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& 
     FT_Face face = nullptr;
     auto it = faces_.find(fontPath);
     if (it != faces_.end()) {
-        face = static_cast<FT_Face>(it->second);
+        face = static_cast<FT_Face>(it->second.face);
     } else {
-        if (FT_New_Face(static_cast<FT_Library>(library_), fontPath.c_str(), 0, &face) != 0 || !face) {
+        Face opened;
+        if (!readFontFile(fontPath, opened.bytes, error)) return false;
+        if (FT_New_Memory_Face(static_cast<FT_Library>(library_), opened.bytes.data(),
+                               FT_Long(opened.bytes.size()), 0, &face) != 0 ||
+            !face) {
             error = "not a font FreeType can read";
             return false;
         }
@@ -42,7 +46,8 @@ bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& 
             error = "not a scalable font";
             return false;
         }
-        faces_[fontPath] = face;
+        opened.face = face;
+        faces_.emplace(fontPath, std::move(opened));  // the vector's buffer moves with it, unchanged
     }
     const float size = std::clamp(style.fontSize, 1.0f, 1024.0f);
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::lround(size))) != 0) {
@@ -74,12 +79,14 @@ bool FreeTypeRasterizer::render(const std::string& fontPath, const std::string& 
     const long ascender = face->size->metrics.ascender;
     long widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.width);
-    const int width = maxWidth ? int(std::ceil(style.wrapWidth)) : int((widest + 63) / 64);
-    const int height = int((lineHeight * long(lines.size()) + 63) / 64);
-    if (width <= 0 || height <= 0) {
+    const long long wide = maxWidth ? (long long)std::ceil(style.wrapWidth) : ((long long)widest + 63) / 64;
+    const long long high = ((long long)lineHeight * (long long)lines.size() + 63) / 64;
+    if (wide <= 0 || high <= 0) {
         out = Image{};
         return true;  // nothing to show
     }
+    if (!labelFits(wide, high, error)) return false;
+    const int width = int(wide), height = int(high);
     out.width = width;
     out.height = height;
     out.rgba.assign(size_t(width) * size_t(height) * 4, 0);

@@ -1,7 +1,10 @@
 #pragma once
-// FontRasterizer on FreeType: faces are opened once per file and kept.
+// FontRasterizer on FreeType: faces are opened once per file and kept, from the file's bytes read
+// once (FreeType would map the file, and a file cut on disk would end the game with SIGBUS).
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/font/FontRasterizer.h"
 
@@ -15,8 +18,12 @@ class FreeTypeRasterizer : public FontRasterizer {
                 std::string& error) override;
 
   private:
-    void* library_ = nullptr;             // FT_Library
-    std::map<std::string, void*> faces_;  // path -> FT_Face
+    struct Face {
+        std::vector<uint8_t> bytes;  // the file, which FreeType reads from while the face lives
+        void* face = nullptr;        // FT_Face
+    };
+    void* library_ = nullptr;            // FT_Library
+    std::map<std::string, Face> faces_;  // by path
 };
 
 }  // namespace vx

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/render/font/TextLayout.h"
@@ -20,8 +18,6 @@
 namespace vx {
 
 namespace {
-
-constexpr size_t kMaxFontBytes = 64u << 20;
 
 uint32_t be32(const std::vector<uint8_t>& d, size_t at) {
     return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | uint32_t(d[at + 3]);
@@ -64,16 +60,7 @@ bool StbTrueTypeRasterizer::render(const std::string& fontPath, const std::strin
     auto it = faces_.find(fontPath);
     if (it == faces_.end()) {
         auto face = std::make_unique<Face>();
-        std::ifstream in(fontPath, std::ios::binary);
-        if (!in) {
-            error = "cannot read the font file";
-            return false;
-        }
-        face->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (face->bytes.empty() || face->bytes.size() > kMaxFontBytes) {
-            error = "not a font stb_truetype can read";
-            return false;
-        }
+        if (!readFontFile(fontPath, face->bytes, error)) return false;
         const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
         if (offset < 0 || !tablesInside(face->bytes, offset) ||
             !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
@@ -110,9 +97,11 @@ bool StbTrueTypeRasterizer::render(const std::string& fontPath, const std::strin
     const long lineHeight = long(std::lround(float(ascent - descent + gap) * scale)) * 64;
     long widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.width);
-    const int width = maxWidth ? int(std::ceil(style.wrapWidth)) : int((widest + 63) / 64);
-    const int height = int((lineHeight * long(lines.size()) + 63) / 64);
-    if (width <= 0 || height <= 0) return true;  // nothing to show
+    const long long wide = maxWidth ? (long long)std::ceil(style.wrapWidth) : ((long long)widest + 63) / 64;
+    const long long high = ((long long)lineHeight * (long long)lines.size() + 63) / 64;
+    if (wide <= 0 || high <= 0) return true;  // nothing to show
+    if (!labelFits(wide, high, error)) return false;
+    const int width = int(wide), height = int(high);
     out.width = width;
     out.height = height;
     out.rgba.assign(size_t(width) * size_t(height) * 4, 0);
