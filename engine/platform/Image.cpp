@@ -1,5 +1,8 @@
 #include "engine/platform/Image.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <mutex>
 #include <unordered_map>
 
@@ -61,13 +64,56 @@ void logUndecodable(const char* what, const std::string& why) {
     logWarn("Image: cannot decode \"%s\": %s", what, why.c_str());
 }
 
-bool loadImageFile(const std::string& name, Image& out) {
-    auto bytes = FileSystem::instance().readBytes(name);  // a missing file is logged there
-    if (!bytes) {
-        out = Image{};
-        return false;
+PictureFile readPictureFile(const std::string& fullPath, std::vector<uint8_t>& out, std::string& why) {
+    out.clear();
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return PictureFile::Unreadable;
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) != 0) {
+        std::fclose(f);
+        return PictureFile::Unreadable;
     }
-    return decodeImage(bytes->data(), bytes->size(), out, name.c_str());
+    if (st.st_size > ImageCodec::kMaxFileBytes) {
+        std::fclose(f);
+        why = "the file is larger than any picture may be (" + std::to_string(st.st_size) + " bytes)";
+        return PictureFile::TooLarge;
+    }
+    out.resize(size_t(st.st_size));
+    const size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return PictureFile::Unreadable;
+    out.resize(got);  // cut while read: what was there
+    return PictureFile::Read;
+}
+
+namespace {
+
+// The file's bytes through readPictureFile, logging as loading does; false when there are none.
+bool readForLoading(const std::string& name, const std::string& path, std::vector<uint8_t>& bytes,
+                    std::string& tooLarge) {
+    switch (readPictureFile(path, bytes, tooLarge)) {
+        case PictureFile::Read:
+            return true;
+        case PictureFile::Unreadable:
+            logWarn("FileSystem: cannot read \"%s\"", path.c_str());
+            return false;
+        case PictureFile::TooLarge:
+            logUndecodable(name.c_str(), tooLarge);
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool loadImageFile(const std::string& name, Image& out) {
+    out = Image{};
+    const std::string path = FileSystem::instance().fullPathForFilename(name);  // a missing one is logged
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (path.empty() || !readForLoading(name, path, bytes, why)) return false;
+    return decodeImage(bytes.data(), bytes.size(), out, name.c_str());
 }
 
 bool measureImageFile(const std::string& name, int& width, int& height) {
@@ -75,9 +121,18 @@ bool measureImageFile(const std::string& name, int& width, int& height) {
     if (path.empty()) return false;
     FileMeasure m;
     if (!recallMeasure(path, m)) {
-        auto bytes = FileSystem::instance().readBytes(path);
-        if (!bytes) return false;
-        m.ok = ImageCodec::current().measure(bytes->data(), bytes->size(), m.width, m.height, m.error);
+        std::vector<uint8_t> bytes;
+        switch (readPictureFile(path, bytes, m.error)) {
+            case PictureFile::Unreadable:
+                logWarn("FileSystem: cannot read \"%s\"", path.c_str());
+                return false;
+            case PictureFile::TooLarge:
+                m.ok = false;
+                break;
+            case PictureFile::Read:
+                m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
+                break;
+        }
         rememberMeasure(path, m);
     }
     if (!m.ok) {

@@ -22,6 +22,11 @@ bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what 
 void logUndecodable(const char* what, const std::string& why);
 // Load through the FileSystem's search paths. Missing or corrupt: false and one log line.
 bool loadImageFile(const std::string& name, Image& out);
+// A picture file's bytes, from its full path, saying nothing: TooLarge (with the reason in `why`)
+// when it is larger than any picture may be (ImageCodec::kMaxFileBytes), known by its size
+// before anything is read; Unreadable when it cannot be read.
+enum class PictureFile { Read, Unreadable, TooLarge };
+PictureFile readPictureFile(const std::string& fullPath, std::vector<uint8_t>& out, std::string& why);
 // The same reading and the same lines, keeping only the picture's size (ImageCodec::measure).
 bool measureImageFile(const std::string& name, int& width, int& height);
 // What measuring a file gave, remembered by its path, size and modification time and the codec:

@@ -33,6 +33,9 @@ class ImageCodec {
     // us allocate gigabytes.
     static constexpr int kMaxSide = 16384;
     static constexpr long long kMaxPixels = 64ll * 1024 * 1024;
+    // The largest file such a picture can be: kMaxPixels of 16-bit RGBA stored uncompressed, with
+    // room for its chunks. A larger file is refused by its size before it is read.
+    static constexpr long long kMaxFileBytes = kMaxPixels * 8 + (16ll << 20);
 };
 
 }  // namespace vx

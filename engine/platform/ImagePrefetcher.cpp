@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <utility>
 
 #include "engine/platform/FileSystem.h"
@@ -15,17 +14,6 @@
 namespace vx {
 
 namespace {
-
-// The file's bytes in one read (no FileSystem: this runs on workers and says nothing).
-bool readWhole(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    out.resize(size_t(size));
-    in.seekg(0);
-    return size == 0 || bool(in.read(reinterpret_cast<char*>(out.data()), size));
-}
 
 unsigned defaultWorkers() {
 #ifndef VX_PREFETCH_THREADS
@@ -113,8 +101,16 @@ void ImagePrefetcher::decode(Job& job) {
     FileMeasure m;
     const bool measured = job.ring == kSizeOnly && recallMeasure(job.path, m);
     std::vector<uint8_t> bytes;
-    if (!measured && !readWhole(job.path, bytes)) {
+    std::string tooLarge;
+    const PictureFile read = measured ? PictureFile::Read : readPictureFile(job.path, bytes, tooLarge);
+    if (read == PictureFile::Unreadable) {
         job.unreadable = true;
+        return;
+    }
+    if (read == PictureFile::TooLarge) {  // refused as decoding refuses, the reason logged by the taker
+        p.decoded = false;
+        p.error = tooLarge;
+        if (job.ring == kSizeOnly) rememberMeasure(job.path, FileMeasure{false, 0, 0, tooLarge});
         return;
     }
     if (job.ring == kSizeOnly) {

@@ -2,6 +2,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -290,6 +291,67 @@ TEST_F(ImageFileTest, AMeasureIsRememberedWhileItsFileAndCodecAreAsTheyWere) {
     EXPECT_FALSE(vx::measureImageFile("broken.png", w, h));
     ASSERT_EQ(log.records().size(), 2u);
     EXPECT_EQ(log.texts()[0], log.texts()[1]);
+}
+
+long peakKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// A size a file cannot back is refused before memory is taken for it: a file larger than any
+// picture may be, by its size alone (a sparse gigabyte, never read), and headers claiming more
+// pixels than their file could hold (PNG's deflate gives at most 1032 bytes a byte; a sequential
+// JPEG spends two bits a block at least). One line each, naming the file and the cause.
+TEST_F(ImageFileTest, SizesTheFileCannotHoldAreRefusedBeforeMemoryIsTaken) {
+    using Bytes = std::vector<uint8_t>;
+    { std::ofstream(tmp.file("bg.png")) << "\x89PNG\r\n\x1a\n"; }
+    std::filesystem::resize_file(tmp.file("bg.png"), 1ull << 30);
+    // A grey picture's header claiming 16384 x 4096 pixels, then a few bytes of rows.
+    Bytes tall = vx::encodePng(makeImage(4, 4));
+    const uint8_t ihdr[] = {0, 0, 0x40, 0, 0, 0, 0x10, 0, 8, 0, 0, 0, 0};
+    std::copy(std::begin(ihdr), std::end(ihdr), tall.begin() + 16);
+    uint32_t crc = 0xffffffffu;  // IHDR's CRC over its type and data
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= tall[i];
+        for (int b = 0; b < 8; ++b) crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) tall[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
+    Bytes jpg;
+    {
+        std::vector<uint8_t> rgb(16 * 16 * 3, 90);
+        ASSERT_TRUE(stbi_write_jpg_to_func(appendTo, &jpg, 16, 16, 3, rgb.data(), 90));
+    }
+    for (size_t i = 0; i + 8 < jpg.size(); ++i)
+        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC0) {  // the frame's height and width: 4096 x 16384
+            jpg[i + 5] = 0x10, jpg[i + 6] = 0, jpg[i + 7] = 0x40, jpg[i + 8] = 0;
+            break;
+        }
+    tmp.write("tall.png", std::string(tall.begin(), tall.end()));
+    tmp.write("wide.jpg", std::string(jpg.begin(), jpg.end()));
+
+    const long before = peakKb();
+    struct Case {
+        const char* file;
+        std::string why;
+    } cases[] = {
+        {"bg.png", "the file is larger than any picture may be (1073741824 bytes)"},
+        {"tall.png", "the file is too short for a 16384x4096 picture"},
+        {"wide.jpg", "the file is too short for a 16384x4096 picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        vxtest::LogCapture log;
+        Image img;
+        int w = 0, h = 0;
+        EXPECT_FALSE(vx::loadImageFile(c.file, img));
+        EXPECT_FALSE(vx::measureImageFile(c.file, w, h));
+        const std::string line = std::string("Image: cannot decode \"") + c.file + "\": " + c.why;
+        EXPECT_EQ(log.texts(), (std::vector<std::string>{line, line}));
+    }
+    EXPECT_LT(peakKb() - before, 64 * 1024) << "kilobytes more at the peak";
 }
 
 TEST(Image, InstalledCodecReplacesTheDefault) {

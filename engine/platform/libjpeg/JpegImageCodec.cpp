@@ -70,6 +70,19 @@ bool decodeJpeg(const uint8_t* data, size_t size, bool whole, std::vector<uint8_
         error = "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
         return false;
     }
+    // A sequential Huffman-coded file spends at least two bits on every block (its DC code and an
+    // end of block), so its length bounds what its header may claim. Progressive and arithmetic
+    // coding can spend less, and are not bounded so.
+    if (!cinfo.progressive_mode && !cinfo.arith_code) {
+        long long blocks = 0;
+        for (int c = 0; c < cinfo.num_components; ++c)
+            blocks += (long long)cinfo.comp_info[c].width_in_blocks * cinfo.comp_info[c].height_in_blocks;
+        if (blocks > (long long)size * 4) {
+            jpeg_destroy_decompress(&cinfo);
+            error = "the file is too short for a " + std::to_string(w) + "x" + std::to_string(h) + " picture";
+            return false;
+        }
+    }
     cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
     pixels.resize(size_t(w) * size_t(whole ? h : 1) * 4);

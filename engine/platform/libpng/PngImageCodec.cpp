@@ -50,10 +50,18 @@ bool refused(const uint8_t* data, size_t size, std::string& error) {
     return false;
 }
 
+// At most this many bytes of rows come out of one byte of zlib data (deflate's limit is 1032:1):
+// a header claiming more than its file can hold is refused before the rows are asked for.
+constexpr long long kMaxInflateRatio = 1032;
+
 // The libpng part, apart so that the jump back from an error crosses no C++ object of its own:
-// the reader and the row are the caller's.
-bool measureRows(MemoryReader& reader, std::vector<uint8_t>& row, int& width, int& height,
-                 std::string& error) {
+// the reader, the pixels and the row pointers are the caller's. With `whole` the picture's RGBA
+// lands in `pixels`; without, `pixels` holds one row at a time (the size is all that is kept).
+// Rows come out as 8-bit RGBA: palettes expanded, tRNS made alpha, grey made RGB, 16-bit samples
+// cut to their high byte, an opaque alpha added. gAMA, cHRM, sRGB and iCCP are not applied, as
+// stb_image (the browser's decoder) does not apply them: a picture looks the same on every host.
+bool readRgba(MemoryReader& reader, bool whole, std::vector<uint8_t>& pixels, std::vector<png_bytep>& rows,
+              int& width, int& height, std::string& error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
     if (!png) {
         error = "out of memory";
@@ -68,17 +76,36 @@ bool measureRows(MemoryReader& reader, std::vector<uint8_t>& row, int& width, in
     png_set_read_fn(png, &reader, readFromMemory);
     png_read_info(png, info);
     const long long w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    // Checked before any pixel memory is asked for: a header may claim any size.
     if (w <= 0 || h <= 0 || w > ImageCodec::kMaxSide || h > ImageCodec::kMaxSide ||
         w * h > ImageCodec::kMaxPixels) {
         error = "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    const long long bits = (long long)png_get_channels(png, info) * png_get_bit_depth(png, info);
+    if (h * ((w * bits + 7) / 8 + 1) > (long long)reader.size * kMaxInflateRatio) {
+        error = "the file is too short for a " + std::to_string(w) + "x" + std::to_string(h) + " picture";
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    row.resize(png_get_rowbytes(png, info));
-    for (int pass = 0; pass < passes; ++pass)
-        for (long long y = 0; y < h; ++y) png_read_row(png, row.data(), nullptr);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    if (whole) {
+        pixels.assign(size_t(w) * size_t(h) * 4, 0);
+        rows.resize(size_t(h));
+        for (size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * rowBytes;
+        png_read_image(png, rows.data());
+    } else {
+        pixels.resize(rowBytes);
+        for (int pass = 0; pass < passes; ++pass)
+            for (long long y = 0; y < h; ++y) png_read_row(png, pixels.data(), nullptr);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     width = int(w);
     height = int(h);
@@ -92,35 +119,19 @@ bool PngImageCodec::measure(const uint8_t* data, size_t size, int& width, int& h
     if (refused(data, size, error)) return false;
     MemoryReader reader{data, size, 0};
     std::vector<uint8_t> row;
-    return measureRows(reader, row, width, height, error);
+    std::vector<png_bytep> rows;
+    return readRgba(reader, false, row, rows, width, height, error);
 }
 
 bool PngImageCodec::decode(const uint8_t* data, size_t size, Image& out, std::string& error) const {
     if (refused(data, size, error)) return false;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
-    const long long w = image.width, h = image.height;
-    // Checked before any pixel memory is asked for: a header may claim any size.
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) {
-        error = "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
-    out.width = int(w);
-    out.height = int(h);
+    MemoryReader reader{data, size, 0};
+    std::vector<uint8_t> pixels;
+    std::vector<png_bytep> rows;
+    int w = 0, h = 0;
+    if (!readRgba(reader, true, pixels, rows, w, h, error)) return false;
+    out.width = w;
+    out.height = h;
     out.rgba = std::move(pixels);
     return true;
 }
