@@ -1,34 +1,8 @@
 # Installing the game like any Linux game, and its Debian package (cpack -G DEB).
 # The binaries, the art pack and the icons are installed next to their targets (hosts/, assets/);
 # this file adds the menu entry, the manual pages, the documents and the package's own fields.
-#
-# The version, the release date and the maintainer come from the top entry of packaging/changelog,
-# so a release is one new changelog entry.
 
-set(VX_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-file(STRINGS ${VX_PACKAGING_DIR}/changelog vx_changelog_head LIMIT_COUNT 1)
-if(NOT vx_changelog_head MATCHES "^vexorial \\(([^)]+)\\)")
-  message(FATAL_ERROR "packaging/changelog: the first line does not name a version: ${vx_changelog_head}")
-endif()
-set(VX_VERSION ${CMAKE_MATCH_1})
-file(STRINGS ${VX_PACKAGING_DIR}/changelog vx_changelog_trailer REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT vx_changelog_trailer MATCHES "^ -- (.+ <[^>]+>)  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
-  message(FATAL_ERROR "packaging/changelog: the first entry has no ' -- Name <mail>  date' line")
-endif()
-set(VX_MAINTAINER ${CMAKE_MATCH_1})
-set(vx_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND vx_months ${CMAKE_MATCH_3} vx_month)
-math(EXPR vx_month "${vx_month} + 1" OUTPUT_FORMAT DECIMAL)
-string(LENGTH "${vx_month}" vx_len)
-if(vx_len EQUAL 1)
-  set(vx_month 0${vx_month})
-endif()
-set(vx_day ${CMAKE_MATCH_2})
-string(LENGTH "${vx_day}" vx_len)
-if(vx_len EQUAL 1)
-  set(vx_day 0${vx_day})
-endif()
-set(VX_RELEASE_DATE ${CMAKE_MATCH_4}-${vx_month}-${vx_day})
+# VX_PACKAGING_DIR, VX_VERSION, VX_MAINTAINER and VX_RELEASE_DATE come from cmake/Version.cmake.
 
 # Manual pages and the changelog are installed compressed (gzip -n: no name or time stamp inside,
 # so the same sources give the same package).

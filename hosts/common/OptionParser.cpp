@@ -1,6 +1,7 @@
 #include "hosts/common/OptionParser.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "hosts/common/HostPaths.h"
@@ -36,7 +37,14 @@ void OptionParser::size(const char* name, int& width, int& height, const char* e
 
 bool OptionParser::parse(int argc, char** argv, std::string& error) const {
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+        std::string arg = argv[i];
+        // --name=value is --name value, as GNU programs take it.
+        std::optional<std::string> joined;
+        const size_t equals = arg.find('=');
+        if (arg.starts_with("--") && equals != std::string::npos) {
+            joined = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
         auto option =
             std::find_if(options_.begin(), options_.end(), [&](const Option& o) { return o.name == arg; });
         if (option == options_.end()) {
@@ -45,11 +53,17 @@ bool OptionParser::parse(int argc, char** argv, std::string& error) const {
         }
         std::string value;
         if (option->takesValue) {
-            if (i + 1 >= argc) {
+            if (joined) {
+                value = *joined;
+            } else if (i + 1 >= argc) {
                 error = arg + " needs a value";
                 return false;
+            } else {
+                value = argv[++i];
             }
-            value = argv[++i];
+        } else if (joined) {
+            error = arg + " takes no value, not \"" + *joined + "\"";
+            return false;
         }
         if (!option->apply(value, error)) return false;
     }

@@ -36,7 +36,7 @@ class OptionParser {
     }
 
     // Reads argv[1] onwards in order; false with `error` at the first unknown option, missing value
-    // or refused value.
+    // or refused value. A value follows its option as the next argument or after "=" (--size=WxH).
     bool parse(int argc, char** argv, std::string& error) const;
 
   private:

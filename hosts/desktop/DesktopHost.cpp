@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "Classes/AndroidJNI.h"
 #include "engine/audio/AudioEngine.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/GLContext.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/HostCalls.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/hostcalls/RegistryHostBackend.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +36,7 @@
 #include "hosts/common/ScriptRunner.h"
 #include "hosts/common/StateDump.h"
 #include "hosts/desktop/DesktopScript.h"
+#include "hosts/desktop/DriverMessages.h"
 #include "native/NativeEntry.h"
 #include "native/backends/NativeBackends.h"
 
@@ -57,6 +60,27 @@ std::string headlessPath() {
     const std::filesystem::path beside = self.parent_path() / "vexorial-headless";
     if (std::filesystem::exists(beside, ec)) return beside.string();
     return (self.parent_path().parent_path() / "headless" / "vexorial-headless").string();
+}
+
+// What the display variables say, for a message: DISPLAY=":1", WAYLAND_DISPLAY="wayland-0".
+std::string displayNames() {
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        if (!names.empty()) names += ", ";
+        names += std::string(name) + "=\"" + value + "\"";
+    }
+    return names;
+}
+
+// The video drivers for the display variables set: SDL's own order, X11 before Wayland.
+std::string displayDrivers() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    std::string drivers = x && *x ? "x11" : "";
+    if (wl && *wl) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
 }
 
 bool hasDisplay() {
@@ -114,6 +138,7 @@ void DesktopHost::chooseWindowSize(int& width, int& height) const {
 }
 
 bool DesktopHost::createWindowAndContext(int width, int height) {
+    SDL_ClearError();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -135,9 +160,24 @@ bool DesktopHost::createWindowAndContext(int width, int height) {
 }
 
 bool DesktopHost::openWindow() {
-    if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "vexorial: no display to open a window on; to run the game without one, use "
-                  << headlessPath() << " --help" << std::endl;
+    const std::string headless = headlessPath();
+    if (!hasDisplay()) {
+        std::cerr << "vexorial: no display to open a window on; to run the game without one, use " << headless
+                  << " --help" << std::endl;
+        return false;
+    }
+    // Unless the user picked a driver, only the display servers named: SDL would otherwise fall
+    // back to its offscreen driver and play where nobody sees it.
+    const char* picked = std::getenv("SDL_VIDEODRIVER");
+    if (!(picked && *picked)) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+    bool started = false;
+    {
+        DriverMessages::Hushed hushed(options_.verbose);  // libwayland's complaints, for one
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
+        std::cerr << "vexorial: cannot reach the display server (" << displayNames() << ": " << SDL_GetError()
+                  << "); to run the game without a window, use " << headless << " --help" << std::endl;
         return false;
     }
     sdlStarted_ = true;
@@ -145,20 +185,35 @@ bool DesktopHost::openWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     int width = 0, height = 0;
     chooseWindowSize(width, height);
-    bool ok = createWindowAndContext(width, height);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* forced = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
-    if (!ok && driver && std::string(driver) == "x11" && !(forced && std::string(forced) == "1")) {
-        // GLX may offer no ES context; SDL's EGL path on X11 usually does.
-        std::string first = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) ok = createWindowAndContext(width, height);
-        if (ok) logInfo("Window: GLX gave no OpenGL ES 2 context (%s); using EGL", first.c_str());
+    std::vector<std::string> failures;
+    bool ok = false;
+    {
+        DriverMessages::Hushed hushed(options_.verbose);
+        DriverMessages::catchXErrors();
+        ok = createWindowAndContext(width, height);
+        if (!ok) failures.push_back(SDL_GetError());
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* forced = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+        if (!ok && driver && std::string(driver) == "x11" && !(forced && std::string(forced) == "1")) {
+            // GLX may offer no ES context; SDL's EGL path on X11 usually does.
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                DriverMessages::catchXErrors();
+                ok = createWindowAndContext(width, height);
+            }
+            if (ok) logInfo("Window: GLX gave no OpenGL ES 2 context (%s); using EGL", failures[0].c_str());
+            if (!ok && SDL_GetError() != failures[0]) failures.push_back(SDL_GetError());
+        }
     }
     if (!ok) {
-        std::cerr << "vexorial: cannot open an OpenGL ES 2 window (" << SDL_GetError()
-                  << "); to run the game without one, use " << headlessPath() << " --help" << std::endl;
+        std::string why;
+        for (const std::string& f : failures) why += (why.empty() ? "" : ", then ") + f;
+        const std::string x = DriverMessages::takeXError();
+        if (!x.empty()) why += "; the X server refused: " + x;
+        std::cerr << "vexorial: no OpenGL ES 2 for a window (" << why
+                  << "); Mesa's libegl-mesa0 and libgl1-mesa-dri draw the game; to run it without a window, use "
+                  << headless << " --help" << std::endl;
         return false;
     }
     SDL_GL_MakeCurrent(window_, glContext_);
@@ -166,6 +221,36 @@ bool DesktopHost::openWindow() {
     SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     fit_ = PortraitFit::inside(drawableW_, drawableH_);
     return true;
+}
+
+void DesktopHost::setWindowIcon() {
+    // The application icon the menus show: installed under the program's share folder, or in the
+    // build tree where it was drawn.
+    const std::string icon = "128x128/apps/vexorial.png";
+    std::vector<std::string> candidates;
+    const std::string program = HostPaths::programPath();
+    if (!program.empty())
+        candidates.push_back(
+            (std::filesystem::path(program).parent_path().parent_path() / "share/icons/hicolor" / icon).string());
+#ifdef VX_ICON_DIR
+    candidates.push_back(std::string(VX_ICON_DIR) + "/" + icon);
+#endif
+    for (const std::string& path : candidates) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Image image;
+        if (!decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, path.c_str()))
+            continue;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
+                                                                  32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) continue;
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+        logDebug("Window: icon %s", path.c_str());
+        return;
+    }
+    logDebug("Window: no icon found");
 }
 
 bool DesktopHost::setUpGame() {
@@ -178,6 +263,7 @@ bool DesktopHost::setUpGame() {
     // The engine's backends: the native set, GL on this window's context and SDL's audio device
     // (both below).
     installNativeBackends();
+    setWindowIcon();
     FileSystem& fs = FileSystem::instance();
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
     fs.setWritablePath(HostPaths::withSlash(dataDir));
@@ -195,6 +281,7 @@ bool DesktopHost::setUpGame() {
 
     AudioEngine& audio = AudioEngine::instance();
     if (!options_.mute) {
+        DriverMessages::quietAlsa(options_.verbose);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             logWarn("Audio: no SDL audio (%s); the game plays silent", SDL_GetError());
         else
@@ -226,12 +313,18 @@ bool DesktopHost::setUpGame() {
         DesktopScript::Actions actions;
         actions.designToWindow = [this](float x, float y) { return designToWindow(x, y); };
         actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
-        auto print = [](const StateDump::Json& object, const std::string& file) {
+        auto print = [this](const StateDump::Json& object, const std::string& file) {
             std::string text = JsonEvents::line(object);
-            if (file.empty())
+            if (file.empty()) {
                 std::cout << text << std::endl;
-            else
-                std::ofstream(file) << text << '\n';
+                return;
+            }
+            std::ofstream out(file);
+            out << text << '\n';
+            if (!out) {
+                logError("dump: cannot write %s", file.c_str());
+                fileNotWritten_ = true;
+            }
         };
         actions.dump = [print](const std::string& file) {
             print(StateDump::state(long(Director::instance().getTotalFrames())), file);
@@ -262,7 +355,7 @@ int DesktopHost::run() {
     if (!setUpGame()) return 1;
     loop();
     shutDown();
-    return 0;
+    return fileNotWritten_ ? 1 : 0;
 }
 
 Vec2 DesktopHost::windowToDrawable(float x, float y) const {
@@ -518,8 +611,10 @@ void DesktopHost::loop() {
         afterFrame();
         if (!pendingScreenshot_.empty()) {
             if (!Screenshot::saveFrame(Renderer::current(),
-                                       std::filesystem::absolute(pendingScreenshot_).string()))
-                logWarn("Screenshot: could not save %s", pendingScreenshot_.c_str());
+                                       std::filesystem::absolute(pendingScreenshot_).string())) {
+                logError("Screenshot: could not save %s", pendingScreenshot_.c_str());
+                fileNotWritten_ = true;
+            }
             pendingScreenshot_.clear();
         }
         SDL_GL_SwapWindow(window_);

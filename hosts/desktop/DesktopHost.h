@@ -35,7 +35,8 @@ class DesktopHost {
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Plays until the window is closed. 0 on a clean exit; 1 when there is no display or no GL.
+    // Plays until the window is closed. 0 on a clean exit; 1 when there is no display or no GL, or
+    // when a screenshot or dump file a script asked for could not be written.
     int run();
 
   private:
@@ -43,6 +44,7 @@ class DesktopHost {
     bool createWindowAndContext(int width, int height);
     void chooseWindowSize(int& width, int& height) const;
     bool setUpGame();
+    void setWindowIcon();
     void loop();
     void shutDown();
     void handle(const SDL_Event& e);
@@ -83,6 +85,7 @@ class DesktopHost {
     bool mouseDown_ = false;
     bool firstFrameShown_ = false;
     bool bannerSent_ = false;
+    bool fileNotWritten_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine touch id (1, 2, ...)
     struct PendingShare {
         std::string fileName;

@@ -5,8 +5,8 @@
 namespace vx::host {
 
 const char* DesktopOptions::usage() {
-    return "usage: ./run [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] [--verbose] "
-           "[--help]\n"
+    return "usage: vexorial [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] [--verbose]\n"
+           "                [--version] [--help]\n"
            "Plays Vexorial in a window. Mouse and fingers touch; Escape or Backspace is the back key;\n"
            "F11 switches full screen. The picture keeps its shape, with bars beside it when the window\n"
            "is wider or taller than 3:4.\n"
@@ -18,7 +18,11 @@ const char* DesktopOptions::usage() {
            "                      in height, as the phone does to make room for an advert banner\n"
            "  --mute              no sound\n"
            "  --verbose           debug lines in the log too (by default: info and above)\n"
-           "  --help              this text\n";
+           "  --version           the version, and exit\n"
+           "  --help              this text\n"
+           "A value may follow its option after \"=\" too (--size=432x576). Exit status: 0 when the window\n"
+           "is closed, 1 when no window, renderer or data folder could be made (or a requested\n"
+           "screenshot or dump could not be written), 2 for a bad command line.\n";
 }
 
 bool DesktopOptions::parse(int argc, char** argv, DesktopOptions& out, std::string& error) {
@@ -27,6 +31,7 @@ bool DesktopOptions::parse(int argc, char** argv, DesktopOptions& out, std::stri
     options.flag("-h", out.help);
     options.flag("--mute", out.mute);
     options.flag("--verbose", out.verbose);
+    options.flag("--version", out.version);
     options.text("--assets", out.assets);
     options.text("--data", out.data);
     options.text("--script", out.script);

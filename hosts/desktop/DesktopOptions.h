@@ -12,6 +12,7 @@ struct DesktopOptions {
     bool mute = false;
     bool verbose = false;  // debug lines in the log too
     bool help = false;
+    bool version = false;
     std::string script;  // not in --help: a script of synthetic input (smoke tests)
 
     static bool parse(int argc, char** argv, DesktopOptions& out, std::string& error);

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cout << vx::host::DesktopOptions::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "vexorial " VX_VERSION "\n";
+        return 0;
+    }
     vx::host::DesktopHost host(std::move(options));
     return host.run();
 }

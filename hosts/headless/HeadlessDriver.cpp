@@ -245,7 +245,10 @@ void HeadlessDriver::write(const Json& object, const std::string& file, const ch
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << JsonEvents::line(object) << '\n';
-    if (!out) logError("%s: cannot write %s", command, file.c_str());
+    if (!out) {
+        logError("%s: cannot write %s", command, file.c_str());
+        fileNotWritten_ = true;
+    }
 }
 
 void HeadlessDriver::screenshot(const std::string& file) {
@@ -258,7 +261,10 @@ void HeadlessDriver::screenshot(const std::string& file) {
     std::vector<uint8_t> png = encodePng(image);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (png.empty() || !out) logError("screenshot: cannot write %s", file.c_str());
+    if (png.empty() || !out) {
+        logError("screenshot: cannot write %s", file.c_str());
+        fileNotWritten_ = true;
+    }
 }
 
 void HeadlessDriver::stats() {
@@ -306,7 +312,7 @@ int HeadlessDriver::run() {
         }
     }
     stop();
-    return 0;
+    return fileNotWritten_ ? 1 : 0;
 }
 
 }  // namespace vx::host

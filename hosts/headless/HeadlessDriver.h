@@ -29,7 +29,8 @@ class HeadlessDriver : private ScriptHost {
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
     // Runs the whole script. 0 when it ran to its end; 2 for a bad or missing script (the message
-    // names the line); 1 when the game could not be set up.
+    // names the line); 1 when the game could not be set up, or when a screenshot or dump file the
+    // script asked for could not be written (the rest of the script still runs).
     int run();
 
   private:
@@ -74,6 +75,7 @@ class HeadlessDriver : private ScriptHost {
     SceneWatcher scenes_;
     std::mutex outMutex_;  // the log sink may be called from the audio decoder's thread
     bool started_ = false;
+    bool fileNotWritten_ = false;
 };
 
 }  // namespace vx::host

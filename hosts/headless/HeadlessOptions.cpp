@@ -5,8 +5,8 @@
 namespace vx::host {
 
 const char* HeadlessOptions::usage() {
-    return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N] "
-           "[--no-gl]\n"
+    return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N]\n"
+           "                         [--no-gl] [--version] [--help]\n"
            "Runs the game without a window, driven by a script (standard input by default), printing\n"
            "JSON Lines on standard output. Every frame advances exactly 1/60 s.\n"
            "  --script FILE  the script to run; - reads standard input\n"
@@ -15,6 +15,8 @@ const char* HeadlessOptions::usage() {
            "  --size WxH     the surface size in pixels (default 768x1024)\n"
            "  --seed N       seed of the random generator (default 1)\n"
            "  --no-gl        draw with the null renderer even when EGL works\n"
+           "  --version      the version, and exit\n"
+           "A value may follow its option after \"=\" too (--seed=7).\n"
            "Script commands, one a line ('#' starts a comment):\n"
            "  wait S | frames N | down X Y [ID] | move X Y [ID] | up X Y [ID] | cancel X Y [ID]\n"
            "  tap X Y | drag X1 Y1 X2 Y2 S | back | background | foreground\n"
@@ -22,7 +24,10 @@ const char* HeadlessOptions::usage() {
            "saveShareCallback\n"
            "  surface | dump [FILE] | overlay [FILE] | screenshot FILE | stats\n"
            "A wait or drag lasts at most 3600 s, frames at most 216000; a longer one is a bad line.\n"
-           "Points are design points (768 x 1024, origin bottom-left).\n";
+           "Points are design points (768 x 1024, origin bottom-left).\n"
+           "Exit status: 0 when the script ran to its end, 1 when the game could not start or a\n"
+           "screenshot or dump file could not be written (the script still runs to its end), 2 for a\n"
+           "bad command line or script line.\n";
 }
 
 bool HeadlessOptions::parse(int argc, char** argv, HeadlessOptions& out, std::string& error) {
@@ -30,6 +35,7 @@ bool HeadlessOptions::parse(int argc, char** argv, HeadlessOptions& out, std::st
     options.flag("--help", out.help);
     options.flag("-h", out.help);
     options.flag("--no-gl", out.noGl);
+    options.flag("--version", out.version);
     options.text("--script", out.script);
     options.text("--assets", out.assets);
     options.text("--data", out.data);

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     uint64_t seed = 1;
     bool noGl = false;
     bool help = false;
+    bool version = false;
 
     // False with a message in `error` for an unknown option or a bad value.
     static bool parse(int argc, char** argv, HeadlessOptions& out, std::string& error);

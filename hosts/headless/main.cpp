@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
         std::cout << vx::host::HeadlessOptions::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "vexorial-headless " VX_VERSION "\n";
+        return 0;
+    }
     vx::host::HeadlessDriver driver(std::move(options));
     return driver.run();
 }
