@@ -59,6 +59,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Mesa's EGL and GL drivers are what the game draws with on an ordinary desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl-mesa0, libgl1-mesa-dri")
+# The libraries the programs link come from dpkg-shlibdeps. Beside them: Mesa's EGL and GL drivers,
+# which the game draws with (the libraries it links load them, so dpkg-shlibdeps cannot see them),
+# and the label font when the package links to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri")
+if(VX_FONT_LINK)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-dejavu-core")
+endif()
 include(CPack)

@@ -13,7 +13,11 @@ namespace gen {
 struct Settings {
     std::string outDir;
     std::string manifestPath;
-    std::string ffmpeg = "ffmpeg";
+    // The sounds are synthesised, then encoded to MP3 and AAC by `ffmpeg` when it is set; without
+    // it, the encoded files are copied from `soundsDir` (assets/sounds, what ffmpeg made of the
+    // same synthesis: scripts/refresh-sounds), so building the game needs no encoder.
+    std::string ffmpeg;
+    std::string soundsDir;
     std::string fontPath;
     std::string fontLicencePath;
     std::string previewDir;  // when set, alignment previews are written there

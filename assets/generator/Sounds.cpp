@@ -107,7 +107,21 @@ std::string quote(const std::string& s) {
     return o + "'";
 }
 
+// The sound's manifest detail: its length.
+Made lengthOf(const Buffer& b) {
+    char d[32];
+    std::snprintf(d, sizeof d, "%.2f s", double(b.size()) / kRate);
+    return Made{0, 0, d};
+}
+
 Made encode(const Settings& s, const std::string& path, const Buffer& b, bool aac) {
+    if (s.ffmpeg.empty()) {
+        const fs::path committed = fs::path(s.soundsDir) / fs::path(path).filename();
+        std::error_code ec;
+        fs::copy_file(committed, path, fs::copy_options::overwrite_existing, ec);
+        if (ec) throw std::runtime_error("cannot copy " + committed.string() + ": " + ec.message());
+        return lengthOf(b);
+    }
     std::string wav = path + ".tmp.wav";
     writeWav(wav, b);
     std::string codec = aac ? "-c:a aac -b:a 96k -f ipod" : "-c:a libmp3lame -b:a 80k -f mp3";
@@ -116,9 +130,7 @@ Made encode(const Settings& s, const std::string& path, const Buffer& b, bool aa
     int rc = std::system(cmd.c_str());
     fs::remove(wav);
     if (rc != 0) throw std::runtime_error("ffmpeg failed: " + cmd);
-    char d[32];
-    std::snprintf(d, sizeof d, "%.2f s", double(b.size()) / kRate);
-    return Made{0, 0, d};
+    return lengthOf(b);
 }
 
 // ---- the effects ----

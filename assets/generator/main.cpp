@@ -1,6 +1,7 @@
 // vx_assetgen: writes the placeholder asset pack (pictures, particle files, sounds, font) and its manifest.
-//   vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE [--ffmpeg PATH] [--jobs N]
-//               [--preview DIR]
+//   vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE (--sounds DIR | --ffmpeg PATH)
+//               [--jobs N] [--preview DIR]
+// --sounds copies the encoded sounds from DIR (assets/sounds); --ffmpeg encodes them afresh.
 //   vx_assetgen --icons DIR  (the application icon in the hicolor theme's sizes; may join the above)
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
             s.manifestPath = argv[++i];
         else if (arg("--ffmpeg"))
             s.ffmpeg = argv[++i];
+        else if (arg("--sounds"))
+            s.soundsDir = argv[++i];
         else if (arg("--font"))
             s.fontPath = argv[++i];
         else if (arg("--font-licence"))
@@ -40,10 +43,10 @@ int main(int argc, char** argv) {
         if (!gen::writeIcons(iconDir)) return 1;
         if (s.outDir.empty()) return 0;
     }
-    if (s.outDir.empty() || s.manifestPath.empty()) {
+    if (s.outDir.empty() || s.manifestPath.empty() || (s.ffmpeg.empty() && s.soundsDir.empty())) {
         std::fprintf(stderr,
                      "usage: vx_assetgen --out DIR --manifest FILE --font TTF --font-licence FILE "
-                     "[--ffmpeg PATH] [--jobs N] [--preview DIR]\n"
+                     "(--sounds DIR | --ffmpeg PATH) [--jobs N] [--preview DIR]\n"
                      "       vx_assetgen --icons DIR\n");
         return 2;
     }

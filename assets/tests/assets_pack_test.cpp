@@ -514,6 +514,8 @@ TEST(AssetPack, HomeBackgroundLeavesThePlayButtonClear) {
     EXPECT_EQ(dark, 0) << "outlines under the play button, reaching down to y " << lowest;
 }
 
+// Run again with ffmpeg encoding the sounds afresh: every file the same as the build's pack, whose
+// sounds are copied from assets/sounds, so those are what the synthesis and ffmpeg make now.
 TEST(AssetPack, GeneratorWritesTheSameBytesEveryRun) {
     fs::path dir = fs::temp_directory_path() / ("vx_pack_rerun_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -523,7 +525,8 @@ TEST(AssetPack, GeneratorWritesTheSameBytesEveryRun) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     EXPECT_EQ(readFile(dir / "manifest.tsv"), readFile(VX_PACK_MANIFEST));
     for (const auto& [name, e] : manifest())
-        EXPECT_TRUE(readFile(dir / "pack" / name) == readFile(pack(name))) << name;
+        EXPECT_TRUE(readFile(dir / "pack" / name) == readFile(pack(name)))
+            << name << (e.kind == "mp3" || e.kind == "m4a" ? " (a changed sound: scripts/refresh-sounds)" : "");
     fs::remove_all(dir);
 }
 

@@ -154,6 +154,10 @@ TEST(DebPackage, InstallsAndStartsFromTheUnpackedRootAndPassesTheChecks) {
         EXPECT_NE(fields.out.find(lib), std::string::npos) << lib << " missing from " << fields.out;
     // The game decodes its sounds without FFmpeg.
     EXPECT_EQ(fields.out.find("libav"), std::string::npos) << fields.out;
+    // What the libraries it links load, which dpkg-shlibdeps cannot see: Mesa's EGL and GL drivers
+    // (a bare machine has none, and no window or headless GL without them), and the label font.
+    for (const char* dependency : {"libegl-mesa0", "libgl1-mesa-dri", "fonts-dejavu-core"})
+        EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency << " missing from " << fields.out;
 
     vxtest::TempDir dir;
     const std::string usr = dir.file("root/usr");
@@ -165,6 +169,15 @@ TEST(DebPackage, InstallsAndStartsFromTheUnpackedRootAndPassesTheChecks) {
           "share/icons/hicolor/512x512/apps/vexorial.png", "share/man/man6/vexorial.6.gz",
           "share/doc/vexorial/copyright", "share/doc/vexorial/changelog.gz"})
         EXPECT_TRUE(fs::exists(usr + "/" + file)) << file;
+    // The label font keeps the game's name as a link to fonts-dejavu-core's file, which the
+    // package depends on: put here as that package would, since dpkg -x unpacks this one alone.
+    const std::string font = usr + "/share/vexorial/angrybirdsregular.ttf";
+    ASSERT_TRUE(fs::is_symlink(font));
+    EXPECT_EQ(fs::read_symlink(font).string(), "../fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_FALSE(fs::exists(usr + "/share/vexorial/angrybirdsregular-LICENCE.txt"));
+    fs::create_directories(usr + "/share/fonts/truetype/dejavu");
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  usr + "/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 
     {
         // Nothing of the build tree's pack can stand in for the installed one.
