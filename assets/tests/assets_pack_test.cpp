@@ -526,7 +526,8 @@ TEST(AssetPack, GeneratorWritesTheSameBytesEveryRun) {
     EXPECT_EQ(readFile(dir / "manifest.tsv"), readFile(VX_PACK_MANIFEST));
     for (const auto& [name, e] : manifest())
         EXPECT_TRUE(readFile(dir / "pack" / name) == readFile(pack(name)))
-            << name << (e.kind == "mp3" || e.kind == "m4a" ? " (a changed sound: scripts/refresh-sounds)" : "");
+            << name
+            << (e.kind == "mp3" || e.kind == "m4a" ? " (a changed sound: scripts/refresh-sounds)" : "");
     fs::remove_all(dir);
 }
 

@@ -211,9 +211,10 @@ bool DesktopHost::openWindow() {
         for (const std::string& f : failures) why += (why.empty() ? "" : ", then ") + f;
         const std::string x = DriverMessages::takeXError();
         if (!x.empty()) why += "; the X server refused: " + x;
-        std::cerr << "vexorial: no OpenGL ES 2 for a window (" << why
-                  << "); Mesa's libegl-mesa0 and libgl1-mesa-dri draw the game; to run it without a window, use "
-                  << headless << " --help" << std::endl;
+        std::cerr
+            << "vexorial: no OpenGL ES 2 for a window (" << why
+            << "); Mesa's libegl-mesa0 and libgl1-mesa-dri draw the game; to run it without a window, use "
+            << headless << " --help" << std::endl;
         return false;
     }
     SDL_GL_MakeCurrent(window_, glContext_);
@@ -231,7 +232,8 @@ void DesktopHost::setWindowIcon() {
     const std::string program = HostPaths::programPath();
     if (!program.empty())
         candidates.push_back(
-            (std::filesystem::path(program).parent_path().parent_path() / "share/icons/hicolor" / icon).string());
+            (std::filesystem::path(program).parent_path().parent_path() / "share/icons/hicolor" / icon)
+                .string());
 #ifdef VX_ICON_DIR
     candidates.push_back(std::string(VX_ICON_DIR) + "/" + icon);
 #endif
@@ -242,8 +244,8 @@ void DesktopHost::setWindowIcon() {
         Image image;
         if (!decodeImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image, path.c_str()))
             continue;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
-                                                                  32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (!surface) continue;
         SDL_SetWindowIcon(window_, surface);
         SDL_FreeSurface(surface);

@@ -5,7 +5,8 @@
 namespace vx::host {
 
 const char* DesktopOptions::usage() {
-    return "usage: vexorial [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] [--verbose]\n"
+    return "usage: vexorial [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] "
+           "[--verbose]\n"
            "                [--version] [--help]\n"
            "Plays Vexorial in a window. Mouse and fingers touch; Escape or Backspace is the back key;\n"
            "F11 switches full screen. The picture keeps its shape, with bars beside it when the window\n"

@@ -16,7 +16,8 @@ namespace vx::host::DriverMessages {
 namespace {
 
 // ALSA's error handler: snd_lib_error_set_handler's argument.
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
 
 void alsaToLog(const char* file, int line, const char*, int, const char* fmt, ...) {

@@ -18,7 +18,8 @@ std::string changelogVersion() {
     std::string head;
     std::getline(in, head);
     const size_t open = head.find('('), close = head.find(')');
-    return open == std::string::npos || close == std::string::npos ? "" : head.substr(open + 1, close - open - 1);
+    return open == std::string::npos || close == std::string::npos ? ""
+                                                                   : head.substr(open + 1, close - open - 1);
 }
 
 struct Program {
@@ -100,8 +101,9 @@ TEST(CommandLine, AFileThatCannotBeWrittenIsExitOneAndTheScriptRunsOn) {
     }
     if (!desktopExe().empty() && onPath("xvfb-run")) {
         dir.write("shot.txt", "wait 0.3\nscreenshot " + shot + "\nframes 2\n");
-        RunResult r = runProgram("xvfb-run", {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
-                                              dir.file("shot.txt"), "--data", dir.file("data")},
+        RunResult r = runProgram("xvfb-run",
+                                 {"-a", "-s", "-screen 0 1024x1024x24", desktopExe(), "--script",
+                                  dir.file("shot.txt"), "--data", dir.file("data")},
                                  {"SDL_AUDIODRIVER=dummy"});
         EXPECT_EQ(r.exitCode, 1) << r.err;
         EXPECT_NE(r.err.find("Screenshot: could not save " + shot), std::string::npos) << r.err;

@@ -49,13 +49,14 @@ TEST(DesktopMissing, NoUsableGlIsOneLineSayingWhatFailedAndExitOne) {
     // An EGL vendor whose library is not there, and no Mesa driver for GLX: the X server itself
     // draws GL, so it refuses the game's GLX request (Xlib's default handler once ended the game on
     // that BadValue).
-    dir.write("nowhere.json", R"({"file_format_version":"1.0.0","ICD":{"library_path":"/nonexistent/libEGL_nowhere.so.0"}})");
+    dir.write("nowhere.json",
+              R"({"file_format_version":"1.0.0","ICD":{"library_path":"/nonexistent/libEGL_nowhere.so.0"}})");
     dir.write("short.txt", "wait 0.5\nframes 2\n");
-    RunResult r = runProgram(
-        "timeout", {kLimit, "xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", "env",
-                    "__EGL_VENDOR_LIBRARY_FILENAMES=" + dir.file("nowhere.json"), "LIBGL_DRIVERS_PATH=/nonexistent",
-                    "SDL_AUDIODRIVER=dummy", desktopExe(), "--script", dir.file("short.txt"), "--data",
-                    dir.file("data")});
+    RunResult r =
+        runProgram("timeout", {kLimit, "xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", "env",
+                               "__EGL_VENDOR_LIBRARY_FILENAMES=" + dir.file("nowhere.json"),
+                               "LIBGL_DRIVERS_PATH=/nonexistent", "SDL_AUDIODRIVER=dummy", desktopExe(),
+                               "--script", dir.file("short.txt"), "--data", dir.file("data")});
     EXPECT_EQ(r.exitCode, 1) << r.err;
     const std::vector<std::string> lines = linesOf(r.err);
     ASSERT_EQ(lines.size(), 1u) << r.err;
@@ -72,9 +73,9 @@ TEST(DesktopMissing, NoSoundDeviceIsOneWarningAndTheGamePlaysSilent) {
     // ALSA with no configuration has no device, sound card or not; it used to print its own lines.
     for (const char* driver : {"alsa", "vexorial-nowhere"}) {
         SCOPED_TRACE(driver);
-        RunResult r = runProgram("timeout", {kLimit, "xvfb-run", "-a", "-s", "-screen 0 1024x1024x24",
-                                             desktopExe(), "--script", dir.file("short.txt"), "--data",
-                                             dir.file("data")},
+        RunResult r = runProgram("timeout",
+                                 {kLimit, "xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", desktopExe(),
+                                  "--script", dir.file("short.txt"), "--data", dir.file("data")},
                                  {std::string("SDL_AUDIODRIVER=") + driver, "ALSA_CONFIG_PATH=/nonexistent"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.err.find("Scene: SplashActivity"), std::string::npos) << r.err;

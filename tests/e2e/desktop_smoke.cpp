@@ -41,8 +41,9 @@ TEST(DesktopSmoke, ShowsFramesTakesClicksSharesAndQuitsCleanly) {
     EXPECT_NE(r.err.find("Window: first frame shown"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Scene: SplashActivity"), std::string::npos) << r.err;
     // The window's icon is the generated application icon.
-    EXPECT_NE(r.err.find("Window: icon " + std::string(VX_BINARY_DIR) + "/assets/icons/128x128/apps/vexorial.png"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("Window: icon " + std::string(VX_BINARY_DIR) + "/assets/icons/128x128/apps/vexorial.png"),
+        std::string::npos)
         << r.err;
 #ifdef VX_HAVE_HOME_SCREEN
     EXPECT_NE(r.err.find("Scene: HomeScreen"), std::string::npos) << r.err;

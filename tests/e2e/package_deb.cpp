@@ -157,7 +157,8 @@ TEST(DebPackage, InstallsAndStartsFromTheUnpackedRootAndPassesTheChecks) {
     // What the libraries it links load, which dpkg-shlibdeps cannot see: Mesa's EGL and GL drivers
     // (a bare machine has none, and no window or headless GL without them), and the label font.
     for (const char* dependency : {"libegl-mesa0", "libgl1-mesa-dri", "fonts-dejavu-core"})
-        EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency << " missing from " << fields.out;
+        EXPECT_NE(fields.out.find(dependency), std::string::npos)
+            << dependency << " missing from " << fields.out;
 
     vxtest::TempDir dir;
     const std::string usr = dir.file("root/usr");
