@@ -114,6 +114,7 @@ void WebHost::frame(double nowMs) {
     Director& director = Director::instance();
     if (director.isAnimating()) director.mainLoop(float(dt));
     AudioEngine::instance().advance(float(dt));
+    WebAudioOutput::feed();
     afterFrame();
     if (firstFrame_ && director.isAnimating()) {
         firstFrame_ = false;

@@ -40,6 +40,7 @@ const canvasShot = async () => {
 
 test("a hidden page is the game in the background; shown again, it comes back", async () => {
     const before = await state();
+    const underrunsBefore = (await page.evaluate(() => window.vexorial.audioStats())).underruns;
     assert.equal(before.audio.musicVolume, 1);
     const other = await browser.newPage();
     await other.bringToFront();
@@ -61,6 +62,8 @@ test("a hidden page is the game in the background; shown again, it comes back", 
     assert.equal(back.audio.effectsVolume, 1);
     assert.ok(back.frame > hidden.frame, "frames run again");
     assert.equal(sceneClass(back), "HomeScreen");
+    assert.equal((await page.evaluate(() => window.vexorial.audioStats())).underruns, underrunsBefore,
+                 "the sound's silence while hidden is no underrun");
 });
 
 test("a lost WebGL context comes back through the renderer's initialisation, with the same picture", async () => {

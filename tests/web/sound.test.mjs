@@ -1,6 +1,7 @@
 // Sound on a phone: silent until the first touch (phones allow sound only after one), the state
 // still right before it; on the home screen the page's output is not silent, and the settings
-// panel's switch makes it silent. Loudness is read from a Web Audio AnalyserNode on the output.
+// panel's switch makes it silent. It plays through an AudioWorklet, or through a ScriptProcessorNode
+// where the page has none. Loudness is read from a Web Audio AnalyserNode on the output.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -21,17 +22,31 @@ after(async () => {
 });
 
 const state = () => page.evaluate(() => window.vexorial.state());
+// The page's thread busy for longer than any lead: the output runs dry once, and says so.
+async function longFrameCounted(on) {
+    const before = await on.evaluate(() => window.vexorial.audioStats());
+    await on.evaluate(() => {
+        const until = performance.now() + 700;
+        while (performance.now() < until);
+    });
+    await sleep(500);
+    const after = await on.evaluate(() => window.vexorial.audioStats());
+    assert.equal(after.underruns, before.underruns + 1, `${before.mode}: one underrun for one long frame`);
+    const silence = after.starvedSeconds - before.starvedSeconds;
+    assert.ok(silence > 0.1 && silence < 0.8, `${before.mode}: ${silence} s of silence for 0.7 s busy`);
+}
+
 // The loudest of a few readings over `ms`.
-async function loudness(ms) {
+async function loudness(ms, on = page) {
     let most = 0;
     for (let t = 0; t < ms; t += 100) {
-        most = Math.max(most, await page.evaluate(() => window.vexorial.audioLevel()));
+        most = Math.max(most, await on.evaluate(() => window.vexorial.audioLevel()));
         await sleep(100);
     }
     return most;
 }
 
-test("the home screen's music sounds once a touch let the page sound, and the panel's switch silences it", async () => {
+test("the home screen's music sounds through an AudioWorklet once a touch let the page sound, a long frame is one underrun, and the panel's switch silences it", async () => {
     assert.equal(await page.evaluate(() => window.vexorial.audioRunning()), false, "no sound before a touch");
     await tapDesign(page, 398, 177); // the splash's play: the first touch
     await page.waitForFunction(() => window.vexorial.audioRunning(), { timeout: 10000 });
@@ -42,6 +57,12 @@ test("the home screen's music sounds once a touch let the page sound, and the pa
     const playing = await loudness(1500);
     console.log(`home screen loudness (RMS): ${playing.toFixed(4)}`);
     assert.ok(playing > 0.005, `the home screen is silent (RMS ${playing})`);
+    const output = await page.evaluate(() => window.vexorial.audioStats());
+    assert.equal(output.mode, "AudioWorklet", "a page from localhost has worklets");
+    assert.ok(output.leadSeconds >= 0.05 && output.leadSeconds <= 0.5, `lead ${output.leadSeconds} s`);
+    console.log(`underruns so far: ${output.underruns} (${(output.starvedSeconds * 1000).toFixed(0)} ms of silence)`);
+    await longFrameCounted(page);
+    assert.ok(await loudness(1000) > 0.005, "the music plays on after the long frame");
 
     await tapDesign(page, 90, 970); // the settings gear unfolds the panel
     await sleep(1300); // its items answer once they have slid out
@@ -56,6 +77,24 @@ test("the home screen's music sounds once a touch let the page sound, and the pa
     assert.equal(off.globals.sound_flag, 0);
     const silent = await loudness(1000);
     assert.ok(silent < 1e-4, `still sounding after the switch (RMS ${silent})`);
+});
+
+test("without AudioWorklet the page sounds through a ScriptProcessorNode", async () => {
+    const old = await browser.newPage();
+    await old.evaluateOnNewDocument(() => {
+        delete window.AudioWorkletNode;
+    });
+    await old.setViewport(phone);
+    await old.goto(server.url);
+    await old.evaluate(() => window.vexorial.ready);
+    await tapDesign(old, 398, 177); // splash: play
+    await old.waitForFunction(() => window.vexorial.audioRunning(), { timeout: 10000 });
+    await sleep(800);
+    assert.equal((await old.evaluate(() => window.vexorial.audioStats())).mode, "ScriptProcessor");
+    const most = await loudness(1500, old);
+    assert.ok(most > 0.005, `the home screen is silent (RMS ${most})`);
+    await longFrameCounted(old);
+    await old.close();
 });
 
 test("while the page may not sound, the game plays silent and keeps its sound state right", async () => {

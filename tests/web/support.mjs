@@ -72,12 +72,14 @@ export async function launch(extraArgs = []) {
     return browser;
 }
 
-// A page with the console collected into `page.lines`.
-export async function open(browser, url, viewport = phone) {
+// A page with the console collected into `page.lines`; `beforeLoad` runs in every document it
+// loads before the page's own scripts.
+export async function open(browser, url, viewport = phone, { beforeLoad = null } = {}) {
     const page = await browser.newPage();
     page.lines = [];
     page.on("console", (m) => page.lines.push(m.text()));
     page.on("pageerror", (e) => page.lines.push(`pageerror: ${e.message}`));
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     await page.setViewport(viewport);
     await page.goto(url);
     return page;

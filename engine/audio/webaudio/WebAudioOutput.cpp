@@ -17,6 +17,9 @@ EM_JS(int, vx_webaudio_start_output, (), {
 EM_JS(void, vx_webaudio_stop_output, (), {
     if (Module["vxAudio"]) Module["vxAudio"].stopOutput();
 });
+EM_JS(void, vx_webaudio_feed, (), {
+    if (Module["vxAudio"]) Module["vxAudio"].feed();
+});
 // clang-format on
 
 }  // namespace
@@ -52,6 +55,10 @@ const float* WebAudioOutput::render(int frames) {
     g_buffer.resize(audioSamples(size_t(frames)));
     g_mixer->render(g_buffer.data(), size_t(frames), true);
     return g_buffer.data();
+}
+
+void WebAudioOutput::feed() {
+    if (g_mixer) vx_webaudio_feed();
 }
 
 }  // namespace vx

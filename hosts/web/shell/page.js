@@ -8,6 +8,7 @@
 //   state(), stats()           the game's state as the headless driver's dump and stats print it
 //   host(method, text)         a native call from the host (ScaleMyView 90, ...)
 //   audioLevel()               loudness of what the page plays now
+//   audioStats()               how it plays (AudioWorklet or ScriptProcessor), underruns so far
 //   run(script, options)       on index.html?test only, once per page load: the headless driver on
 //                              the script from a fresh launch; resolves to {exitCode, lines,
 //                              screenshots}; options {noGl, seed, width, height, files: {name:
@@ -275,6 +276,7 @@
         host: (method, argument = "") => withStrings([method, argument], (m, a) => Module._vx_host(m, a)),
         audioLevel: () => vxAudio.level(),
         audioRunning: () => vxAudio.running(),
+        audioStats: () => vxAudio.stats(),
         async run(script, options = {}) {
             if (!testPage) throw new Error("run() is for index.html?test");
             // The game's globals live as long as the process, as on the phone: one fresh launch per
