@@ -2,6 +2,7 @@
 
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "HintHand.h"
 #include "HostClassPaths.h"
 #include "SplashActivity.h"
 #include "TIVSound.h"
@@ -45,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     settings.flush();
 
     director.runWithScene(SplashActivity::scene());
+    if (HintHand::enabled()) HintHand::install();
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "HintPlan.h"
 #include "SalonTool.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -96,6 +97,17 @@ class makeovertheam : public vx::Layer {
 
     // The tool node of a number (the slices' nodes are their grab zones), or null.
     TIVImage* tool(SalonTool t) const { return t > ToolNone && t < kSalonToolCount ? tools[t] : nullptr; }
+
+    // --- What the hint reads (makeovertheam_hint.cpp)
+    int shownPage() const { return currentPage; }
+    bool stepIsDone(int step) const { return step >= 0 && step < 15 && stepDone[step]; }
+    bool holdsTool() const { return toolHeld == 1; }
+    // The completion has fired (it clears the step flags as it does).
+    bool treatmentDone() const { return phaseBurst != nullptr; }
+    // The next thing to do: on the shown page, the first tool whose step is not done, glided from
+    // its strip place to where it acts on the girl; a page with nothing left: the arrow towards a
+    // page with something left; everything done: the next button.
+    HintPlan hintPlan() const;
 
     // --- State
     int currentPage = 1;
@@ -210,6 +222,11 @@ class makeovertheam : public vx::Layer {
         Step pick = nullptr;              // after it is taken (buttons hidden, z 550, held)
         Step move = nullptr;              // each move while it is held
         Step release = nullptr;           // after it is home showing its rest picture
+        // For the hint: the treatment steps the tool works towards (stepDone indices, 0 for none),
+        // and where on the girl it acts now; that gives null while the tool has nothing to do
+        // there (a shower before its product is on).
+        int steps[2] = {};
+        const vx::Node* (makeovertheam::*actsOn)() const = nullptr;
     };
     static std::span<const ToolRow> toolTable();
     static const ToolRow* toolRow(int tool);  // null for a number with no tool
@@ -273,6 +290,27 @@ class makeovertheam : public vx::Layer {
     void releaseEyebrowRemover();
     void moveShadeStick();
     void releaseShadeStick();
+
+    // Where each tool acts now, for the hint (makeovertheam_hint.cpp); null: nothing to do there.
+    bool stepsLeft(const ToolRow& row) const;
+    bool productOn(int gate, int rinseCount) const;
+    const vx::Node* foamToAdd() const;
+    const vx::Node* foamToRinse() const;
+    const vx::Node* hairToCondition() const;
+    const vx::Node* conditionerToRinse() const;
+    const vx::Node* faceToPaint(int gate, int rinseCount) const;
+    const vx::Node* maskToPaint() const { return faceToPaint(maskGate, maskRinse); }
+    const vx::Node* creamToPaint() const { return faceToPaint(creamGate, creamRinse); }
+    const vx::Node* honeyToPaint() const { return faceToPaint(honeyGate, honeyRinse); }
+    const vx::Node* faceToRinse(int gate, int rinseCount) const;
+    const vx::Node* maskToRinse() const { return faceToRinse(maskGate, maskRinse); }
+    const vx::Node* creamToRinse() const { return faceToRinse(creamGate, creamRinse); }
+    const vx::Node* honeyToRinse() const { return faceToRinse(honeyGate, honeyRinse); }
+    const vx::Node* spotsToSteam() const;
+    const vx::Node* pimpleToRemove() const;
+    const vx::Node* markToRemove() const;
+    const vx::Node* strandToPluck() const;
+    const vx::Node* shadeToFade() const;
 
     // Rules some tools share.
     bool rinseMask(TIVImage* head, const char* image, int& counter, int& gate, int step, bool raise,

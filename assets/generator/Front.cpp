@@ -236,6 +236,29 @@ void addFrontScenes(Pack& pack) {
     });
     pack.pngPixels("more.png", "an orange MORE GAMES button", 140, 80,
                    [](cairo_t* cr) { pill(cr, 140, 80, hex(0xFFA726), "MORE", 30); });
+    // The hint's ghost hand (Classes/HintHand.h): its fingertip at (0.30, 0.95) of the picture.
+    pack.pngPixels(
+        "hint-hand.png", "a white pointing hand, index finger up, fingertip at x 30 y 124", 100, 130,
+        [](cairo_t* cr) {
+            auto shapes = [cr] {
+                roundRect(cr, 20, 58, 21, 70, 10.5);  // the index finger
+                roundRect(cr, 18, 8, 72, 66, 20);     // the palm
+                for (auto [x, y] : {std::pair{51.0, 74.0}, std::pair{66.0, 71.0}, std::pair{80.0, 65.0}})
+                    circle(cr, x, y, 10);  // the curled fingers
+                cairo_save(cr);
+                cairo_translate(cr, 16, 44);
+                cairo_rotate(cr, 0.7);
+                roundRect(cr, -9, -14, 18, 34, 9);  // the thumb
+                cairo_restore(cr);
+            };
+            shapes();
+            setColor(cr, hex(0x37474F));
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+            shapes();
+            setColor(cr, hex(0xFFFFFF));
+            cairo_fill(cr);
+        });
 
     pack.jpg("bg1.jpg", "girl selection: sky-blue to pink with soft bubbles and 'Choose a girl'", 768, 1024,
              selectionBackground);

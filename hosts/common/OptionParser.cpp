@@ -35,6 +35,17 @@ void OptionParser::size(const char* name, int& width, int& height, const char* e
     });
 }
 
+void OptionParser::onOff(const char* name, bool& into) {
+    withValue(name, [name, &into](const std::string& v, std::string& error) {
+        if (v != "on" && v != "off") {
+            error = std::string(name) + " wants on or off, not \"" + v + "\"";
+            return false;
+        }
+        into = v == "on";
+        return true;
+    });
+}
+
 bool OptionParser::parse(int argc, char** argv, std::string& error) const {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -18,6 +18,8 @@ class OptionParser {
     void text(const char* name, std::string& into);
     // `name` WxH with both at least 1; `example` (such as "576x768") is shown when it is not.
     void size(const char* name, int& width, int& height, const char* example);
+    // `name` on|off: `into` becomes true or false.
+    void onOff(const char* name, bool& into);
     // `name` N, a whole number from `low` to `high`; `wants` (such as "a whole number") says what
     // the option takes when N is not one. `into` changes only when N is taken.
     template <class T>

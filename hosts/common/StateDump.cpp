@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Classes/GameGlobals.h"
+#include "Classes/HintHand.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/KeyValueStore.h"
@@ -152,6 +153,26 @@ Json StateDump::overlay(long frame) {
     Json j;
     j["frame"] = frame;
     j["overlay"] = node(Director::instance().findOverlay());
+    j["hint"] = hint();
+    return j;
+}
+
+Json StateDump::hint() {
+    const HintHand* hand = HintHand::installed();
+    if (!hand) return nullptr;
+    const HintCoach& coach = hand->coach();
+    const HintCoach::Pose& pose = coach.pose();
+    Json j;
+    j["phase"] = HintCoach::phaseName(pose.phase);
+    const bool shown = coach.shown() && pose.gesture < int(coach.showing().gestures.size());
+    const HintGesture* g = shown ? &coach.showing().gestures[pose.gesture] : nullptr;
+    j["step"] = shown ? Json(coach.showing().step) : Json(nullptr);
+    j["kind"] = g ? Json(g->kind == HintGesture::Kind::Glide ? "glide" : "tap") : Json(nullptr);
+    j["target"] = g ? Json(g->target) : Json(nullptr);
+    j["towards"] = g && !g->towards.empty() ? Json(g->towards) : Json(nullptr);
+    j["at"] = g ? pair(pose.at.x, pose.at.y) : Json(nullptr);
+    j["inRow"] = coach.inRow();
+    j["idle"] = jsonFloat(coach.idle());
     return j;
 }
 

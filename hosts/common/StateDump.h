@@ -19,8 +19,12 @@ class StateDump {
     // {"frame":N,"time":T,"scene":NODE,"globals":…,"kv":…,"audio":…}; time = frame / 60 s.
     static Json state(long frame);
 
-    // {"frame":N,"overlay":NODE}: the Director's overlay tree (null when none was made).
+    // {"frame":N,"overlay":NODE,"hint":HINT}: the Director's overlay tree (null when none was
+    // made) and the ghost hand in it (null when there is none):
+    // {"phase":…,"step":…,"kind":"tap"|"glide","target":…,"towards":…,"at":[x,y],"inRow":N,"idle":S},
+    // where step, kind, target, towards and at are null while the hand is hidden.
     static Json overlay(long frame);
+    static Json hint();
 
     // {"frame":N,"drawCalls":…,"quads":…,"textureBytes":…,"nodes":…} for the last frame drawn.
     static Json stats(long frame);

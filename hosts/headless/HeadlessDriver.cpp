@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Classes/AndroidJNI.h"
+#include "Classes/HintHand.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -123,6 +124,7 @@ bool HeadlessDriver::start() {
     }
     if (renderer_) Renderer::setCurrent(renderer_.get());
 
+    HintHand::setEnabled(options_.hints);
     nativeInit(options_.width, options_.height);
     started_ = true;
     watchScene();

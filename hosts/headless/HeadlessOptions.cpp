@@ -6,7 +6,7 @@ namespace vx::host {
 
 const char* HeadlessOptions::usage() {
     return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N]\n"
-           "                         [--no-gl] [--version] [--help]\n"
+           "                         [--no-gl] [--hints on|off] [--version] [--help]\n"
            "Runs the game without a window, driven by a script (standard input by default), printing\n"
            "JSON Lines on standard output. Every frame advances exactly 1/60 s.\n"
            "  --script FILE  the script to run; - reads standard input\n"
@@ -15,6 +15,7 @@ const char* HeadlessOptions::usage() {
            "  --size WxH     the surface size in pixels (default 768x1024)\n"
            "  --seed N       seed of the random generator (default 1)\n"
            "  --no-gl        draw with the null renderer even when EGL works\n"
+           "  --hints on|off the hand that shows what to touch after 4 s without a touch (default on)\n"
            "  --version      the version, and exit\n"
            "A value may follow its option after \"=\" too (--seed=7).\n"
            "Script commands, one a line ('#' starts a comment):\n"
@@ -41,6 +42,7 @@ bool HeadlessOptions::parse(int argc, char** argv, HeadlessOptions& out, std::st
     options.text("--data", out.data);
     options.size("--size", out.width, out.height, "768x1024");
     options.number("--seed", out.seed, "a whole number");
+    options.onOff("--hints", out.hints);
     return options.parse(argc, argv, error);
 }
 

@@ -12,6 +12,7 @@ struct HeadlessOptions {
     int width = 768, height = 1024;
     uint64_t seed = 1;
     bool noGl = false;
+    bool hints = true;  // the ghost hand over the scenes (`dump` never shows it; `overlay` does)
     bool help = false;
     bool version = false;
 

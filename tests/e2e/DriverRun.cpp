@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -105,18 +106,28 @@ RunResult runProgram(const std::string& exe, const std::vector<std::string>& arg
     return r;
 }
 
+namespace {
+
+std::vector<std::string> hintsOffUnlessSaid(std::vector<std::string> args) {
+    if (std::find(args.begin(), args.end(), "--hints") == args.end())
+        args.insert(args.end(), {"--hints", "off"});
+    return args;
+}
+
+}  // namespace
+
 RunResult runDriver(const std::string& script, const std::vector<std::string>& args) {
     vxtest::TempDir dir;
     dir.write("script.txt", script);
     std::vector<std::string> all{"--script", dir.file("script.txt")};
-    all.insert(all.end(), args.begin(), args.end());
+    for (const std::string& a : hintsOffUnlessSaid(args)) all.push_back(a);
     return runProgram(headlessExe(), all);
 }
 
 RunResult runDriverOnStdin(const std::string& script, const std::vector<std::string>& args) {
     vxtest::TempDir dir;
     dir.write("script.txt", script);
-    return runProgram(headlessExe(), args, {}, dir.file("script.txt"));
+    return runProgram(headlessExe(), hintsOffUnlessSaid(args), {}, dir.file("script.txt"));
 }
 
 const Json* findNode(const Json& node, const std::string& key, const Json& value) {

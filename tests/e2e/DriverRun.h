@@ -28,7 +28,9 @@ struct RunResult {
 RunResult runProgram(const std::string& exe, const std::vector<std::string>& args,
                      const std::vector<std::string>& extraEnv = {}, const std::string& stdinFile = "");
 
-// Writes the script to a temporary file and runs the headless driver on it.
+// Writes the script to a temporary file and runs the headless driver on it. The ghost hand is off
+// (--hints off) unless `args` say --hints: the golden output, the reference pictures and every
+// play here come out as they did before the hand, whatever a script's pauses.
 RunResult runDriver(const std::string& script, const std::vector<std::string>& args = {});
 // The same with the script on standard input (the driver's default).
 RunResult runDriverOnStdin(const std::string& script, const std::vector<std::string>& args = {});

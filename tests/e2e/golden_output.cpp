@@ -1,6 +1,8 @@
 // The salon playthrough and the whole-game script, run through the headless driver with
-// `--no-gl --seed 1`, print exactly what they printed when the fixtures were recorded: every scene,
-// host, audio, log and file event and every dump, byte for byte. Refactors must not change a line.
+// `--no-gl --seed 1 --hints off`, print exactly what they printed when the fixtures were recorded:
+// every scene, host, audio, log and file event and every dump, byte for byte. Refactors must not
+// change a line. The ghost hand stays off: it is drawn over the game, not part of it (`dump` never
+// shows it either way).
 //
 // A change that means to change the output (new art sizes, say) refreshes the fixtures with
 //   scripts/refresh-golden
@@ -29,7 +31,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 void compareWithFixture(const std::string& name, const TouchScript& play) {
     const std::string fixture = std::string(VX_FIXTURE_DIR) + "/golden/" + name + ".nogl.jsonl";
-    const RunResult r = runDriver(play.text(), {"--no-gl", "--seed", "1"});
+    const RunResult r = runDriver(play.text(), {"--no-gl", "--seed", "1", "--hints", "off"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
 

@@ -95,7 +95,7 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     ASSERT_EQ(dumps.size(), 1u);
     const Json& d = dumps[0];
     EXPECT_FALSE(d.contains("overlay"));  // the overlay has a line of its own
-    EXPECT_EQ(r.lines.back().dump(), R"({"frame":4,"overlay":null})");
+    EXPECT_EQ(r.lines.back().dump(), R"({"frame":4,"hint":null,"overlay":null})");  // runDriver: --hints off
     EXPECT_EQ(d["frame"], 4);
     EXPECT_DOUBLE_EQ(d["time"].get<double>(), 4.0 / 60.0);
     for (const char* key : {"globals", "kv", "audio"}) EXPECT_TRUE(d[key].is_object()) << key;
