@@ -8,13 +8,10 @@
 
 HintPlan makeovertheam::hintPlan() const {
     HintPlan plan;
-    if (treatmentDone()) {
-        plan.step = "nextButton";
-        return plan.tap(nextButton);
-    }
-    bool laterLeft = false, earlierLeft = false;
-    for (const ToolRow& row : toolTable()) {
+    bool anyLeft = false, laterLeft = false, earlierLeft = false;
+    for (const ToolRow& row : treatmentDone() ? std::span<const ToolRow>() : toolTable()) {
         if (!stepsLeft(row)) continue;
+        anyLeft = true;
         laterLeft = laterLeft || row.page > shownPage();
         earlierLeft = earlierLeft || row.page < shownPage();
         if (row.page != shownPage() || !plan.empty() || !row.actsOn) continue;
@@ -25,6 +22,11 @@ HintPlan makeovertheam::hintPlan() const {
     }
     if (!plan.empty()) return plan;
     plan.step.clear();
+    // Done, or done but for the completion check of the frame to come.
+    if (!anyLeft) {
+        plan.step = "nextButton";
+        return plan.tap(nextButton);
+    }
     // Forward first: the pages are played in order.
     if (laterLeft) plan.tap(nextArrow);
     if (plan.empty() && earlierLeft) plan.tap(prevArrow);
