@@ -1,6 +1,7 @@
 // The salon's tools. The table holds one row per tool: its page, picture, build point and z, the
 // order it is tested in on its page, where every release puts it back and what it shows there,
-// and its own steps. Below the table each tool's steps follow in the table's order, so a tool
+// its own steps, and for the ghost hand the treatment steps it serves and where it acts
+// (makeovertheam_hint.cpp). Below the table each tool's steps follow in the table's order, so a tool
 // reads top to bottom: what taking it does, what each move does while it is held, what letting it
 // go adds to going home. The shared part of each phase is in makeovertheam_touch.cpp.
 //

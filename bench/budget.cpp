@@ -15,6 +15,9 @@
 //   realtime   the whole-game script through the headless driver, with GL and with --no-gl: game
 //              time over wall time
 //
+// Every section measures the game without the hand that shows what to touch next (--hints off; the
+// harness turns it off too), so the figures stand beside those taken before it.
+//
 // Internal modes (run by the sections): --child scenes | salon-frames N | record DIR | entry; and
 // --child textures, which lists what the texture cache holds in the salon and in the wardrobe, and
 // --child draws, which lists what a frame of each draws and from which texture, and --child memory,
@@ -603,9 +606,9 @@ void sectionMemory() {
     TouchScript toWardrobe = toSalon();
     wardrobeColumns(toWardrobe);
     toWardrobe.line("stats");
-    ChildResult w = runChild({driverPath(), "--script", "-"}, toWardrobe.text());
+    ChildResult w = runChild({driverPath(), "--hints", "off", "--script", "-"}, toWardrobe.text());
     const std::string whole = withoutReports(vxe2e::wholeGamePlay("").text());
-    ChildResult g = runChild({driverPath(), "--script", "-"}, whole);
+    ChildResult g = runChild({driverPath(), "--hints", "off", "--script", "-"}, whole);
     std::printf("to the wardrobe, every column: peak %.1f MB\n", double(w.maxRssKb) / 1024);
     std::printf("whole game: peak %.1f MB\n", double(g.maxRssKb) / 1024);
     const std::string lastStats = w.out.substr(w.out.rfind("{\"frame\""));
@@ -622,8 +625,8 @@ long lastFrame(const std::string& out) {
 void sectionRealtime() {
     std::printf("\n== The whole-game script through the headless driver\n");
     const std::string script = withoutReports(vxe2e::wholeGamePlay("").text()) + "stats\n";
-    ChildResult gl = runChild({driverPath(), "--script", "-"}, script);
-    ChildResult nogl = runChild({driverPath(), "--no-gl", "--script", "-"}, script);
+    ChildResult gl = runChild({driverPath(), "--hints", "off", "--script", "-"}, script);
+    ChildResult nogl = runChild({driverPath(), "--hints", "off", "--no-gl", "--script", "-"}, script);
     const double gameSeconds = double(lastFrame(gl.out)) / 60.0;
     std::printf("%.1f s of game time: %.2f s wall with GL, %.3f s with --no-gl\n", gameSeconds, gl.seconds,
                 nogl.seconds);

@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
         ::dup2(out[1], 1);
         ::close(in[1]);
         ::close(out[0]);
-        std::vector<char*> args{driver.data()};
-        std::string noGlArg = "--no-gl";
+        // The hand that shows what to touch next stays off: rounds measure the game alone, as before it.
+        std::string hintsArg = "--hints", offArg = "off", noGlArg = "--no-gl";
+        std::vector<char*> args{driver.data(), hintsArg.data(), offArg.data()};
         if (noGl) args.push_back(noGlArg.data());
         args.push_back(nullptr);
         ::execv(driver.c_str(), args.data());

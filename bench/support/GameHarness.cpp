@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Classes/AndroidJNI.h"
+#include "Classes/HintHand.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -85,6 +86,8 @@ bool GameHarness::start(bool gl) {
         }
         Renderer::setCurrent(renderer_.get());
     }
+    // Figures of the game alone, as before the hand that shows what to touch next.
+    HintHand::setEnabled(false);
     nativeInit(768, 1024);
     started_ = true;
     sinceLastFrame_ = now();

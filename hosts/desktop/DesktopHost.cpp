@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "Classes/AndroidJNI.h"
+#include "Classes/HintHand.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/sdl/SdlAudioOutput.h"
 #include "engine/base/Log.h"
@@ -346,6 +347,7 @@ bool DesktopHost::setUpGame() {
             reinterpret_cast<const char*>(SDL_GetCurrentVideoDriver()), vsync_ ? "on" : "off",
             dataDir.c_str());
     // The game's GL view is the picture's rectangle, so its design space keeps its shape.
+    HintHand::setEnabled(options_.hints);
     nativeInit(fit_.width, fit_.height);
     gameStarted_ = true;
     return true;

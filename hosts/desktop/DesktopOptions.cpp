@@ -6,8 +6,8 @@ namespace vx::host {
 
 const char* DesktopOptions::usage() {
     return "usage: vexorial [--assets DIR] [--data DIR] [--size WxH] [--scale-banner N] [--mute] "
-           "[--verbose]\n"
-           "                [--version] [--help]\n"
+           "[--hints on|off]\n"
+           "                [--verbose] [--version] [--help]\n"
            "Plays Vexorial in a window. Mouse and fingers touch; Escape or Backspace is the back key;\n"
            "F11 switches full screen. The picture keeps its shape, with bars beside it when the window\n"
            "is wider or taller than 3:4.\n"
@@ -18,6 +18,8 @@ const char* DesktopOptions::usage() {
            "  --scale-banner N    once the splash shows, ask the game to scale its view to N percent\n"
            "                      in height, as the phone does to make room for an advert banner\n"
            "  --mute              no sound\n"
+           "  --hints on|off      a hand that shows what to touch next after 4 s without a touch\n"
+           "                      (default on)\n"
            "  --verbose           debug lines in the log too (by default: info and above)\n"
            "  --version           the version, and exit\n"
            "  --help              this text\n"
@@ -38,6 +40,7 @@ bool DesktopOptions::parse(int argc, char** argv, DesktopOptions& out, std::stri
     options.text("--script", out.script);
     options.size("--size", out.width, out.height, "576x768");
     options.number("--scale-banner", out.scaleBanner, "a percentage from 1 to 100", 1, 100);
+    options.onOff("--hints", out.hints);
     return options.parse(argc, argv, error);
 }
 

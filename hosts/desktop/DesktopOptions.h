@@ -10,6 +10,7 @@ struct DesktopOptions {
     int width = 0, height = 0;  // 0 = 576 x 768, shrunk to fit the screen
     int scaleBanner = -1;       // >= 0: send ScaleMyView with it once the splash shows
     bool mute = false;
+    bool hints = true;     // the hand that shows what to touch next
     bool verbose = false;  // debug lines in the log too
     bool help = false;
     bool version = false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/HintHand.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -25,7 +26,9 @@ extern "C" {
 
 // --- The game in the page ---
 
-EMSCRIPTEN_KEEPALIVE int vx_start(int width, int height) {
+// hints: 0 when the page's address says ?hints=0 (no hand showing what to touch next).
+EMSCRIPTEN_KEEPALIVE int vx_start(int width, int height, int hints) {
+    HintHand::setEnabled(hints != 0);
     return WebHost::start(width, height) ? 1 : 0;
 }
 
@@ -81,10 +84,10 @@ EMSCRIPTEN_KEEPALIVE const char* vx_stats() {
 
 // Runs the script from a fresh launch to its end and answers the driver's exit code; its JSON
 // lines go to the page's output, which the page collects. `assets` ("" for none) is a folder
-// searched before the game's own files, as the driver's --assets. Not while the game plays in the
-// page.
+// searched before the game's own files, as the driver's --assets; `hints` 0 is its --hints off.
+// Not while the game plays in the page.
 EMSCRIPTEN_KEEPALIVE int vx_run_script(const char* path, const char* assets, int noGl, int seed, int width,
-                                       int height) {
+                                       int height, int hints) {
     if (WebHost::instance()) return 1;
     vx::host::HeadlessOptions options;
     options.script = path ? path : "";
@@ -93,6 +96,7 @@ EMSCRIPTEN_KEEPALIVE int vx_run_script(const char* path, const char* assets, int
     options.seed = uint64_t(seed);
     options.width = width;
     options.height = height;
+    options.hints = hints != 0;
     vx::host::HeadlessDriver driver(std::move(options));
     return driver.run();
 }

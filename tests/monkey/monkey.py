@@ -419,6 +419,9 @@ def main():
     ap.add_argument("--no-minimise", action="store_true")
     ap.add_argument("--verbose", action="store_true", help="where each seed went")
     opts = ap.parse_args()
+    # The ghost hand stays as the driver has it (on): the monkey touches all the time and reads only
+    # dumps, which never show the hand, so its reports are the same either way, and the hand's own
+    # code is played too.
     args = [] if opts.gl else ["--no-gl"]
     homes = learn_homes(opts.driver, args, opts.hang_seconds)
     total, failures = 0, 0

@@ -17,7 +17,9 @@ let server, browser, page;
 before(async () => {
     server = await serve();
     browser = await launch();
-    page = await open(browser, server.url);
+    // Without the hand that shows what to touch next: pictures before and after a lost context are
+    // compared, seconds apart on the wall clock.
+    page = await open(browser, `${server.url}?hints=0`);
     await page.evaluate(() => window.vexorial.ready);
     await tapDesign(page, 398, 177); // splash: play (sound may start)
     await page.waitForFunction(() => window.vexorial.scene === "HomeScreen");

@@ -2,7 +2,9 @@
 // CSS pixels): the splash shows after at most 1.5 MB, then by touch events at screen pixels the
 // home screen, a girl, the salon (the shampoo over the hair and the shower over the foam until the
 // first step is done, the strip paged), next into the wardrobe and a top put on. Pictures along
-// the way are held against the native driver's at the same places.
+// the way are held against the native driver's at the same places, both without the hand that
+// shows what to touch next (?hints=0, --hints off): the live page runs on the wall clock, so a
+// pause might show it on one side only.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -41,7 +43,7 @@ before(async () => {
         if (m.text() === "Page: first frame drawn" && network.beforeFirstFrame < 0) network.beforeFirstFrame = network.bytes;
     });
     await page.setViewport(phone);
-    await page.goto(server.url);
+    await page.goto(`${server.url}?hints=0`);
 });
 
 after(async () => {
@@ -113,7 +115,7 @@ test("touches play from the splash to a top in the wardrobe, as the native game 
         return { width: c.width, height: c.height };
     });
     assert.deepEqual([width, height], [780, 1040], "the canvas draws at the phone's full density");
-    await runNative("frames 2\n" + script, ["--size", `${width}x${height}`]);
+    await runNative("frames 2\n" + script, ["--hints", "off", "--size", `${width}x${height}`]);
     for (const name of Object.keys(browserShots)) {
         const share = pixelDifference(browserShots[name].png, fs.readFileSync(path.join(shotsDir, name)), kTolerance);
         console.log(`${name}: ${(share * 100).toFixed(2)} % of pixels differ by more than ${kTolerance}`);

@@ -3,7 +3,8 @@
 // audio, log and file events, and every dump with its audio state) is the native golden output byte
 // for byte; with WebGL, `stats` after every pause equals the native GL driver's in every scene; and
 // with broken files the browser's backends (DOMParser, decodeAudioData, stb_image) log and go on as
-// the desktop's do.
+// the desktop's do. The hand that shows what to touch next stays off on both sides (hints: false,
+// --hints off): it is drawn over the game, not part of the golden output.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -28,7 +29,7 @@ after(async () => {
 
 test("without GL the page prints the native golden output, line for line", async () => {
     const golden = fs.readFileSync(path.join(root, "tests", "fixtures", "golden", "whole_game.nogl.jsonl"), "utf8");
-    const r = await runInBrowser(page, script, { noGl: true, seed: 1 });
+    const r = await runInBrowser(page, script, { noGl: true, seed: 1, hints: false });
     assert.equal(r.exitCode, 0);
     const want = golden.split("\n").filter(Boolean);
     for (let i = 0; i < Math.max(want.length, r.lines.length); ++i)
@@ -44,8 +45,8 @@ test("with WebGL the frame statistics equal the native GL driver's in every scen
     const withStats = script.replace(/^(wait .*)$/gm, "$1\nstats");
     const size = { width: 192, height: 256 };
     const [browserRun, native] = await Promise.all([
-        runInBrowser(page, withStats, { noGl: false, seed: 1, ...size }),
-        runNative(withStats, ["--seed", "1", "--size", `${size.width}x${size.height}`]),
+        runInBrowser(page, withStats, { noGl: false, seed: 1, hints: false, ...size }),
+        runNative(withStats, ["--seed", "1", "--hints", "off", "--size", `${size.width}x${size.height}`]),
     ]);
     assert.equal(browserRun.exitCode, 0);
     const stats = (lines) => lines.map((l) => JSON.parse(l)).filter((e) => "drawCalls" in e);
@@ -83,8 +84,8 @@ test("broken files each cost one log line and the game plays on, as natively", a
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-broken-"));
     try {
         for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
-        const [r, native] = await Promise.all([runInBrowser(page, script, { noGl: true, seed: 1, files }),
-                                               runNative(script, ["--no-gl", "--seed", "1", "--assets", dir])]);
+        const [r, native] = await Promise.all([runInBrowser(page, script, { noGl: true, seed: 1, hints: false, files }),
+                                               runNative(script, ["--no-gl", "--seed", "1", "--hints", "off", "--assets", dir])]);
         assert.equal(r.exitCode, 0);
         const events = (lines) => lines.map((l) => JSON.parse(l));
         const scenes = (lines) => events(lines).filter((e) => e.event === "scene").map((e) => e.scene);

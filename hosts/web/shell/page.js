@@ -11,12 +11,15 @@
 //   audioStats()               how it plays (AudioWorklet or ScriptProcessor), underruns so far
 //   run(script, options)       on index.html?test only, once per page load: the headless driver on
 //                              the script from a fresh launch; resolves to {exitCode, lines,
-//                              screenshots}; options {noGl, seed, width, height, files: {name:
-//                              text}} (files searched before the game's own, as --assets)
+//                              screenshots}; options {noGl, seed, width, height, hints, files:
+//                              {name: text}} (files searched before the game's own, as --assets;
+//                              hints false as --hints off)
+// index.html?hints=0 plays without the hand that shows what to touch next.
 "use strict";
 
 (() => {
     const testPage = new URLSearchParams(location.search).has("test");
+    const hints = new URLSearchParams(location.search).get("hints") !== "0";
     const canvas = document.getElementById("game");
     const loading = document.getElementById("loading");
     const message = document.getElementById("message");
@@ -284,7 +287,7 @@
             if (window.vexorial.ran) throw new Error("run() once per page load: reload for another");
             window.vexorial.ran = true;
             await readyDone.promise;
-            const o = Object.assign({ noGl: false, seed: 1, width: 768, height: 1024, files: {} }, options);
+            const o = Object.assign({ noGl: false, seed: 1, width: 768, height: 1024, hints: true, files: {} }, options);
             Module.FS.writeFile("/tmp/vexorial.script", script);
             // Files of the player's own, searched before the game's (the driver's --assets).
             const assets = Object.keys(o.files).length ? "/tmp/vexorial-assets" : "";
@@ -295,7 +298,7 @@
             let exitCode;
             try {
                 exitCode = withStrings(["/tmp/vexorial.script", assets], (p, a) =>
-                    Module._vx_run_script(p, a, o.noGl ? 1 : 0, o.seed, o.width, o.height));
+                    Module._vx_run_script(p, a, o.noGl ? 1 : 0, o.seed, o.width, o.height, o.hints ? 1 : 0));
             } finally {
                 printTarget = null;
             }
@@ -331,7 +334,7 @@
         await mountData();
         if (!testPage) {
             history.pushState({ vexorial: true }, "");
-            started = Module._vx_start(canvas.width, canvas.height) === 1;
+            started = Module._vx_start(canvas.width, canvas.height, hints ? 1 : 0) === 1;
             if (!started) showMessage("This browser cannot show the game (no WebGL).");
         }
         // The rest streams in while the splash shows (after its first frame, so nothing competes with
