@@ -18,6 +18,7 @@
 #include "Classes/WardrobeCatalogue.h"
 #include "Classes/makeovertheam.h"
 #include "Classes/playgame.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/scene/MenuItemImage.h"
@@ -165,6 +166,7 @@ TEST_F(HintScenes, TheGirlSelectionTapsEachGirlInTurn) {
 
 TEST_F(HintScenes, AHintShownThreeTimesWaitsFifteenSecondsBeforeTheFourth) {
     begin(HomeScreen::scene());
+    vx::AudioEngine::instance().clearEvents();
     for (int showing = 1; showing <= 3; ++showing) {
         SCOPED_TRACE(showing);
         EXPECT_EQ(framesUntilShown(), 240);
@@ -172,6 +174,8 @@ TEST_F(HintScenes, AHintShownThreeTimesWaitsFifteenSecondsBeforeTheFourth) {
     }
     EXPECT_EQ(framesUntilShown(60 * 30), 900);
     EXPECT_EQ(coach().inRow(), 4);
+    // Silent throughout.
+    EXPECT_TRUE(vx::AudioEngine::instance().recentEvents().empty());
 }
 
 TEST_F(HintScenes, ATouchHidesItAtOnceAndReachesTheGameAsWithoutIt) {
