@@ -14,6 +14,7 @@ struct Parsed {
     bool mute = false;
     std::string data;
     int width = 0, height = 0, percent = -1;
+    bool hints = true;
 };
 
 Parsed parse(std::vector<std::string> args) {
@@ -23,6 +24,7 @@ Parsed parse(std::vector<std::string> args) {
     options.text("--data", p.data);
     options.size("--size", p.width, p.height, "576x768");
     options.number("--scale-banner", p.percent, "a percentage from 1 to 100", 1, 100);
+    options.onOff("--hints", p.hints);
     args.insert(args.begin(), "program");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -40,6 +42,9 @@ TEST(OptionParser, ValueAfterAnEqualsSignOrAsTheNextArgument) {
         EXPECT_EQ(p.data, "/tmp/a=b");  // only the first "=" splits
         EXPECT_TRUE(p.mute);
     }
+    EXPECT_FALSE(parse({"--hints", "off"}).hints);
+    EXPECT_FALSE(parse({"--hints=off"}).hints);
+    EXPECT_TRUE(parse({"--hints=off", "--hints", "on"}).hints);  // the last one counts
     Parsed empty = parse({"--data="});
     ASSERT_TRUE(empty.ok) << empty.error;
     EXPECT_EQ(empty.data, "");
@@ -55,6 +60,7 @@ TEST(OptionParser, RefusalsNameTheOptionAndTheValue) {
         {{"--size"}, "--size needs a value"},
         {{"--size=4"}, "--size wants WxH, e.g. 576x768, not \"4\""},
         {{"--scale-banner=101"}, "--scale-banner wants a percentage from 1 to 100, not \"101\""},
+        {{"--hints=no"}, "--hints wants on or off, not \"no\""},
         {{"--colour=red"}, "unknown option \"--colour\""},
         {{"-data=x"}, "unknown option \"-data=x\""},  // "=" splits long options only
     };
