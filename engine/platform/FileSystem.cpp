@@ -113,13 +113,34 @@ std::string FileSystem::findFile(const std::string& name) const {
     }
     for (const auto& dir : searchPaths_) {
         std::string candidate = dir + name;
-        if (isRegularFile(candidate)) {
+        if (isRegularFileElseSay(candidate)) {
             std::lock_guard<std::mutex> lock(foundMutex_);
             found_[name] = candidate;
             return candidate;
         }
     }
     return {};
+}
+
+// Something under the name that is no file (a folder, a FIFO, a device) is passed over for the
+// next search path, as if missing; it is said once, or a player's own file would be silently
+// not used.
+bool FileSystem::isRegularFileElseSay(const std::string& path) const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (S_ISREG(st.st_mode)) return true;
+    const char* what = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a FIFO"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "not a regular file";
+    bool first = false;
+    {
+        std::lock_guard<std::mutex> lock(missingMutex_);
+        first = skippedLogged_.insert(path).second;
+    }
+    if (first) logWarn("FileSystem: \"%s\" is %s, not a file; passed over", path.c_str(), what);
+    return false;
 }
 
 void FileSystem::forgetFound() const {
@@ -135,6 +156,7 @@ bool FileSystem::logMissingOnce(const std::string& name) const {
 void FileSystem::resetMissingLog() const {
     std::lock_guard<std::mutex> lock(missingMutex_);
     missingLogged_.clear();
+    skippedLogged_.clear();
 }
 
 std::string FileSystem::fullPathForFilename(const std::string& name) const {

@@ -32,10 +32,11 @@ class FileSystem {
 
     // Full path of the first search path holding `name`, or "" (logged once per name).
     std::string fullPathForFilename(const std::string& name) const;
-    // The same without the log line, for probing. Where a name was found is remembered until the
-    // search paths change or a file is written through this class (a scene's build asks for each
-    // of its few hundred pictures twice, a few file lookups each): the game's own files do not
-    // move while it runs. A name not found is looked for again each time.
+    // The same without the missing name's line, for probing (something under the name that is
+    // no file, a folder or a FIFO, is passed over for the next path and said once). Where a name was found is
+    // remembered until the search paths change or a file is written through this class (a scene's build asks
+    // for each of its few hundred pictures twice, a few file lookups each): the game's own files do not move
+    // while it runs. A name not found is looked for again each time.
     std::string findFile(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !findFile(name).empty(); }
 
@@ -72,7 +73,7 @@ class FileSystem {
         if (writeObserver_) writeObserver_(fullPath);
     }
 
-    // Forget which missing names were already logged (tests).
+    // Forget which missing names (and paths that are no files) were already logged (tests).
     void resetMissingLog() const;
     // Forget where names were found (tests that move files under the game).
     void forgetFound() const;
@@ -80,6 +81,7 @@ class FileSystem {
   private:
     FileSystem();
     bool logMissingOnce(const std::string& name) const;
+    bool isRegularFileElseSay(const std::string& path) const;
     // replaceFileContents, answering the reason it failed ("" when it wrote the file).
     std::string replaceContents(const std::string& fullPath, const void* data, size_t size) const;
 
@@ -89,6 +91,7 @@ class FileSystem {
     // Audio decoding may probe files off the GL thread, so the missing-name set is locked.
     mutable std::mutex missingMutex_;
     mutable std::set<std::string> missingLogged_;
+    mutable std::set<std::string> skippedLogged_;  // paths passed over for not being files
     mutable std::mutex foundMutex_;
     mutable std::unordered_map<std::string, std::string> found_;  // name -> full path
     mutable std::mutex writesMutex_;

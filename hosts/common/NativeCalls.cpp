@@ -8,14 +8,15 @@ namespace {
 
 struct NativeCall {
     const char* name;
+    bool takesText;
     void (*run)(const std::string& argument);
 };
 
 const NativeCall kCalls[] = {
-    {"ScaleMyView", [](const std::string& argument) { AndroidJNI::ScaleMyView(argument); }},
-    {"isAdColonyAdAvailable", [](const std::string&) { AndroidJNI::isAdColonyAdAvailable(); }},
-    {"AdColonyVideoShown", [](const std::string&) { AndroidJNI::AdColonyVideoShown(); }},
-    {"saveShareCallback", [](const std::string&) { AndroidJNI::saveShareCallback(); }},
+    {"ScaleMyView", true, [](const std::string& argument) { AndroidJNI::ScaleMyView(argument); }},
+    {"isAdColonyAdAvailable", false, [](const std::string&) { AndroidJNI::isAdColonyAdAvailable(); }},
+    {"AdColonyVideoShown", false, [](const std::string&) { AndroidJNI::AdColonyVideoShown(); }},
+    {"saveShareCallback", false, [](const std::string&) { AndroidJNI::saveShareCallback(); }},
 };
 
 }  // namespace
@@ -27,6 +28,12 @@ const std::vector<std::string>& NativeCalls::names() {
         return out;
     }();
     return names;
+}
+
+bool NativeCalls::takesText(const std::string& method) {
+    for (const NativeCall& c : kCalls)
+        if (method == c.name) return c.takesText;
+    return false;
 }
 
 bool NativeCalls::call(const std::string& method, const std::string& argument) {

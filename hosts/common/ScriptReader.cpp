@@ -134,6 +134,8 @@ ScriptReader::Line ScriptReader::parseLine(const std::string& rawText, int lineN
         bool known = false;
         for (const std::string& m : NativeCalls::names()) known = known || m == args[0];
         if (!known) return bad("unknown host method \"" + args[0] + "\"");
+        if (args.size() > 1 && !NativeCalls::takesText(args[0]))
+            return bad("host " + args[0] + " has too many arguments");
         cmd.kind = Kind::Host;
         cmd.text = args[0];
         cmd.argument = restAfterFirstWord(restAfterFirstWord(text));

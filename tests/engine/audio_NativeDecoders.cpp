@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -247,6 +248,42 @@ TEST(NativeDecoders, DamagedOggVorbisHeadersAreRefusedWithoutALeak) {
     }
     std::string error;
     EXPECT_TRUE(decodeNative(fixture("tone440_stereo_48k.ogg"), &error)) << error;
+}
+
+// A file libsndfile refuses is named for what it is, never with libsndfile's words for a file
+// that is not there.
+TEST(NativeDecoders, ARefusedFileIsReportedForWhatItIs) {
+    const std::string mp3 = fileBytes(fixture("tone440_mono_44k.mp3"));
+    std::string noise = mp3;
+    for (size_t i = 4; i < noise.size(); ++i) noise[i] = char(i * 37);
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i) garbage.push_back(char(i * 91));
+    vxtest::TempDir tmp;
+    std::filesystem::create_directories(tmp.file("folder.wav"));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"id3-only.mp3", "ID3 but nothing after it, not a sound at all",
+         "damaged MP3 (no MPEG audio frame in it decodes)"},
+        {"noise-after-sync.mp3", noise, "damaged MP3 (no MPEG audio frame in it decodes)"},
+        {"garbage.mp3", garbage,
+         "not a sound format libsndfile reads (WAV, Ogg, FLAC, MP3), or a damaged one"},
+        {"text.wav", "not a sound at all", "unknown or damaged format (Format not recognised.)"},
+        {"empty.ogg", "", "unknown or damaged format (Format not recognised.)"},
+    };
+    for (const auto& c : cases) {
+        tmp.write(c.name, c.bytes);
+        std::string error;
+        EXPECT_FALSE(decodeNative(tmp.file(c.name), &error));
+        EXPECT_EQ(error, c.why) << c.name;
+    }
+    std::string error;
+    EXPECT_FALSE(decodeNative(tmp.file("missing.wav"), &error));
+    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_FALSE(decodeNative(tmp.file("folder.wav"), &error));
+    EXPECT_EQ(error, "not a regular file");
 }
 
 // Six channels in WAV order (left, right, centre, LFE, back left, back right): each side gets its

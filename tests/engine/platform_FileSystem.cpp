@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -58,6 +59,26 @@ TEST_F(FileSystemTest, FindsNamesThroughSearchPathsInOrder) {
     fs().setSearchPaths({tmp.file("second/"), tmp.file("first")});
     EXPECT_EQ(fs().findFile("shared.txt"), tmp.file("second/shared.txt"));
     EXPECT_EQ(*fs().readText("shared.txt"), "from second");
+}
+
+// A player's folder holding a folder or a FIFO under a pack file's name: the pack's file is used,
+// and one line says which path was passed over and what it is.
+TEST_F(FileSystemTest, SomethingThatIsNoFileIsPassedOverWithOneLine) {
+    tmp.write("second/bg.png", "pack picture");
+    tmp.write("second/click.mp3", "pack sound");
+    std::filesystem::create_directories(tmp.file("first/bg.png"));
+    ASSERT_EQ(::mkfifo(tmp.file("first/click.mp3").c_str(), 0644), 0);
+    vxtest::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fs().findFile("bg.png"), tmp.file("second/bg.png"));
+        EXPECT_EQ(fs().findFile("click.mp3"), tmp.file("second/click.mp3"));
+        fs().forgetFound();
+    }
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{
+                  "FileSystem: \"" + tmp.file("first/bg.png") + "\" is a folder, not a file; passed over",
+                  "FileSystem: \"" + tmp.file("first/click.mp3") + "\" is a FIFO, not a file; passed over",
+              }));
 }
 
 TEST_F(FileSystemTest, WhereANameWasFoundHoldsUntilAFileIsWrittenWhereNamesAreLookedFor) {

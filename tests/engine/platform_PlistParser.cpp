@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,37 @@ TEST(PlistParser, MalformedOrTruncatedInputFailsWithOneLineNamingTheFile) {
         EXPECT_EQ(log.texts()[0].rfind("Plist: cannot parse \"" + what + ".plist\": ", 0), 0u)
             << log.texts()[0];
     }
+}
+
+long peakKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// Nesting is counted as the bytes are read, before a tree is built of them: a million nested
+// arrays (8 MB) are refused without the hundreds of megabytes their tree would take, while as deep
+// a list as is accepted, with comments, CDATA, self-closed and quoted '>' about, still reads.
+TEST(PlistParser, DepthIsRefusedBeforeATreeIsBuilt) {
+    std::string million;
+    million.reserve(16u << 20);
+    for (int i = 0; i < 1000000; ++i) million += "<array>";
+    for (int i = 0; i < 1000000; ++i) million += "</array>";
+    const long before = peakKb();
+    vxtest::LogCapture log;
+    Value v;
+    EXPECT_FALSE(parse(million, v, "deep.plist"));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"Plist: cannot parse \"deep.plist\": nested too deeply"});
+    EXPECT_LT(peakKb() - before, 64 * 1024) << "kilobytes more at the peak";
+
+    std::string edge = "<?xml version=\"1.0\"?><!DOCTYPE plist [ <!ENTITY x \"<a>\"> ]><plist a=\">\">";
+    for (int i = 0; i < PlistParser::kMaxDepth; ++i)
+        edge += "<array><!-- <array> --><![CDATA[<array>]]><array/>";
+    edge += "<integer>1</integer>";
+    for (int i = 0; i < PlistParser::kMaxDepth; ++i) edge += "</array>";
+    edge += "</plist>";
+    ASSERT_TRUE(parse(edge, v, "edge.plist"));
 }
 
 TEST(PlistParser, ReadsFilesThroughTheSearchPaths) {

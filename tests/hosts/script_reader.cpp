@@ -50,6 +50,27 @@ TEST(ScriptReader, RefusesCountsAndDurationsBeyondTheirCeilingOrNotFinite) {
     }
 }
 
+// Extra words are refused alike, whether after a command or a host method that takes none.
+TEST(ScriptReader, ExtraWordsAreRefusedAfterEveryCommandThatTakesNone) {
+    const BadLine cases[] = {
+        {"back 1", "back has too many arguments"},
+        {"stats now", "stats has too many arguments"},
+        {"host saveShareCallback now", "host saveShareCallback has too many arguments"},
+        {"host isAdColonyAdAvailable 1", "host isAdColonyAdAvailable has too many arguments"},
+        {"host AdColonyVideoShown twice over", "host AdColonyVideoShown has too many arguments"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptReader::Line line = ScriptReader::parseLine(c.text, 3);
+        EXPECT_FALSE(line.command);
+        EXPECT_EQ(line.error, c.mentions);
+    }
+    ScriptReader::Line scale = ScriptReader::parseLine("host ScaleMyView 80", 1);
+    ASSERT_TRUE(scale.command) << scale.error;
+    EXPECT_EQ(scale.command->argument, "80");
+    ASSERT_TRUE(ScriptReader::parseLine("host saveShareCallback  # done", 1).command);
+}
+
 TEST(ScriptReader, AcceptsEverythingUpToTheCeilings) {
     struct Good {
         const char* text;

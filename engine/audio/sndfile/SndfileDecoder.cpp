@@ -1,8 +1,12 @@
 #include "engine/audio/sndfile/SndfileDecoder.h"
 
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/sndfile/OggVorbisHeaders.h"
@@ -80,6 +84,30 @@ std::vector<ChannelRole> channelRoles(SNDFILE* file, const SF_INFO& info) {
     return {};  // the converter's WAV order
 }
 
+// Why sf_open refused the file. libsndfile 1.2.0 answers "File does not exist or is not a regular
+// file (possibly a pipe?)" for any file it finds no format in, one that is there included (a
+// damaged MP3 among them): its public codes and system errors are passed on, the rest is said from
+// what the file is.
+std::string refusalReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    const int code = sf_error(nullptr);
+    if (code == SF_ERR_SYSTEM || code == SF_ERR_UNRECOGNISED_FORMAT || code == SF_ERR_MALFORMED_FILE ||
+        code == SF_ERR_UNSUPPORTED_ENCODING)
+        return std::string("unknown or damaged format (") + sf_strerror(nullptr) + ")";
+    unsigned char head[3] = {};
+    size_t got = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    const bool id3 = got == 3 && head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+    const bool frameSync = got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    if (id3 || frameSync) return "damaged MP3 (no MPEG audio frame in it decodes)";
+    return "not a sound format libsndfile reads (WAV, Ogg, FLAC, MP3), or a damaged one";
+}
+
 }  // namespace
 
 std::unique_ptr<SndfileDecoder> SndfileDecoder::open(const std::string& path, std::string* error) {
@@ -108,7 +136,7 @@ bool SndfileDecoder::openFile(std::string* error) {
     if (!oggVorbisHeadersDecode(path_, &damaged)) return fail(damaged);
     SF_INFO info{};
     file_ = sf_open(path_.c_str(), SFM_READ, &info);
-    if (!file_) return fail(std::string("unknown or damaged format (") + sf_strerror(nullptr) + ")");
+    if (!file_) return fail(refusalReason(path_));
     if (!converter_.setSource(info.samplerate, info.channels, channelRoles(file_, info), error))
         return fail(*error);
     channels_ = info.channels;
