@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "GameGlobals.h"
+#include "LookCamera.h"
 #include "demoClass.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -58,4 +59,12 @@ void AndroidJNI::AdColonyVideoShown() {
 
 void AndroidJNI::saveShareCallback() {
     vx::logDebug("Sharing Done");
+}
+
+void AndroidJNI::lookSaved(const std::string& where) {
+    LookCamera::photoSaved(where);
+}
+
+void AndroidJNI::lookNotSaved(const std::string& why) {
+    LookCamera::photoNotSaved(why);
 }

@@ -16,4 +16,8 @@ class AndroidJNI {
     static void AdColonyVideoShown();
     // The host's share sheet has finished.
     static void saveShareCallback();
+    // The host's answers to demoClass::SaveLookPhoto: the photo is where photos go (`where` says
+    // where, in the host's words), or it is not kept (`why`). The camera shows which.
+    static void lookSaved(const std::string& where);
+    static void lookNotSaved(const std::string& why);
 };

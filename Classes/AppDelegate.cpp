@@ -4,6 +4,7 @@
 #include "GoogleAnalytics.h"
 #include "HintHand.h"
 #include "HostClassPaths.h"
+#include "LookCamera.h"
 #include "SplashActivity.h"
 #include "TIVSound.h"
 #include "engine/director/Director.h"
@@ -47,6 +48,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director.runWithScene(SplashActivity::scene());
     if (HintHand::enabled()) HintHand::install();
+    // Over every scene, out of them all: it shows itself where there is a girl to photograph.
+    LookCamera::install();
     return true;
 }
 

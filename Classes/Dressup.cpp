@@ -1,6 +1,7 @@
 // The wardrobe's build, its level button and back key, and the completion check.
 #include "Dressup.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "DesignSpace.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "LookPhoto.h"
 #include "SceneFactory.h"
 #include "TIVImage.h"
 #include "TIVMemoryManagement.h"
@@ -227,6 +229,18 @@ void Dressup::method_zoom_in_zoom_out(float) {
     }
     // Once per set of completions.
     for (bool& used : categoryUsed) used = false;
+}
+
+// --- The camera's photo
+
+void Dressup::drawLook(LookPhoto& photo) {
+    std::vector<vx::Node*> girl(std::begin(faceLayers), std::end(faceLayers));
+    girl.push_back(girlImage);
+    for (int c = 1; c <= kWardrobeCategoryCount; ++c)
+        girl.push_back(garmentImage(static_cast<WardrobeCategory>(c)));
+    // In the layer's drawing order, as she stands in the window.
+    for (vx::Node* child : getChildren())
+        if (child && std::find(girl.begin(), girl.end(), child) != girl.end()) photo.draw(child);
 }
 
 // --- Members nothing calls

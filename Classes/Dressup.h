@@ -13,6 +13,7 @@
 // Dressup_wear.cpp (thumbnail handlers, delayed steps, wear rules).
 #include <vector>
 
+#include "LookSubject.h"
 #include "WardrobeCategory.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -29,7 +30,7 @@ class TIVButton;
 class TIVButtonImage;
 class TIVImage;
 
-class Dressup : public vx::Layer {
+class Dressup : public vx::Layer, public LookSubject {
   public:
     static vx::Scene* scene();
     static Dressup* create();
@@ -94,6 +95,11 @@ class Dressup : public vx::Layer {
     // Level button, per-frame completion check.
     void method_level(vx::Ref* sender);
     void method_zoom_in_zoom_out(float dt);
+
+    // The camera (LookCamera) shows all the while; the photo shows the girl and what she wears,
+    // without the shelf, the column and the buttons.
+    bool lookReady() const override { return true; }
+    void drawLook(LookPhoto& photo) override;
 
     // The host-driven layer scale pair (no flow calls them).
     void ScaleMyView_Init();

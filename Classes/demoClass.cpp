@@ -47,6 +47,11 @@ void demoClass::Open_Share_Sheet() {
                               {"Image_Save.png"});
 }
 
+bool demoClass::SaveLookPhoto(const std::string& fileName) {
+    return vx::HostCalls::callStatic(HostClassPaths::kAndroidJNI, "SaveLookJNI", "(Ljava/lang/String;)V",
+                                     {fileName});
+}
+
 void demoClass::OpenMorePage() {
     vx::HostCalls::callStatic(HostClassPaths::kEngineActivity, "openMoreApps", "()V");
 }

@@ -2,6 +2,8 @@
 // The game's side of the host activity: every operation is a fire-and-forget static call into
 // the host (a host without the method makes it a no-op), plus the global view rescale the host
 // asks for through AndroidJNI::ScaleMyView.
+#include <string>
+
 class demoClass {
   public:
     // The back key of the splash and of the home screen.
@@ -13,6 +15,10 @@ class demoClass {
     static void ShowFullScreenAd();
     // Hands the saved "Image_Save.png" to the host's share sheet.
     static void Open_Share_Sheet();
+    // Hands a photo of the girl, written as `fileName` in the writable directory, to the host,
+    // which puts it where photos go and answers with AndroidJNI::lookSaved or lookNotSaved.
+    // False when the host has no such method (nothing will answer).
+    static bool SaveLookPhoto(const std::string& fileName);
 
     // Not called by any scene.
     static void OpenMorePage();

@@ -1,12 +1,14 @@
 // The salon's build, the snapshot-and-erase cover, its buttons and the completion check.
 #include "makeovertheam.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "DesignSpace.h"
 #include "Dressup.h"
 #include "GameGlobals.h"
 #include "GoogleAnalytics.h"
+#include "LookPhoto.h"
 #include "SceneFactory.h"
 #include "TIVButton.h"
 #include "TIVButtonImage.h"
@@ -424,6 +426,26 @@ void makeovertheam::method_zoom_in_zoom_out(float) {
         phaseBurst = burst;
     }
     for (bool& done : stepDone) done = false;
+    lookComplete = true;
+}
+
+void makeovertheam::drawLook(LookPhoto& photo) {
+    const std::vector<vx::Node*> girl = [&] {
+        std::vector<vx::Node*> nodes = {girlImage,  faceBlackag, faceDot,        leftShade,
+                                        rightShade, hairImage,   conditionerFoam};
+        using Group = std::span<TIVImage* const>;
+        for (Group group :
+             {Group(pimpleMarks), Group(pimples), Group(foamSpots), Group(browStrands), Group(faceSlices)})
+            nodes.insert(nodes.end(), group.begin(), group.end());
+        return nodes;
+    }();
+    // In the layer's drawing order; the mask shows only where the brushes cleared the cover.
+    for (vx::Node* child : getChildren()) {
+        if (child && child == maskLayer)
+            photo.drawThrough(maskLayer, revealCover ? revealCover->getSprite() : nullptr);
+        else if (child && std::find(girl.begin(), girl.end(), child) != girl.end())
+            photo.draw(child);
+    }
 }
 
 void makeovertheam::playStarBurst() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "HintPlan.h"
+#include "LookSubject.h"
 #include "SalonTool.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -36,7 +37,7 @@ class TIVButtonImage;
 class TIVImage;
 class TIVLayer;
 
-class makeovertheam : public vx::Layer {
+class makeovertheam : public vx::Layer, public LookSubject {
   public:
     static vx::Scene* scene();
     // The pictures the build loads for girl 1-4; for 0, with all four girls' own, which the girl
@@ -64,6 +65,11 @@ class makeovertheam : public vx::Layer {
     void onclicknext(vx::Ref* sender);
     void onclickhome2(vx::Ref* sender);  // the home badge: does nothing
     void method_zoom_in_zoom_out(float dt);
+
+    // The camera (LookCamera): shown once the treatment is complete; the photo shows the girl,
+    // her hair and face layers and the masks as the reveal cover shows them, without the salon.
+    bool lookReady() const override { return lookComplete; }
+    void drawLook(LookPhoto& photo) override;
     void towelchange(float dt);
     void cucu(float dt);
     void lemondemo(float dt);
@@ -148,6 +154,7 @@ class makeovertheam : public vx::Layer {
     bool leftSliceUsed = false;
     bool rightSliceUsed = false;
     int cucumberTimerIdle = 0;
+    bool lookComplete = false;  // the completion check fired: the camera shows from then on
     vx::Vec2 strokeFrom;
     vx::Vec2 strokeTo;
     vx::Vec2 touchPoint;  // the current touch, window coordinates

@@ -64,6 +64,7 @@ class Pack {
 void addFrontScenes(Pack& pack);
 void addSalon(Pack& pack);
 void addWardrobe(Pack& pack);
+void addCamera(Pack& pack);
 void addParticles(Pack& pack);
 void addSounds(Pack& pack);
 void addFont(Pack& pack);

@@ -154,6 +154,21 @@ Buffer bloop() {
     return b;
 }
 
+// A camera's shutter: a bright click as it opens, a lower clack as it closes, over a short hiss.
+Buffer shutter() {
+    Buffer b = make(0.3);
+    Rng rng(17);
+    for (double at : {0.0, 0.085}) {
+        const double f = at == 0 ? 3200 : 1700;
+        add(b, at, 0.06, [&rng, f](double t) {
+            return (rng.uniform(-1, 1) * 0.8 + std::sin(2 * M_PI * f * t)) * env(t, 0.0008, 0.012);
+        });
+        add(b, at, 0.08, [](double t) { return 0.5 * std::sin(2 * M_PI * 180 * t) * env(t, 0.001, 0.02); });
+    }
+    normalise(b, 0.8);
+    return b;
+}
+
 Buffer chime() {
     Buffer b = make(0.6);
     const double notes[3] = {1046.5, 1318.5, 1568.0};
@@ -308,6 +323,7 @@ void sound(Pack& pack, const std::string& name, const std::string& shows, Buffer
 void addSounds(Pack& pack) {
     sound(pack, "Button_Sound_4.mp3", "a bright button pop", click);
     sound(pack, "other button.mp3", "a soft two-note bloop", bloop);
+    sound(pack, "Camera_Shutter.mp3", "a camera's shutter: click, clack", shutter);
     sound(pack, "item_selection_3.mp3", "a sparkly three-note chime", chime);
     sound(pack, "Shower.mp3", "running shower water with droplets (loops)", water);
     sound(pack, "scrab.mp3", "a brush scrubbing back and forth (loops)", scrub);

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     gen::addFrontScenes(pack);
     gen::addSalon(pack);
     gen::addWardrobe(pack);
+    gen::addCamera(pack);
     gen::addParticles(pack);
     gen::addSounds(pack);
     gen::addFont(pack);

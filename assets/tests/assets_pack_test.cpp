@@ -555,7 +555,8 @@ TEST(AssetPack, EveryNameTheGameAsksForExists) {
                     any = exists(buf);
                 }
                 EXPECT_TRUE(any) << name << " (" << entry.path().filename() << ")";
-            } else if (name != "Image_Save.png") {  // written by the game, not read
+            } else if (name != "Image_Save.png" &&
+                       name != "Vexorial-look.png") {  // written by the game, not read
                 EXPECT_TRUE(exists(name)) << name << " (" << entry.path().filename() << ")";
             }
         }

@@ -67,13 +67,19 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 void RenderTexture::visitNode(Node* node) {
+    visitNode(node, AffineTransform::identity());
+}
+
+void RenderTexture::visitNode(Node* node, const AffineTransform& worldToPicture) {
     if (!node) return;
     if (!drawing_) {
         logWarn("RenderTexture: visitNode outside begin/end");
         return;
     }
     Node* parent = node->getParent();
-    node->visit(Renderer::current(), parent ? parent->nodeToWorldTransform() : AffineTransform::identity());
+    const AffineTransform parentToWorld =
+        parent ? parent->nodeToWorldTransform() : AffineTransform::identity();
+    node->visit(Renderer::current(), worldToPicture.concat(parentToWorld));
 }
 
 void RenderTexture::setColorMask(bool r, bool g, bool b, bool a) {

@@ -30,6 +30,8 @@ class RenderTexture : public Node {
     void clear(float r, float g, float b, float a);
     // Draws a node into the open pass where it stands on screen (its parent's world transform).
     void visitNode(Node* node);
+    // The same, then through `worldToPicture` (a picture of a part of the window, or at another size).
+    void visitNode(Node* node, const AffineTransform& worldToPicture);
     void setColorMask(bool r, bool g, bool b, bool a);
     void end();
     bool isDrawing() const { return drawing_; }

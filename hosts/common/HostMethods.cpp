@@ -28,7 +28,7 @@ RegistryHostBackend::StaticHandler logOnly(const char* what, const char* method)
 
 }  // namespace
 
-void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share) {
+void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share, ShareHandler look) {
     const char* activity = paths::kVexorialActivity;
     const char* accessor = paths::kActivityAccessorSignature;
 
@@ -90,6 +90,10 @@ void HostMethods::registerAll(RegistryHostBackend& backend, ShareHandler share) 
                                const std::string name = args.empty() ? std::string() : args[0].asString();
                                if (share) share(name);
                            });
+    if (look)
+        backend.registerStatic(
+            paths::kAndroidJNI, "SaveLookJNI", "(Ljava/lang/String;)V",
+            [look](const Args& args) { look(args.empty() ? std::string() : args[0].asString()); });
 }
 
 void HostMethods::installMessageBoxSink() {

@@ -17,6 +17,8 @@ const NativeCall kCalls[] = {
     {"isAdColonyAdAvailable", false, [](const std::string&) { AndroidJNI::isAdColonyAdAvailable(); }},
     {"AdColonyVideoShown", false, [](const std::string&) { AndroidJNI::AdColonyVideoShown(); }},
     {"saveShareCallback", false, [](const std::string&) { AndroidJNI::saveShareCallback(); }},
+    {"lookSaved", true, [](const std::string& argument) { AndroidJNI::lookSaved(argument); }},
+    {"lookNotSaved", true, [](const std::string& argument) { AndroidJNI::lookNotSaved(argument); }},
 };
 
 }  // namespace

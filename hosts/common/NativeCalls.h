@@ -11,9 +11,10 @@ class NativeCalls {
   public:
     // The method names, in the order the driver's help lists them.
     static const std::vector<std::string>& names();
-    // Whether `method` takes a text after its name (ScaleMyView's percentage); the others take none.
+    // Whether `method` takes a text after its name (ScaleMyView's percentage, the camera's photo's
+    // place or failure for lookSaved / lookNotSaved); the others take none.
     static bool takesText(const std::string& method);
-    // Runs the game's native `method` with `argument` (used by ScaleMyView only); false, with
+    // Runs the game's native `method` with `argument` (see takesText); false, with
     // nothing run, for a name not in the table.
     static bool call(const std::string& method, const std::string& argument);
 };

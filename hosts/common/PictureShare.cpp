@@ -72,7 +72,7 @@ bool PictureShare::isPlainName(const std::string& fileName) {
              fileName == "..");
 }
 
-std::string PictureShare::stampedName(const std::string& fileName) {
+std::string PictureShare::stampedName(const std::string& fileName, const std::string& prefix) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -80,7 +80,7 @@ std::string PictureShare::stampedName(const std::string& fileName) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::string ext = fs::path(fileName).extension().string();
     if (ext.empty()) ext = ".png";
-    return std::string("Vexorial-") + stamp + ext;
+    return prefix + stamp + ext;
 }
 
 bool PictureShare::writtenForThisShare(const std::string& fileName, uint64_t& lastShared, std::string& why) {
@@ -96,7 +96,7 @@ bool PictureShare::writtenForThisShare(const std::string& fileName, uint64_t& la
 }
 
 std::string PictureShare::copyToPictures(const std::string& fileName, const std::string& picturesDir,
-                                         std::string* reason) {
+                                         std::string* reason, const std::string& prefix) {
     std::string why;
     auto fail = [&](std::string text) {
         if (reason) *reason = why.empty() ? text : why;
@@ -111,7 +111,7 @@ std::string PictureShare::copyToPictures(const std::string& fileName, const std:
     if (!HostPaths::ensureDir(picturesDir, &why))
         return fail("cannot make the Pictures folder " + picturesDir + ": " + why);
 
-    const std::string stamped = stampedName(fileName);
+    const std::string stamped = stampedName(fileName, prefix);
     const std::string ext = fs::path(stamped).extension().string();
     const std::string base =
         HostPaths::withSlash(picturesDir) + stamped.substr(0, stamped.size() - ext.size());

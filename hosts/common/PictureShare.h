@@ -14,15 +14,16 @@ class PictureShare {
     // the write, in the system's words where it failed ("No space left on device").
     static bool writtenForThisShare(const std::string& fileName, uint64_t& lastShared, std::string& why);
     // Copies `<writable dir>/<fileName>` into `picturesDir` as "Vexorial-YYYYMMDD-HHMMSS.png"
-    // (with "-2", "-3"... when that name is taken). Returns the new file's path, or "" with one
+    // (another `prefix` in place of "Vexorial-": the camera's "Vexorial-look-"; with "-2", "-3"...
+    // when that name is taken). Returns the new file's path, or "" with one
     // log line (its reason also in `why`, when given). Only a plain file name is accepted: the host text
     // never picks another folder. The copy is written under a temporary name in `picturesDir` and renamed
     // into place once whole, so a full disk leaves no half picture there.
     static std::string copyToPictures(const std::string& fileName, const std::string& picturesDir,
-                                      std::string* why = nullptr);
-    // "Vexorial-YYYYMMDD-HHMMSS" and the file name's extension (".png" when it has none), in local
+                                      std::string* why = nullptr, const std::string& prefix = "Vexorial-");
+    // `prefix` + "YYYYMMDD-HHMMSS" and the file name's extension (".png" when it has none), in local
     // time: the name a shared picture is given.
-    static std::string stampedName(const std::string& fileName);
+    static std::string stampedName(const std::string& fileName, const std::string& prefix = "Vexorial-");
     // A plain file name: not empty, no '/', not "." or ".." (the host text never picks a folder).
     static bool isPlainName(const std::string& fileName);
 };

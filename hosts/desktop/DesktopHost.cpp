@@ -273,12 +273,20 @@ bool DesktopHost::setUpGame() {
     KeyValueStore::instance().setFilePath("");
 
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_, [this](const std::string& fileName) {
-        // Asked right after the game's save: whether that save wrote is known now.
-        PendingShare share{fileName};
-        share.written = PictureShare::writtenForThisShare(fileName, lastSharedWrite_, share.why);
-        pendingShares_.push_back(std::move(share));
-    });
+    HostMethods::registerAll(
+        *backend_,
+        [this](const std::string& fileName) {
+            // Asked right after the game's save: whether that save wrote is known now.
+            PendingShare share{fileName};
+            share.written = PictureShare::writtenForThisShare(fileName, lastSharedWrite_, share.why);
+            pendingShares_.push_back(std::move(share));
+        },
+        [this](const std::string& fileName) {
+            PendingShare photo{fileName};
+            photo.written = PictureShare::writtenForThisShare(fileName, lastPhotoWrite_, photo.why);
+            photo.photo = true;
+            pendingShares_.push_back(std::move(photo));
+        });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 
@@ -574,15 +582,21 @@ void DesktopHost::afterFrame() {
     for (PendingShare& share : shares) {
         std::string path;
         if (share.written)
-            path = PictureShare::copyToPictures(share.fileName, HostPaths::picturesDir(), &share.why);
+            path = PictureShare::copyToPictures(share.fileName, HostPaths::picturesDir(), &share.why,
+                                                share.photo ? "Vexorial-look-" : "Vexorial-");
         else
             logWarn("Share: %s was not saved: %s", share.fileName.c_str(), share.why.c_str());
+        const char* what = share.photo ? "Photo" : "Picture";
         if (path.empty()) {
-            showShareTitle("Picture not saved: " + share.why);
+            showShareTitle(std::string(what) + " not saved: " + share.why);
+            if (share.photo) AndroidJNI::lookNotSaved(share.why);
             continue;
         }
-        showShareTitle("Picture saved to " + path);
-        AndroidJNI::saveShareCallback();
+        showShareTitle(std::string(what) + " saved to " + path);
+        if (share.photo)
+            AndroidJNI::lookSaved(path);
+        else
+            AndroidJNI::saveShareCallback();
     }
 }
 

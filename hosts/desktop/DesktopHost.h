@@ -91,9 +91,11 @@ class DesktopHost {
         std::string fileName;
         bool written = false;  // the game wrote this share's picture
         std::string why;       // what became of the write when it did not
+        bool photo = false;    // the camera's photo rather than the home screen's share
     };
     std::vector<PendingShare> pendingShares_;  // handled once the frame that asked is done
     uint64_t lastSharedWrite_ = 0;             // the game's write the share before took
+    uint64_t lastPhotoWrite_ = 0;              // the same for the camera's photos
     std::string pendingScreenshot_;
     Uint64 titleUntil_ = 0;  // SDL ticks when a share's title gives way to the name again
 };

@@ -99,19 +99,32 @@ bool HeadlessDriver::start() {
     AudioEngine::instance().setOutput(nullptr);  // the null output: nothing is heard
 
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_, [this](const std::string& fileName) {
-        // Nothing leaves the data directory here; the game still hears that sharing finished,
-        // once the picture of this share is there.
-        std::string why;
-        if (!PictureShare::isPlainName(fileName) ||
-            !PictureShare::writtenForThisShare(fileName, lastSharedWrite_, why)) {
-            logWarn("Share: %s was not saved: %s", fileName.c_str(),
-                    why.empty() ? "not a plain file name" : why.c_str());
-            return;
-        }
-        logInfo("Share: %s kept in the data directory", fileName.c_str());
-        AndroidJNI::saveShareCallback();
-    });
+    HostMethods::registerAll(
+        *backend_,
+        [this](const std::string& fileName) {
+            // Nothing leaves the data directory here; the game still hears that sharing finished,
+            // once the picture of this share is there.
+            std::string why;
+            if (!PictureShare::isPlainName(fileName) ||
+                !PictureShare::writtenForThisShare(fileName, lastSharedWrite_, why)) {
+                logWarn("Share: %s was not saved: %s", fileName.c_str(),
+                        why.empty() ? "not a plain file name" : why.c_str());
+                return;
+            }
+            logInfo("Share: %s kept in the data directory", fileName.c_str());
+            AndroidJNI::saveShareCallback();
+        },
+        [this](const std::string& fileName) {
+            // The photo stays where the game wrote it (its file event names it); the game hears so.
+            std::string why;
+            if (!PictureShare::isPlainName(fileName)) {
+                AndroidJNI::lookNotSaved("\"" + fileName + "\" is not a plain file name");
+            } else if (!PictureShare::writtenForThisShare(fileName, lastPhotoWrite_, why)) {
+                AndroidJNI::lookNotSaved(why);
+            } else {
+                AndroidJNI::lookSaved(fileName + " in the data directory");
+            }
+        });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 

@@ -72,6 +72,7 @@ class HeadlessDriver : private ScriptHost {
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;
     uint64_t lastSharedWrite_ = 0;  // the game's write the share before took
+    uint64_t lastPhotoWrite_ = 0;   // the same for the camera's photos
     SceneWatcher scenes_;
     std::mutex outMutex_;  // the log sink may be called from the audio decoder's thread
     bool started_ = false;

@@ -23,6 +23,7 @@ const char* HeadlessOptions::usage() {
            "  tap X Y | drag X1 Y1 X2 Y2 S | back | background | foreground\n"
            "  host ScaleMyView N | host isAdColonyAdAvailable | host AdColonyVideoShown | host "
            "saveShareCallback\n"
+           "  host lookSaved WHERE | host lookNotSaved WHY\n"
            "  surface | dump [FILE] | overlay [FILE] | screenshot FILE | stats\n"
            "A wait or drag lasts at most 3600 s, frames at most 216000; a longer one is a bad line.\n"
            "Points are design points (768 x 1024, origin bottom-left).\n"

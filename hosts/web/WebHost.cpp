@@ -49,6 +49,11 @@ EM_JS(void, vx_page_event, (const char* name, const char* detail), {
 EM_JS(void, vx_page_download, (const char* name, const unsigned char* data, int size), {
     if (Module["vxPage"]) Module["vxPage"].download(UTF8ToString(name), HEAPU8.slice(data, data + size));
 });
+EM_JS(int, vx_page_save_look, (const char* name, const unsigned char* data, int size), {
+    if (!Module["vxPage"] || !Module["vxPage"].saveLook) return 0;
+    Module["vxPage"].saveLook(UTF8ToString(name), HEAPU8.slice(data, data + size));
+    return 1;
+});
 // clang-format on
 
 void frameCallback() {
@@ -89,7 +94,9 @@ bool WebHost::setUp(int width, int height) {
                 call.signature.c_str(), args.c_str(), call.found ? "" : " (no such method)");
     });
     backend_ = std::make_shared<RegistryHostBackend>();
-    HostMethods::registerAll(*backend_, [this](const std::string& name) { pendingShares_.push_back(name); });
+    HostMethods::registerAll(
+        *backend_, [this](const std::string& name) { pendingShares_.push_back(name); },
+        [this](const std::string& name) { pendingLooks_.push_back(name); });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 
@@ -130,6 +137,9 @@ void WebHost::afterFrame() {
     std::vector<std::string> shares;
     shares.swap(pendingShares_);
     for (const std::string& name : shares) share(name);
+    std::vector<std::string> looks;
+    looks.swap(pendingLooks_);
+    for (const std::string& name : looks) saveLook(name);
     persistIfChanged();
 }
 
@@ -149,6 +159,23 @@ void WebHost::share(const std::string& fileName) {
     vx_page_download(name.c_str(), bytes->data(), int(bytes->size()));
     logInfo("Share: picture offered as the download %s", name.c_str());
     AndroidJNI::saveShareCallback();
+}
+
+// The camera's photo goes to the page, which offers it to the system's share sheet where that takes
+// files, or as a download; the page tells the game which (AndroidJNI::lookSaved / lookNotSaved).
+void WebHost::saveLook(const std::string& fileName) {
+    if (!PictureShare::isPlainName(fileName)) {
+        AndroidJNI::lookNotSaved("\"" + fileName + "\" is not a plain file name");
+        return;
+    }
+    auto bytes = FileSystem::instance().readBytes(FileSystem::instance().writablePath() + fileName);
+    if (!bytes || bytes->empty()) {
+        AndroidJNI::lookNotSaved("no photo at " + fileName);
+        return;
+    }
+    const std::string name = PictureShare::stampedName(fileName, "Vexorial-look-");
+    if (!vx_page_save_look(name.c_str(), bytes->data(), int(bytes->size())))
+        AndroidJNI::lookNotSaved("this page cannot keep photos");
 }
 
 // Settings live in the page's IndexedDB: whenever a save changed the settings file, the page

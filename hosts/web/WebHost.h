@@ -1,7 +1,8 @@
 #pragma once
 // The game in a browser page: the canvas's WebGL context, the page's touches, visibility, back
 // navigation and lost contexts, a Web Audio output once the page may sound, settings kept in the
-// page's IndexedDB, and the share as a download. The page's script (shell/vexorial.js) calls the
+// page's IndexedDB, the share as a download, and the camera's photos through the page's share
+// sheet or as downloads. The page's script (shell/vexorial.js) calls the
 // exported functions in WebMain.cpp; one WebHost runs at a time.
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ class WebHost {
     bool setUp(int width, int height);
     void afterFrame();
     void share(const std::string& fileName);
+    void saveLook(const std::string& fileName);
     void persistIfChanged();
 
     std::unique_ptr<WebGLContext> gl_;
@@ -45,7 +47,8 @@ class WebHost {
     std::shared_ptr<RegistryHostBackend> backend_;
     SceneWatcher scenes_;
     std::vector<std::string> pendingShares_;
-    std::string savedSettings_;  // the settings file's text as last handed to IndexedDB
+    std::vector<std::string> pendingLooks_;  // the camera's photos, handed to the page after the frame
+    std::string savedSettings_;              // the settings file's text as last handed to IndexedDB
     double lastMs_ = -1;
     bool background_ = false;
     bool audioRunning_ = false;

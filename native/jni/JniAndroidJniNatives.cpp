@@ -25,4 +25,12 @@ JNIEXPORT void JNICALL Java_com_veltrano_vexorial_AndroidJNI_saveShareCallback(J
     guarded("saveShareCallback", [] { AndroidJNI::saveShareCallback(); });
 }
 
+JNIEXPORT void JNICALL Java_com_veltrano_vexorial_AndroidJNI_lookSaved(JNIEnv* env, jclass, jstring where) {
+    guarded("lookSaved", [&] { AndroidJNI::lookSaved(vx::JniString::fromJava(env, where)); });
+}
+
+JNIEXPORT void JNICALL Java_com_veltrano_vexorial_AndroidJNI_lookNotSaved(JNIEnv* env, jclass, jstring why) {
+    guarded("lookNotSaved", [&] { AndroidJNI::lookNotSaved(vx::JniString::fromJava(env, why)); });
+}
+
 }  // extern "C"

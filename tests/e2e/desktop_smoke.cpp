@@ -2,7 +2,8 @@
 // event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
 // Resized, it keeps the picture's 3:4 shape with bars and maps clicks through them (full screen takes
 // the same path, but Xvfb has no window manager to make a window full screen), and its title says
-// where a shared picture went.
+// where a shared picture went. The camera's photo goes to Pictures too, and a full Pictures folder
+// is said in the title and on the camera.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "DriverRun.h"
+#include "PhotoCheck.h"
 #include "engine/platform/Image.h"
 #include "support/SmallDisk.h"
 #include "support/TempDir.h"
@@ -184,6 +186,75 @@ TEST(DesktopWindow, AShareOnAFullDiskSaysInTheTitleThatItDidNotSave) {
         << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Pictures")) &&
                  !std::filesystem::is_empty(dir.file("Pictures")));
+}
+#endif
+
+#ifdef VX_HAVE_HOME_SCREEN
+// Into anna's wardrobe, a screenshot (taken with the next frame, before the tap's flash), the
+// camera, then the overlay's state in overlay.json.
+std::string cameraScript(const vxtest::TempDir& dir) {
+    return "wait 0.5\ntap 398 177\nwait 2\ntap 384 350\nwait 2.5\ntap 600 680\nwait 2.6\ntap 80 720\nwait "
+           "1.5\n"
+           "screenshot " +
+           dir.file("wardrobe.png") + "\nwait 0.3\ntap 90 500\nwait 1.5\noverlay " +
+           dir.file("overlay.json") + "\nframes 2\n";
+}
+
+// The wardrobe's photo: in Pictures as "Vexorial-look-YYYYMMDD-HHMMSS.png", the girl alone at twice
+// the design size, and the title says where it went.
+TEST(DesktopWindow, TheCamerasPhotoGoesToPicturesAndTheTitleSaysWhere) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    vxtest::TempDir dir;
+    dir.write("camera.txt", cameraScript(dir));
+    RunResult r =
+        runProgram("xvfb-run",
+                   {"-a", "-s", "-screen 0 1024x1024x24", "sh",
+                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
+                    "--script", dir.file("camera.txt"), "--data", dir.file("data"), "--size", "576x768"},
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> photos;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("Pictures")))
+        photos.push_back(entry.path().filename().string());
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_TRUE(photos[0].starts_with("Vexorial-look-") && photos[0].ends_with(".png")) << photos[0];
+    EXPECT_EQ(photos[0].size(), std::string("Vexorial-look-YYYYMMDD-HHMMSS.png").size()) << photos[0];
+    const std::string path = dir.file("Pictures/" + photos[0]);
+    EXPECT_NE(r.out.find("title: Photo saved to " + path), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Camera: the photo was kept: " + path), std::string::npos) << r.err;
+    expectPhotoOf(readImage(path), readImage(dir.file("wardrobe.png")), kWardrobeGirl, kWardrobeScene);
+}
+
+// A full Pictures folder: the title says the photo was not saved and why, the camera shows its
+// failure picture, and no part of the photo is left there.
+TEST(DesktopWindow, ACameraPhotoOnAFullPicturesDiskIsSaidAndLeavesNothing) {
+    if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    vxtest::SmallDisk pictures(64 * 1024);
+    if (!pictures.mounted()) GTEST_SKIP() << pictures.why();
+    pictures.fill();
+    vxtest::TempDir dir;
+    dir.write("camera.txt", cameraScript(dir));
+    RunResult r =
+        runProgram("xvfb-run",
+                   {"-a", "-s", "-screen 0 1024x1024x24", "sh",
+                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
+                    "--script", dir.file("camera.txt"), "--data", dir.file("data"), "--size", "576x768"},
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + pictures.path()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("title: Photo not saved: No space left on device"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("title: Photo saved"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Camera: the photo was not kept: No space left on device"), std::string::npos)
+        << r.err;
+    const Json overlay = Json::parse(dir.read("overlay.json"))["overlay"];
+    const Json* failed = findNode(overlay, "name", "cameraFailed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE((*failed)["visible"].get<bool>());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"filler"});
 }
 #endif
 

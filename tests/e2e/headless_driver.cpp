@@ -95,7 +95,12 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     ASSERT_EQ(dumps.size(), 1u);
     const Json& d = dumps[0];
     EXPECT_FALSE(d.contains("overlay"));  // the overlay has a line of its own
-    EXPECT_EQ(r.lines.back().dump(), R"({"frame":4,"hint":null,"overlay":null})");  // runDriver: --hints off
+    const Json& overlay = r.lines.back();
+    EXPECT_EQ(overlay["frame"], 4);
+    const Json* camera = findNode(overlay["overlay"], "name", "camera");  // hidden over the splash
+    ASSERT_NE(camera, nullptr) << overlay.dump();
+    EXPECT_FALSE((*camera)["visible"].get<bool>());
+    EXPECT_TRUE(overlay["hint"].is_null());  // runDriver: --hints off
     EXPECT_EQ(d["frame"], 4);
     EXPECT_DOUBLE_EQ(d["time"].get<double>(), 4.0 / 60.0);
     for (const char* key : {"globals", "kv", "audio"}) EXPECT_TRUE(d[key].is_object()) << key;

@@ -1,7 +1,8 @@
 // The page around the game: loads the engine and the game's files, lays the canvas out in portrait
 // (3:4, letterboxed), hands touches, visibility, back navigation and lost WebGL contexts to the
-// engine, keeps settings in IndexedDB and offers the shared picture as a download. Nothing leaves
-// the page: host calls only write console lines.
+// engine, keeps settings in IndexedDB and offers the shared picture as a download, the camera's
+// photos to the system's share sheet (or as downloads). Nothing else leaves the page: host calls
+// only write console lines.
 //
 // window.vexorial is the page's face for a parent's console and for the tests:
 //   ready, firstFrame          promises: all files in and sounds decoded; the first frame drawn
@@ -137,6 +138,28 @@
         );
     }
 
+    // The camera's photo: the system's share sheet with the file where it takes files (phones offer
+    // "save to Photos" there), otherwise a download. The game hears where it went, or why not.
+    async function saveLook(name, bytes) {
+        const answer = (method, text) => withStrings([method, text], (m, a) => Module._vx_host(m, a));
+        const file = new File([bytes], name, { type: "image/png" });
+        if (navigator.share && navigator.canShare && navigator.canShare({ files: [file] })) {
+            try {
+                await navigator.share({ files: [file] });
+                answer("lookSaved", "shared as " + name);
+                return;
+            } catch (e) {
+                if (e && e.name === "AbortError") {
+                    answer("lookNotSaved", "the share sheet was closed");
+                    return;
+                }
+                console.warn("Page: the photo could not be shared (" + e + "); offering it as a download");
+            }
+        }
+        download(name, bytes);
+        answer("lookSaved", "offered as the download " + name);
+    }
+
     function download(name, bytes) {
         const url = URL.createObjectURL(new Blob([bytes], { type: "image/png" }));
         const a = document.createElement("a");
@@ -247,6 +270,7 @@
             }
         },
         download,
+        saveLook,
     };
 
     function text(ptr) {

@@ -22,7 +22,8 @@ import java.util.stream.Stream;
  * an EGL surfaceless context, frames and touches go in through the renderer's natives, and every
  * host call of the splash, the home screen and the girl selection must reach the Java classes in
  * order with its arguments. Then the bridge's natives, a second nativeInit, pause and resume, the
- * back key, every other host method of the game, and the backend's lookup and failure rules.
+ * back key, every other host method of the game, the camera's photo handed to the host and its
+ * answer, and the backend's lookup and failure rules.
  *
  * Arguments: --assets DIR (repeatable, first match wins); --without-analytics when the class
  * path lacks the analytics class, which the game must survive with only its log lines.
@@ -85,7 +86,7 @@ public final class JniHostTest {
         GameProbe.startLogCapture();
         dataDir = Files.createTempDirectory("vexorial-java");
         VexorialHelper.nativeSetSearchPaths(assets.toArray(new String[0]));
-        VexorialHelper.nativeSetWritablePath(dataDir.toString());
+        VexorialHelper.setWritablePath(dataDir.toString());
         if (!VexorialRenderer.nativeCreateSurfacelessContext()) {
             System.out.println("SKIP: no EGL surfaceless context on this machine");
             return SKIPPED;
@@ -99,6 +100,7 @@ public final class JniHostTest {
         backKey();
         strangeHostInput();
         everyOtherHostMethod();
+        camera();
         backendRules();
 
         VexorialRenderer.nativeShutdown();
@@ -272,6 +274,60 @@ public final class JniHostTest {
         }
     }
 
+    // --- The camera: the game hands its photo over, the Java side keeps it and answers ---
+
+    private void camera() throws IOException {
+        tap(8, 384, 350);  // play
+        seconds(2.2f);
+        checkEqual("playgame", GameProbe.runningScene(), "play opens the girl selection");
+        tap(9, 600, 680);  // anna
+        seconds(3f);
+        checkEqual("makeovertheam", GameProbe.runningScene(), "anna opens the salon");
+        // The salon's next button, where the host's squeeze to 90 % (scaleRequest) put it; the camera
+        // is drawn over the scenes and stays where it is.
+        tap(10, 80, 720 * 0.9f);
+        seconds(1.5f);
+        checkEqual("Dressup", GameProbe.runningScene(), "the salon's next button opens the wardrobe");
+
+        Path pictures = dataDir.resolve("Pictures");
+        VexorialHelper.setPicturesPath(pictures.toString());
+        HostCallLog.clear();
+        expected.clear();
+        takeLog();
+        tap(11, 90, 500);  // the camera
+        frames(1);
+        expect("AndroidJNI.SaveLookJNI(\"Vexorial-look.png\")");
+        checkCalls("a tap on the camera hands the photo to the host");
+        List<Path> photos;
+        try (Stream<Path> files = Files.list(pictures)) {
+            photos = files.collect(Collectors.toList());
+        }
+        checkEqual(1, photos.size(), "one photo in the pictures folder: " + photos);
+        if (photos.size() == 1) {
+            Path photo = photos.get(0);
+            check(photo.getFileName().toString().matches("Vexorial-look-\\d{8}-\\d{6}\\.png"),
+                    "named Vexorial-look-YYYYMMDD-HHMMSS.png: " + photo.getFileName());
+            byte[] png = Files.readAllBytes(photo);
+            check(png.length > 24 && png[1] == 'P' && png[2] == 'N' && png[3] == 'G', "the photo is a PNG");
+            java.nio.ByteBuffer header = java.nio.ByteBuffer.wrap(png, 16, 8);
+            checkEqual(List.of(1536, 2048), List.of(header.getInt(), header.getInt()), "at twice the design size");
+            List<String> log = takeLog();
+            check(log.contains("info||Camera: the photo was kept: " + photo), "the game hears where it went: " + log);
+            checkEqual(List.of(), problems(log), "no warning or error on the way");
+        }
+
+        // A file where the pictures folder should be: the game hears why, and shows it.
+        Path blocked = dataDir.resolve("not-a-folder");
+        Files.writeString(blocked, "in the way");
+        VexorialHelper.setPicturesPath(blocked.resolve("Pictures").toString());
+        tap(12, 90, 500);
+        frames(1);
+        List<String> problems = problems(takeLog());
+        check(problems.size() == 1 && problems.get(0).startsWith("warn||Camera: the photo was not kept: "),
+                "a photo the host cannot keep is one warning from the game: " + problems);
+        VexorialHelper.setPicturesPath(pictures.toString());
+    }
+
     // --- The JNI backend's rules, on a host class of the test's own ---
 
     private void backendRules() {
@@ -344,6 +400,13 @@ public final class JniHostTest {
             case ENDED: VexorialRenderer.nativeTouchesEnded(ids, xs, ys); break;
             case CANCELLED: VexorialRenderer.nativeTouchesCancelled(ids, xs, ys); break;
         }
+    }
+
+    // Down, a frame, up.
+    private static void tap(int id, float x, float y) {
+        touch(Phase.BEGAN, id, x, y);
+        frames(1);
+        touch(Phase.ENDED, id, x, y);
     }
 
     // --- Checks ---
