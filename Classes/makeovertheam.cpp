@@ -247,6 +247,13 @@ void makeovertheam::buildFace() {
                                   indexed("eyeTargets", i));
 
     sliceCarrier = addMarker(this, design(350, 100), sx_, sy_, 1, 7, "sliceCarrier");
+    // The slice in the finger is drawn at the size it lands at on the eye: the carrier's own small
+    // box is what decides where it lands, so the slice's picture rides on it as a child.
+    if (sliceCarrier) {
+        const vx::Size box = sliceCarrier->getContentSize();
+        carriedSlice = addPicture(sliceCarrier, kFaceSlice, vx::Vec2(box.width / 2, box.height / 2), 1, 1, 1,
+                                  "carriedSlice");
+    }
     sliceCarrierSpare = addMarker(this, design(540, 100), sx_, sy_, 1, 7, "sliceCarrierSpare");
     dryTarget = addMarker(this, design(380, 800), sx_, sy_, 1, 20, "dryTarget");
 

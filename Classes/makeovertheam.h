@@ -181,6 +181,7 @@ class makeovertheam : public vx::Layer, public LookSubject {
     TIVImage* eyeTargets[2] = {};
     TIVImage* sliceCarrier = nullptr;
     TIVImage* sliceCarrierSpare = nullptr;
+    TIVImage* carriedSlice = nullptr;  // the slice the carrier shows, a child of it
     TIVImage* dryTarget = nullptr;
     TIVImage* conditionerFoam = nullptr;
     vx::ParticleSystem* showerSpray = nullptr;

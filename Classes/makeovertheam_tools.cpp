@@ -12,12 +12,20 @@
 #include "TIVImage.h"
 #include "TIVJumpTo.h"
 #include "TIVMoveTo.h"
+#include "TIVScaleTo.h"
 #include "TIVSound.h"
 #include "TIVTimer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "makeovertheam.h"
 
 using M = makeovertheam;
+
+namespace {
+// A plate slice's cucumber has a radius of 27 units, the eye's 57: the carried slice starts at the
+// plate's size and grows to the eye's in a quarter of a second.
+constexpr float kPlateSliceShare = 27.0f / 57.0f;
+constexpr float kSliceGrowSeconds = 0.25f;
+}  // namespace
 
 // clang-format off
 std::span<const makeovertheam::ToolRow> makeovertheam::toolTable() {
@@ -588,6 +596,12 @@ void makeovertheam::returnSlice(int slice) {
 void makeovertheam::pickSlice(int slice) {
     pickClick();
     reorder(sliceCarrier, 7);
+    // Taken at the plate slice's size, it grows to the eye's while it comes up to the face.
+    if (carriedSlice) {
+        carriedSlice->stopAllActions();
+        carriedSlice->setScale(kPlateSliceShare);
+        carriedSlice->applyAction(TIVScaleTo::applyScale(kSliceGrowSeconds, 1));
+    }
     if (holds(plateSlices[slice], touchPoint)) liftSlice(slice);
 }
 

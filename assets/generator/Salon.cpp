@@ -381,6 +381,18 @@ void mask(cairo_t* cr, int kind) {
     cairo_restore(cr);
 }
 
+// A drawing kept to a w x h band round the picture's centre: what a tool's picture showed before
+// it was given room round it.
+std::function<void(cairo_t*)> inBand(double w, double h, std::function<void(cairo_t*)> draw) {
+    return [w, h, draw](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+        cairo_clip(cr);
+        draw(cr);
+        cairo_restore(cr);
+    };
+}
+
 void cucumberSlice(cairo_t* cr, double x, double y, double r) {
     circle(cr, x, y, r);
     fillStroke(cr, hex(0x2E7D32), hex(0x1B5E20), r * 0.06);
@@ -763,14 +775,18 @@ void addSalon(Pack& pack) {
              [](cairo_t* cr) { brushShape(cr, hex(0x4DD0E1), hex(0x9CCC65), 45, 90, 22, 30); });
     pack.png("brus2.png", "a cream brush, bristles at its centre", 130, 130, 0, 0,
              [](cairo_t* cr) { brushShape(cr, hex(0xF06292), hex(0xFFF8E1), 45, 90, 26, 32); });
-    pack.png("Brush-With-Sado.png", "a honey brush with its shadow, bristles to the left", 150, 50, 0, 0,
-             [](cairo_t* cr) {
+    // The honey brush, the tweezers and the shade stick act through their tips (hidden markers of
+    // their own), so their pictures carry a transparent margin above and below: a box a child's
+    // finger finds (80 high), the tool drawn where and as it always was (in its old band).
+    pack.png("Brush-With-Sado.png",
+             "a honey brush with its shadow, bristles to the left (clear above and below)", 150, 80, 0, 0,
+             inBand(150, 50, [](cairo_t* cr) {
                  shadow(cr, 6, -18, 66, 4);
                  cairo_save(cr);
                  cairo_translate(cr, -42, 2);
                  brushShape(cr, hex(0xFFB74D), hex(0xF6B93B), 0, 112, 22, 32);
                  cairo_restore(cr);
-             });
+             }));
     pack.png("Penal-Steam.png", "a facial steamer, its nozzle at the upper left", 170, 190, 0, 0,
              [](cairo_t* cr) {
                  shadow(cr, 30, -90, 50, 6);
@@ -860,12 +876,15 @@ void addSalon(Pack& pack) {
                  circle(cr, -33, 22, 9);
                  fillStroke(cr, hex(0xFFFFFF), kInk, 2.5);
              });
-    pack.png("eyebrow-remover-animation-1.png", "pink tweezers, open, tips to the left", 220, 50, 0, 0,
-             [](cairo_t* cr) { tweezers(cr, false); });
-    pack.png("eyebrow-remover-animation-2.png", "pink tweezers, pinched shut on a hair", 220, 50, 0, 0,
-             [](cairo_t* cr) { tweezers(cr, true); });
-    pack.png("eye-blackag-stick--panel.png", "an under-eye concealer stick, tip to the left", 180, 44, 0, 0,
-             [](cairo_t* cr) {
+    pack.png("eyebrow-remover-animation-1.png",
+             "pink tweezers, open, tips to the left (clear above and below)", 220, 80, 0, 0,
+             inBand(220, 50, [](cairo_t* cr) { tweezers(cr, false); }));
+    pack.png("eyebrow-remover-animation-2.png",
+             "pink tweezers, pinched shut on a hair (clear above and below)", 220, 80, 0, 0,
+             inBand(220, 50, [](cairo_t* cr) { tweezers(cr, true); }));
+    pack.png("eye-blackag-stick--panel.png",
+             "an under-eye concealer stick, tip to the left (clear above and below)", 180, 80, 0, 0,
+             inBand(180, 44, [](cairo_t* cr) {
                  shadow(cr, 4, -16, 84, 4);
                  roundRect(cr, -10, -13, 98, 26, 10);
                  fillGradientStroke(cr, hex(0xCE93D8), hex(0x8E24AA), -13, 13, kInk, 2.5);
@@ -878,7 +897,7 @@ void addSalon(Pack& pack) {
                  cairo_close_path(cr);
                  fillStroke(cr, hex(0xF5D0B5), kInk, 2.5);
                  gloss(cr, 30, 5, 40, 4, 0.6);
-             });
+             }));
     pack.png("cucumber-pleat.png", "an empty white plate for the cucumber slices", 212, 110, 480, 80,
              [](cairo_t* cr) {
                  shadow(cr, 484, 36, 100, 12);

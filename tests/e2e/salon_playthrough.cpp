@@ -8,6 +8,7 @@
 // screenshots it takes (strip pages, foam, the painted masks, the end) in that folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,15 @@ TEST(SalonPlaythrough, EveryToolOnItsPageCompletesTheSalonAndNextOpensTheWardrob
     EXPECT_EQ((*next)["actions"], 1);
 
     EXPECT_NE(findClass(dumps[kSalonDumps]["scene"], "Dressup"), nullptr);
+
+    // The tools that work through their tips, as the pack draws them: boxes a child's finger finds.
+    for (const char* tool : {"ToolHoneyBrush", "ToolEyebrowRemover", "ToolShadeStick"}) {
+        const Json* t = named(end, tool);
+        ASSERT_NE(t, nullptr) << tool;
+        const float w = (*t)["size"][0].get<float>() * (*t)["scale"][0].get<float>();
+        const float h = (*t)["size"][1].get<float>() * (*t)["scale"][1].get<float>();
+        EXPECT_GE(std::min(w, h), 72) << tool << " is " << w << " x " << h;
+    }
 
     // The screenshots are real pictures (with the null renderer there are none to read).
     if (keep && *keep && glAvailable()) {

@@ -237,11 +237,23 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     EXPECT_FALSE(s->plateSlices[0]->isVisible());  // taken off the plate
     EXPECT_TRUE(s->sliceCarrier->isVisible());     // and shown in the finger at once
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(425, 100));
+    ASSERT_NE(s->carriedSlice, nullptr);
+    EXPECT_LT(s->carriedSlice->getScaleX(), 0.6f);  // taken at about the plate slice's size
     moveTo(400, 100);
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(400, 100));
     slide(400, 100, 360, 100);
     EXPECT_TRUE(s->sliceCarrier->isVisible());
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(360, 100));
+    // What the finger carries has grown from the plate slice's size to the eye's (the carrier's
+    // own box, which decides where it lands, stays the marker's).
+    seconds(0.3f);
+    EXPECT_EQ(s->carriedSlice->getParent(), s->sliceCarrier);
+    EXPECT_TRUE(s->carriedSlice->isVisible());
+    const vx::Size onEye = s->faceSlices[0]->boundingBox().size;
+    const vx::Size inFinger = s->carriedSlice->boundingBox().size;
+    EXPECT_FLOAT_EQ(inFinger.width * s->sliceCarrier->getScaleX(), onEye.width);
+    EXPECT_FLOAT_EQ(inFinger.height * s->sliceCarrier->getScaleY(), onEye.height);
+    EXPECT_EQ(s->sliceCarrier->boundingBox().size, vx::Size(40, 40));
     slide(360, 100, 250, 520);
     EXPECT_TRUE(s->faceSlices[0]->isVisible());
     EXPECT_FALSE(s->faceSlices[1]->isVisible());
