@@ -4,9 +4,10 @@
 //   node bench/web/audio_underruns.mjs [--throttle N] [--seconds S] [--site DIR] [--no-worklet]
 // --no-worklet takes AudioWorkletNode away from the page, so it plays through its fallback, the
 // ScriptProcessorNode (whose late buffers are what it counts as underruns).
-// Needs the browser bundle (hosts/web/build) and tests/web's node_modules (scripts/install-deps).
+// Needs the browser bundle (hosts/web/build) and tests/web's node_modules (scripts/install-deps
+// test). In Chromium only (VX_WEB_ENGINE unset).
 import { Hand } from "../../tests/web/hand.mjs";
-import { launch, open, phone, serve, sleep } from "../../tests/web/support.mjs";
+import { cannot, launch, open, phone, serve } from "../../tests/web/support.mjs";
 
 const flags = ["no-worklet"];
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--")
@@ -14,6 +15,8 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) 
 const throttle = Number(args.throttle ?? 4);
 const seconds = Number(args.seconds ?? 20);
 
+// The throttling is Chromium's (CDP).
+if (cannot("cdp")) throw new Error(`${cannot("cdp")}: this bench throttles the CPU through it`);
 const server = await serve(args.site);
 const browser = await launch();
 try {

@@ -5,7 +5,6 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 
 import { launch, open, sleep, serve, tapDesign } from "./support.mjs";
@@ -69,27 +68,21 @@ test("where the page can share files, the photo goes to navigator.share as a PNG
 });
 
 test("where it cannot, the photo is offered as a download", async () => {
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-downloads-"));
-    const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-    try {
-        await page.evaluate(() => {
-            Object.defineProperty(navigator, "canShare", { value: undefined, configurable: true });
-            Object.defineProperty(navigator, "share", { value: undefined, configurable: true });
-        });
-        const from = page.lines.length;
-        await tapDesign(page, ...CAMERA);
-        await page.waitForFunction(() => window.vexorial.downloads.length > 0, { timeout: 20000 });
-        const name = await page.evaluate(() => window.vexorial.downloads[0]);
-        assert.match(name, /^Vexorial-look-\d{8}-\d{6}\.png$/);
-        await sleep(200);
-        assert.deepEqual(linesFrom(from, "Camera: "), [`Camera: the photo was kept: offered as the download ${name}`]);
-        const file = path.join(downloads, name);
-        for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await sleep(100);
-        const png = fs.readFileSync(file);
-        assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47], "a PNG was downloaded");
-        assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1536, 2048]);
-    } finally {
-        fs.rmSync(downloads, { recursive: true, force: true });
-    }
+    const downloads = browser.downloads;
+    await page.evaluate(() => {
+        Object.defineProperty(navigator, "canShare", { value: undefined, configurable: true });
+        Object.defineProperty(navigator, "share", { value: undefined, configurable: true });
+    });
+    const from = page.lines.length;
+    await tapDesign(page, ...CAMERA);
+    await page.waitForFunction(() => window.vexorial.downloads.length > 0, { timeout: 20000 });
+    const name = await page.evaluate(() => window.vexorial.downloads[0]);
+    assert.match(name, /^Vexorial-look-\d{8}-\d{6}\.png$/);
+    await sleep(200);
+    assert.deepEqual(linesFrom(from, "Camera: "), [`Camera: the photo was kept: offered as the download ${name}`]);
+    const file = path.join(downloads, name);
+    for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await sleep(100);
+    const png = fs.readFileSync(file);
+    assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47], "a PNG was downloaded");
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1536, 2048]);
 });

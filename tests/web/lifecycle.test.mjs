@@ -6,10 +6,9 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 
-import { findNamed, launch, open, sceneClass, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
+import { findNamed, hide, launch, open, sceneClass, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
 import { pixelDifference } from "./hand.mjs";
 
 let server, browser, page;
@@ -42,21 +41,22 @@ const canvasShot = async () => {
 
 test("a hidden page is the game in the background; shown again, it comes back", async () => {
     const before = await state();
-    const underrunsBefore = (await page.evaluate(() => window.vexorial.audioStats())).underruns;
     assert.equal(before.audio.musicVolume, 1);
-    const other = await browser.newPage();
-    await other.bringToFront();
+    const show = await hide(browser, page);
     await page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
     await sleep(300);
     const hidden = await state();
+    const soundHidden = await page.evaluate(() => window.vexorial.audioStats());
     assert.equal(hidden.audio.musicVolume, 0);
     assert.equal(hidden.audio.effectsVolume, 0);
     assert.equal(hidden.audio.music?.playing, true, "music keeps its place, only its volume drops");
     await sleep(500);
     assert.equal((await state()).frame, hidden.frame, "no frames while in the background");
+    const { underruns, starvedSeconds } = await page.evaluate(() => window.vexorial.audioStats());
+    assert.deepEqual({ underruns, starvedSeconds }, { underruns: soundHidden.underruns, starvedSeconds: soundHidden.starvedSeconds },
+                     "the sound's silence while hidden is no underrun");
 
-    await page.bringToFront();
-    await other.close();
+    await show();
     await page.waitForFunction(() => document.visibilityState === "visible", { timeout: 5000 });
     await sleep(300);
     const back = await state();
@@ -64,8 +64,6 @@ test("a hidden page is the game in the background; shown again, it comes back", 
     assert.equal(back.audio.effectsVolume, 1);
     assert.ok(back.frame > hidden.frame, "frames run again");
     assert.equal(sceneClass(back), "HomeScreen");
-    assert.equal((await page.evaluate(() => window.vexorial.audioStats())).underruns, underrunsBefore,
-                 "the sound's silence while hidden is no underrun");
 });
 
 test("a lost WebGL context comes back through the renderer's initialisation, with the same picture", async () => {
@@ -101,9 +99,7 @@ test("a lost WebGL context comes back through the renderer's initialisation, wit
 });
 
 test("the home screen's share offers the picture as a download, then the game hears it was shared", async () => {
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-downloads-"));
-    const cdp = await page.createCDPSession();
-    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloads = browser.downloads;
     try {
         await tapDesign(page, 90, 970); // the settings gear
         await sleep(1300);
@@ -126,7 +122,6 @@ test("the home screen's share offers the picture as a download, then the game he
         const png = fs.readFileSync(file);
         assert.deepEqual([...png.subarray(1, 4)], [0x50, 0x4e, 0x47], "a PNG was downloaded");
     } finally {
-        fs.rmSync(downloads, { recursive: true, force: true });
         await tapDesign(page, 90, 970); // fold the panel again
         await sleep(1200);
     }
@@ -134,11 +129,11 @@ test("the home screen's share offers the picture as a download, then the game he
 
 test("the browser's back is the phone's back key, and the page stays", async () => {
     const from = page.lines.length;
-    const url = page.url();
+    const url = await page.url();
     await page.evaluate(() => history.back());
     await sleep(500);
+    assert.equal(await page.url(), url);
     assert.ok(page.lines.slice(from).includes("Back Key Click"), page.lines.slice(from).join("\n"));
-    assert.equal(page.url(), url);
     assert.equal(sceneClass(await state()), "HomeScreen");
 });
 
@@ -178,10 +173,12 @@ test("host calls stay in the page as console lines, and a mouse is a finger too 
     const [x, y] = await screenPoint(desk, 398, 177);
     await desk.mouse.click(x, y);
     await desk.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 10000 });
-    const box = await desk.evaluate(() => {
+    const [box, width, height] = await desk.evaluate(() => {
         const r = document.getElementById("game").getBoundingClientRect();
-        return [r.left, r.top, r.width, r.height];
+        return [[r.left, r.top, r.width, r.height], innerWidth, innerHeight];
     });
-    assert.deepEqual(box, [(1000 - 525) / 2, 0, 525, 700], "a 3:4 picture, centred, as tall as the window");
+    assert.ok(width > (height * 3) / 4, `a landscape window (${width} x ${height})`);
+    assert.deepEqual(box, [(width - (height * 3) / 4) / 2, 0, (height * 3) / 4, height],
+                     "a 3:4 picture, centred, as tall as the window");
     await desk.close();
 });

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { decodePng } from "../../hosts/web/tools/png.mjs";
-import { launch, open, serve, sleep, tapDesign } from "./support.mjs";
+import { cannot, launch, open, serve, sleep, tapDesign } from "./support.mjs";
 
 let server, browser, page;
 
@@ -48,7 +48,10 @@ test("after the first visit the game opens and plays with no network", async () 
     });
     server.close();
     await sleep(200);
-    await page.setOfflineMode(true);
+    // With the server gone nothing answers on its port; the network is switched off too where the
+    // engine can.
+    if (cannot("offline switch")) console.log(cannot("offline switch"));
+    else await page.setOfflineMode(true);
     const from = page.lines.length;
     await page.reload();
     await page.evaluate(() => window.vexorial.ready);

@@ -1,10 +1,10 @@
-// A child plays on a phone (Chromium emulating one: touch only, twice the pixel density, 390 x 844
-// CSS pixels): the splash shows after at most 1.5 MB, then by touch events at screen pixels the
-// home screen, a girl, the salon (the shampoo over the hair and the shower over the foam until the
-// first step is done, the strip paged), next into the wardrobe and a top put on. Pictures along
-// the way are held against the native driver's at the same places, both without the hand that
-// shows what to touch next (?hints=0, --hints off): the live page runs on the wall clock, so a
-// pause might show it on one side only.
+// A child plays on a phone (the engine emulating one: touch, twice the pixel density, 390 x 844
+// CSS pixels; see support.mjs for how each engine touches): the splash shows after at most 1.5 MB,
+// then by touches at screen pixels the home screen, a girl, the salon (the shampoo over the hair
+// and the shower over the foam until the first step is done, the strip paged), next into the
+// wardrobe and a top put on. Pictures along the way are held against the native driver's at the
+// same places, both without the hand that shows what to touch next (?hints=0, --hints off): the
+// live page runs on the wall clock, so a pause might show it on one side only.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -12,7 +12,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { Hand, pixelDifference } from "./hand.mjs";
-import { launch, open, phone, runNative, serve } from "./support.mjs";
+import { engineName, launch, open, phone, runNative, serve, touchPath } from "./support.mjs";
 
 // Measured: the browser's and the native driver's pictures of the same place differ by more than
 // 24 of 255 in at most 0.5 % of their pixels (0.0 % on the girl selection, 0.1 % in the salon, 0.4 %
@@ -26,24 +26,13 @@ const foam = [[150, 300], [100, 450], [110, 600], [130, 780], [300, 780], [480, 
               [600, 420], [560, 290]];
 
 let server, browser, page, shotsDir;
-const network = { bytes: 0, beforeFirstFrame: -1 };
 
 before(async () => {
     server = await serve();
     browser = await launch();
     shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-phone-"));
-    page = await browser.newPage();
-    page.lines = [];
-    const cdp = await page.createCDPSession();
-    await cdp.send("Network.enable");
-    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-    cdp.on("Network.loadingFinished", (e) => (network.bytes += e.encodedDataLength));
-    page.on("console", (m) => {
-        page.lines.push(m.text());
-        if (m.text() === "Page: first frame drawn" && network.beforeFirstFrame < 0) network.beforeFirstFrame = network.bytes;
-    });
-    await page.setViewport(phone);
-    await page.goto(`${server.url}?hints=0`);
+    // A fresh profile: the cache is cold.
+    page = await open(browser, `${server.url}?hints=0`, phone);
 });
 
 after(async () => {
@@ -64,14 +53,21 @@ function findNamed(node, name) {
 
 test("the splash shows after at most 1.5 MB", async () => {
     await page.evaluate(() => window.vexorial.firstFrame);
-    assert.ok(network.beforeFirstFrame > 0, "the first frame was announced");
-    console.log(`bytes downloaded before the first frame: ${network.beforeFirstFrame} ` +
-                `(${(network.beforeFirstFrame / 1024 / 1024).toFixed(2)} MB)`);
-    assert.ok(network.beforeFirstFrame <= kFirstFrameBudget, `${network.beforeFirstFrame} bytes before the first frame`);
+    // What came over the network (headers and bodies, as sent) by the time the first frame was
+    // drawn, as the page's own resource timing tells.
+    const sent = await page.evaluate(() => {
+        const by = window.vexorial.firstFrameTime;
+        return performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+            .filter((e) => e.responseEnd > 0 && e.responseEnd <= by).reduce((n, e) => n + e.transferSize, 0);
+    });
+    assert.ok(sent > 0, "the first frame was announced and bytes arrived before it");
+    console.log(`bytes downloaded before the first frame: ${sent} (${(sent / 1024 / 1024).toFixed(2)} MB)`);
+    assert.ok(sent <= kFirstFrameBudget, `${sent} bytes before the first frame`);
     assert.equal((await state()).scene.children.find((c) => c.class)?.class, "SplashActivity");
 });
 
 test("touches play from the splash to a top in the wardrobe, as the native game plays", async () => {
+    console.log(`${engineName}: touches reach the page as ${touchPath}`);
     await page.evaluate(() => window.vexorial.ready);
     const hand = new Hand()
         .tap(398, 177).wait(0.5) // splash: play
@@ -110,11 +106,12 @@ test("touches play from the splash to a top in the wardrobe, as the native game 
 
     // The same steps natively, at the canvas's pixel size.
     const script = hand.script().replace(/^screenshot (.*)$/gm, (_, n) => `screenshot ${path.join(shotsDir, n)}`);
-    const { width, height } = await page.evaluate(() => {
+    const { width, height, full } = await page.evaluate(() => {
         const c = document.getElementById("game");
-        return { width: c.width, height: c.height };
+        const r = c.getBoundingClientRect();
+        return { width: c.width, height: c.height, full: [Math.round(r.width * 2), Math.round(r.height * 2)] };
     });
-    assert.deepEqual([width, height], [780, 1040], "the canvas draws at the phone's full density");
+    assert.deepEqual([width, height], full, "the canvas draws at the phone's full density");
     await runNative("frames 2\n" + script, ["--hints", "off", "--size", `${width}x${height}`]);
     for (const name of Object.keys(browserShots)) {
         const share = pixelDifference(browserShots[name].png, fs.readFileSync(path.join(shotsDir, name)), kTolerance);

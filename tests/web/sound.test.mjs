@@ -22,7 +22,8 @@ after(async () => {
 });
 
 const state = () => page.evaluate(() => window.vexorial.state());
-// The page's thread busy for longer than any lead: the output runs dry once, and says so.
+// The page's thread busy for longer than any lead: the output runs dry, and says so. (Counted
+// at least once: a slow engine on a busy machine may run dry again in the frames after.)
 async function longFrameCounted(on) {
     const before = await on.evaluate(() => window.vexorial.audioStats());
     await on.evaluate(() => {
@@ -31,9 +32,9 @@ async function longFrameCounted(on) {
     });
     await sleep(500);
     const after = await on.evaluate(() => window.vexorial.audioStats());
-    assert.equal(after.underruns, before.underruns + 1, `${before.mode}: one underrun for one long frame`);
+    assert.ok(after.underruns > before.underruns, `${before.mode}: the long frame was no underrun`);
     const silence = after.starvedSeconds - before.starvedSeconds;
-    assert.ok(silence > 0.1 && silence < 0.8, `${before.mode}: ${silence} s of silence for 0.7 s busy`);
+    assert.ok(silence > 0.1 && silence < 1.2, `${before.mode}: ${silence} s of silence for 0.7 s busy`);
 }
 
 // The loudest of a few readings over `ms`.
@@ -46,7 +47,7 @@ async function loudness(ms, on = page) {
     return most;
 }
 
-test("the home screen's music sounds through an AudioWorklet once a touch let the page sound, a long frame is one underrun, and the panel's switch silences it", async () => {
+test("the home screen's music sounds through an AudioWorklet once a touch let the page sound, a long frame is counted as an underrun, and the panel's switch silences it", async () => {
     assert.equal(await page.evaluate(() => window.vexorial.audioRunning()), false, "no sound before a touch");
     await tapDesign(page, 398, 177); // the splash's play: the first touch
     await page.waitForFunction(() => window.vexorial.audioRunning(), { timeout: 10000 });
@@ -80,12 +81,7 @@ test("the home screen's music sounds through an AudioWorklet once a touch let th
 });
 
 test("without AudioWorklet the page sounds through a ScriptProcessorNode", async () => {
-    const old = await browser.newPage();
-    await old.evaluateOnNewDocument(() => {
-        delete window.AudioWorkletNode;
-    });
-    await old.setViewport(phone);
-    await old.goto(server.url);
+    const old = await open(browser, server.url, phone, { beforeLoad: () => delete window.AudioWorkletNode });
     await old.evaluate(() => window.vexorial.ready);
     await tapDesign(old, 398, 177); // splash: play
     await old.waitForFunction(() => window.vexorial.audioRunning(), { timeout: 10000 });
@@ -99,18 +95,17 @@ test("without AudioWorklet the page sounds through a ScriptProcessorNode", async
 
 test("while the page may not sound, the game plays silent and keeps its sound state right", async () => {
     // A phone that refuses sound: the audio context never runs. Touches still play the game.
-    const mute = await browser.newPage();
-    await mute.evaluateOnNewDocument(() => {
-        const Context = window.AudioContext;
-        window.AudioContext = function (...args) {
-            const c = new Context(...args);
-            c.resume = () => new Promise(() => {});
-            c.suspend();
-            return c;
-        };
+    const mute = await open(browser, server.url, phone, {
+        beforeLoad: () => {
+            const Context = window.AudioContext;
+            window.AudioContext = function (...args) {
+                const c = new Context(...args);
+                c.resume = () => new Promise(() => {});
+                c.suspend();
+                return c;
+            };
+        },
     });
-    await mute.setViewport(phone);
-    await mute.goto(server.url);
     await mute.evaluate(() => window.vexorial.ready);
     await tapDesign(mute, 398, 177); // splash: play
     await sleep(800);

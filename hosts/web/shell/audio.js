@@ -8,7 +8,7 @@
 // gaps). Where there is no worklet (an old browser, or a page served neither from https nor from
 // localhost) a ScriptProcessorNode asks the mixer for each buffer on the page's thread, as
 // browsers did before worklets. Either way underruns are counted (stats()): the worklet found its
-// queue empty, or a ScriptProcessor buffer was asked for after its time to play.
+// queue empty, or the browser skipped ScriptProcessor buffers.
 //
 // Phones let a page sound only after a touch: the audio context is made and resumed on the first
 // one, and until it runs (and the worklet is loaded) the engine mixes into its silent output on
@@ -230,6 +230,9 @@ const vxAudio = {
     // at the audio clock's pace.
     feed() {
         if (this.mode !== "AudioWorklet" || !this.node) return;
+        // Some browsers still run a hidden page's frames now and then (Firefox, once a second):
+        // too seldom to feed, so the worklet stays held until the page is back.
+        if (document.visibilityState === "hidden") return;
         const now = performance.now();
         if (this.lastFeed) {
             const gap = (now - this.lastFeed) / 1000;
@@ -260,9 +263,10 @@ const vxAudio = {
     pastUnderruns: 0,
     pastStarved: 0,
 
-    // The fallback: mixes each buffer as the browser asks for it, on this thread. A browser that
-    // found no buffer in time plays silence and asks for the next: buffers asked for fall behind
-    // the audio clock, by whole buffers, and each step behind is an underrun.
+    // The fallback: mixes each buffer as the browser asks for it, on this thread. A browser far
+    // behind skips buffers: those asked for fall behind the audio clock, by whole buffers, and each
+    // step behind is an underrun. (A buffer filled a little late may be played stale without a
+    // skip, which the page cannot see: for this output the count is a lower bound.)
     processScript(e) {
         const left = e.outputBuffer.getChannelData(0);
         const right = e.outputBuffer.getChannelData(1);
@@ -290,7 +294,7 @@ const vxAudio = {
     },
     scriptBehind: null, // how far the first buffer asked for was behind the clock, in frames
 
-    // A hidden page draws no frames, so the worklet's silence then is expected.
+    // A hidden page draws no frames (or few), so the worklet's silence then is expected.
     hold() {
         if (this.node && this.node.port) this.node.port.postMessage({ hold: true });
         this.lastFeed = 0;
