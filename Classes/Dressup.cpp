@@ -186,8 +186,7 @@ void Dressup::buildArrows() {
 
 void Dressup::storeTouch(const std::vector<vx::Touch*>& touches) {
     if (touches.empty()) return;
-    const vx::Vec2 gl = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
-    touchPoint = convertToNodeSpace(gl);
+    touchPoint = convertToNodeSpace(touches.front()->getLocation());
 }
 
 void Dressup::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {

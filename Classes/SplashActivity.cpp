@@ -52,8 +52,7 @@ bool SplashActivity::init() {
 
 void SplashActivity::storeTouch(const std::vector<vx::Touch*>& touches) {
     if (touches.empty()) return;
-    const vx::Vec2 gl = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
-    touchPoint = convertToNodeSpace(gl);
+    touchPoint = convertToNodeSpace(touches.front()->getLocation());
 }
 
 void SplashActivity::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {

@@ -8,7 +8,6 @@
 #include "TIVMoveTo.h"
 #include "TIVRotateTo.h"
 #include "TIVSound.h"
-#include "engine/director/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -16,7 +15,7 @@
 
 void makeovertheam::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = touches.front()->getLocation();
     // A brush stroke starts where the finger lands.
     placeWindow(eraser, touchPoint);
     strokeFrom = strokeTo = eraser ? eraser->getPosition() : touchPoint;
@@ -180,7 +179,7 @@ void makeovertheam::pickUp(SalonTool t) {
 
 void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = touches.front()->getLocation();
     strokeTo = touchPoint;
     if (toolHeld != 1) return;
     const ToolRow* row = toolRow(activeTool);
@@ -192,7 +191,7 @@ void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::E
 // finger carried it.
 void makeovertheam::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = touches.front()->getLocation();
     setButtonsShown(true);
     if (toolHeld != 1) return;
     releaseTool(static_cast<SalonTool>(activeTool));

@@ -123,7 +123,7 @@ bool playgame::init() {
 // Stores the first touch of the set in window coordinates; false for an empty set.
 bool playgame::storeTouch(const std::vector<vx::Touch*>& touches) {
     if (touches.empty()) return false;
-    touchPoint = vx::Director::instance().convertToGL(touches.front()->getLocationInView());
+    touchPoint = touches.front()->getLocation();
     return true;
 }
 

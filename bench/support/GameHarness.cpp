@@ -34,7 +34,6 @@
 namespace vxbench {
 
 using namespace vx;
-using vx::host::ScriptCommand;
 
 double now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -141,34 +140,10 @@ void GameHarness::frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
 
-void GameHarness::touch(ScriptCommand::Kind phase, float x, float y, int id) {
-    GLView* view = Director::instance().getOpenGLView();
-    if (!view) return;
-    const Vec2 p = designToView(x, y, view->getDesignResolutionSize(), view->getFrameSize());
-    const int ids[1] = {id};
-    const float xs[1] = {p.x};
-    const float ys[1] = {p.y};
-    struct Charge {
-        double& total;
-        double from;
-        ~Charge() { total += now() - from; }
-    } charge{touchSeconds_, now()};
-    switch (phase) {
-        case ScriptCommand::Kind::Down:
-            view->handleTouchesBegin(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Move:
-            view->handleTouchesMove(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Up:
-            view->handleTouchesEnd(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Cancel:
-            view->handleTouchesCancel(1, ids, xs, ys);
-            break;
-        default:
-            break;
-    }
+void GameHarness::touch(TouchPhase phase, float x, float y, int id) {
+    const double from = now();
+    touchThroughView(phase, x, y, id);
+    touchSeconds_ += now() - from;
 }
 
 void GameHarness::backKey() {

@@ -50,7 +50,7 @@ class GameHarness : private vx::host::ScriptHost {
 
   private:
     void frame();
-    void touch(vx::host::ScriptCommand::Kind phase, float x, float y, int id) override;
+    void touch(vx::TouchPhase phase, float x, float y, int id) override;
     void backKey() override;
     void background() override;
     void foreground() override;

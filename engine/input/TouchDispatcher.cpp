@@ -205,7 +205,7 @@ void TouchDispatcher::applyPending() {
     }
 }
 
-std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches, Phase phase) {
+std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches, TouchPhase phase) {
     if (!dispatchEvents_ || touches.empty()) return touches;
     ++dispatching_;
     std::vector<Touch*> remaining = touches;
@@ -226,7 +226,7 @@ std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches
         for (Touch* t : set) {
             if (h.dead) break;
             bool claimed = false;
-            if (phase == Phase::Began) {
+            if (phase == TouchPhase::Began) {
                 guarded(h, [&] { claimed = h.delegate->ccTouchBegan(t, &event_); });
                 if (claimed && !h.dead && !h.hasClaimed(t)) {
                     t->retain();
@@ -234,13 +234,13 @@ std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches
                 }
             } else if (h.hasClaimed(t)) {
                 claimed = true;
-                if (phase == Phase::Moved) {
+                if (phase == TouchPhase::Moved) {
                     guarded(h, [&] { h.delegate->ccTouchMoved(t, &event_); });
                 } else {
                     // The claim ends with this call, whatever the delegate does meanwhile.
                     t->retain();
                     h.dropClaim(t);
-                    if (phase == Phase::Ended)
+                    if (phase == TouchPhase::Ended)
                         guarded(h, [&] { h.delegate->ccTouchEnded(t, &event_); });
                     else
                         guarded(h, [&] { h.delegate->ccTouchCancelled(t, &event_); });
@@ -258,16 +258,16 @@ std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches
             if (h.dead) continue;
             guarded(h, [&] {
                 switch (phase) {
-                    case Phase::Began:
+                    case TouchPhase::Began:
                         h.delegate->ccTouchesBegan(remaining, &event_);
                         break;
-                    case Phase::Moved:
+                    case TouchPhase::Moved:
                         h.delegate->ccTouchesMoved(remaining, &event_);
                         break;
-                    case Phase::Ended:
+                    case TouchPhase::Ended:
                         h.delegate->ccTouchesEnded(remaining, &event_);
                         break;
-                    case Phase::Cancelled:
+                    case TouchPhase::Cancelled:
                         h.delegate->ccTouchesCancelled(remaining, &event_);
                         break;
                 }
@@ -277,19 +277,6 @@ std::vector<Touch*> TouchDispatcher::dispatch(const std::vector<Touch*>& touches
 
     if (--dispatching_ == 0) applyPending();
     return remaining;
-}
-
-std::vector<Touch*> TouchDispatcher::touchesBegan(const std::vector<Touch*>& touches) {
-    return dispatch(touches, Phase::Began);
-}
-std::vector<Touch*> TouchDispatcher::touchesMoved(const std::vector<Touch*>& touches) {
-    return dispatch(touches, Phase::Moved);
-}
-std::vector<Touch*> TouchDispatcher::touchesEnded(const std::vector<Touch*>& touches) {
-    return dispatch(touches, Phase::Ended);
-}
-std::vector<Touch*> TouchDispatcher::touchesCancelled(const std::vector<Touch*>& touches) {
-    return dispatch(touches, Phase::Cancelled);
 }
 
 }  // namespace vx

@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/Event.h"
 #include "engine/input/TouchDelegate.h"
+#include "engine/input/TouchPhase.h"
 
 namespace vx {
 
@@ -36,20 +37,15 @@ class TouchDispatcher : public Ref {
     void setDispatchEvents(bool enabled) { dispatchEvents_ = enabled; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 
-    // Each returns the touches no claiming delegate swallowed, in their order: what a dispatcher
-    // standing behind this one gets (see GLView::setDispatchers).
-    std::vector<Touch*> touchesBegan(const std::vector<Touch*>& touches);
-    std::vector<Touch*> touchesMoved(const std::vector<Touch*>& touches);
-    std::vector<Touch*> touchesEnded(const std::vector<Touch*>& touches);
-    std::vector<Touch*> touchesCancelled(const std::vector<Touch*>& touches);
+    // Delivers touches of one phase; returns the touches no claiming delegate swallowed, in their
+    // order: what a dispatcher standing behind this one gets (see GLView::setDispatchers).
+    std::vector<Touch*> dispatch(const std::vector<Touch*>& touches, TouchPhase phase);
 
     size_t targetedCount() const;
     size_t standardCount() const;
 
   private:
-    enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler;
-    std::vector<Touch*> dispatch(const std::vector<Touch*>& touches, Phase phase);
     void insert(std::shared_ptr<Handler> handler);
     void applyPending();
     void removeNow(TouchDelegate* delegate);

@@ -30,65 +30,34 @@ void GLView::setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys, To
     frontDispatcher_ = front;
 }
 
-void GLView::deliver(const std::vector<Touch*>& touches, Phase phase) {
+void GLView::deliver(const std::vector<Touch*>& touches, TouchPhase phase) {
     // The dispatch may run game code that ends touches, changes the dispatchers or drops the view:
     // keep the touches and both dispatchers alive through it.
     RefPtr<TouchDispatcher> front = frontDispatcher_;
     RefPtr<TouchDispatcher> scene = touchDispatcher_;
     if (!front && !scene) return;
     for (Touch* t : touches) t->retain();
-    std::vector<Touch*> left = touches;
-    if (front) {
-        switch (phase) {
-            case Phase::Began: {
-                const std::vector<Touch*> passed = front->touchesBegan(touches);
-                left.clear();
-                for (Touch* t : touches) {
-                    // One that game code ended during the dispatch is no longer down: the scene
-                    // would hear it begin and never end.
-                    auto down = touches_.find(t->getId());
-                    if (down == touches_.end() || down->second != t) continue;
-                    if (std::find(passed.begin(), passed.end(), t) == passed.end())
-                        frontOwned_.insert(t);
-                    else
-                        left.push_back(t);
-                }
-                break;
-            }
-            case Phase::Moved:
-                front->touchesMoved(touches);
-                break;
-            case Phase::Ended:
-                front->touchesEnded(touches);
-                break;
-            case Phase::Cancelled:
-                front->touchesCancelled(touches);
-                break;
+    std::vector<Touch*> left;
+    if (front && phase == TouchPhase::Began) {
+        const std::vector<Touch*> passed = front->dispatch(touches, phase);
+        for (Touch* t : touches) {
+            // One that game code ended during the dispatch is no longer down: the scene would hear
+            // it begin and never end.
+            auto down = touches_.find(t->getId());
+            if (down == touches_.end() || down->second != t) continue;
+            if (std::find(passed.begin(), passed.end(), t) == passed.end())
+                frontOwned_.insert(t);
+            else
+                left.push_back(t);
         }
-    }
-    // What the front took when it began stays its own to the end, even if its delegate (or the
-    // front itself) has gone since.
-    if (phase != Phase::Began) {
-        left.clear();
+    } else {
+        if (front) front->dispatch(touches, phase);
+        // What the front took when it began stays its own to the end, even if its delegate (or the
+        // front itself) has gone since.
         for (Touch* t : touches)
             if (!frontOwned_.count(t)) left.push_back(t);
     }
-    if (scene && !left.empty()) {
-        switch (phase) {
-            case Phase::Began:
-                scene->touchesBegan(left);
-                break;
-            case Phase::Moved:
-                scene->touchesMoved(left);
-                break;
-            case Phase::Ended:
-                scene->touchesEnded(left);
-                break;
-            case Phase::Cancelled:
-                scene->touchesCancelled(left);
-                break;
-        }
-    }
+    if (scene && !left.empty()) scene->dispatch(left, phase);
     for (Touch* t : touches) t->release();
 }
 
@@ -149,66 +118,40 @@ Vec2 GLView::convertDesignToView(const Vec2& d) const {
     return Vec2(x, frameSize_.height - yUp);
 }
 
-void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
-    std::vector<Touch*> began;
-    for (int i = 0; i < count; ++i) {
-        if (touches_.count(ids[i])) continue;  // already down: a repeated report
-        auto* t = new Touch();
-        const Vec2 p(xs[i], ys[i]);
-        t->setTouchInfo(ids[i], p, convertViewToDesign(p));
-        touches_[ids[i]] = t;
-        began.push_back(t);
+void GLView::handleTouches(TouchPhase phase, std::span<const TouchReport> reports, TouchUnits units) {
+    const bool finishing = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    std::vector<Touch*> batch;
+    for (const TouchReport& r : reports) {
+        const bool inView = units == TouchUnits::ViewPixels;
+        const Vec2 view = inView ? r.at : convertDesignToView(r.at);
+        const Vec2 design = inView ? convertViewToDesign(r.at) : r.at;
+        auto down = touches_.find(r.id);
+        if (phase == TouchPhase::Began) {
+            if (down != touches_.end()) continue;  // already down: a repeated report
+            auto* t = new Touch();
+            t->setTouchInfo(r.id, view, design);
+            touches_[r.id] = t;
+            batch.push_back(t);
+            continue;
+        }
+        if (down == touches_.end()) continue;
+        down->second->moveTo(view, design);
+        batch.push_back(down->second);
+        if (finishing) touches_.erase(down);  // the map's reference moves to `batch`
     }
-    if (!began.empty()) deliver(began, Phase::Began);
-}
-
-void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
-    std::vector<Touch*> moved;
-    for (int i = 0; i < count; ++i) {
-        auto it = touches_.find(ids[i]);
-        if (it == touches_.end()) continue;
-        const Vec2 p(xs[i], ys[i]);
-        it->second->moveTo(p, convertViewToDesign(p));
-        moved.push_back(it->second);
-    }
-    if (!moved.empty()) deliver(moved, Phase::Moved);
-}
-
-void GLView::finishTouches(int count, const int ids[], const float xs[], const float ys[], bool cancelled) {
-    std::vector<Touch*> done;
-    for (int i = 0; i < count; ++i) {
-        auto it = touches_.find(ids[i]);
-        if (it == touches_.end()) continue;
-        const Vec2 p(xs[i], ys[i]);
-        it->second->moveTo(p, convertViewToDesign(p));
-        done.push_back(it->second);  // the map's reference moves to `done`
-        touches_.erase(it);
-    }
-    if (done.empty()) return;
-    deliver(done, cancelled ? Phase::Cancelled : Phase::Ended);
-    for (Touch* t : done) {
+    if (batch.empty()) return;
+    deliver(batch, phase);
+    if (!finishing) return;
+    for (Touch* t : batch) {
         frontOwned_.erase(t);
         t->release();
     }
 }
 
-void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
-    finishTouches(count, ids, xs, ys, false);
-}
-
-void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
-    finishTouches(count, ids, xs, ys, true);
-}
-
 void GLView::cancelAllTouches() {
-    std::vector<int> ids;
-    std::vector<float> xs, ys;
-    for (auto& [id, t] : touches_) {
-        ids.push_back(id);
-        xs.push_back(t->getLocationInView().x);
-        ys.push_back(t->getLocationInView().y);
-    }
-    if (!ids.empty()) handleTouchesCancel(int(ids.size()), ids.data(), xs.data(), ys.data());
+    std::vector<TouchReport> down;
+    for (auto& [id, t] : touches_) down.push_back({id, t->getLocationInView()});
+    if (!down.empty()) handleTouches(TouchPhase::Cancelled, down);
 }
 
 void GLView::handleBackKey() {

@@ -4,16 +4,19 @@
 // each axis on its own (no bars, aspect not kept). ShowAll keeps the aspect with bars; NoBorder
 // keeps it and crops.
 //
-// Hosts report touches in view pixels, origin top-left. The view converts each reported point to
-// design units, origin bottom-left, once, as it comes in (convertViewToDesign): that is what
-// Touch::getLocation answers from then on.
+// Hosts report touches through one entry, handleTouches: a batch of one phase, in view pixels
+// (origin top-left) as a window or a phone reports them, or in design units (origin bottom-left) as
+// a script names them. The view gives each point in the other units once, as it comes in, and a
+// Touch carries both from then on (Touch::getLocation, the design point, is what the game uses).
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/TouchPhase.h"
 
 namespace vx {
 
@@ -22,6 +25,18 @@ class Touch;
 class TouchDispatcher;
 
 enum class ResolutionPolicy { ExactFit, ShowAll, NoBorder };
+
+// One touch of a host's report: its id and where it is now.
+struct TouchReport {
+    int id = 0;
+    Vec2 at;
+};
+
+// The units of a report's points.
+enum class TouchUnits {
+    ViewPixels,    // origin top-left, the frame's pixels: what windows and phones report
+    DesignPoints,  // origin bottom-left, the design resolution's units: what scripts name
+};
 
 class GLView : public Ref {
   public:
@@ -53,12 +68,10 @@ class GLView : public Ref {
     // delegates still hear it (they watch touches without taking them).
     void setDispatchers(TouchDispatcher* touches, KeypadDispatcher* keys, TouchDispatcher* front = nullptr);
 
-    // Touch reports from the host, in view pixels. A begin for an id already down is ignored; moves
-    // and ends for unknown ids are ignored.
-    void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
-    void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
-    void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
-    void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    // The host's touches, every touch of the batch in `phase`. A begin for an id already down is
+    // ignored; moves, ends and cancels for ids not down are ignored.
+    void handleTouches(TouchPhase phase, std::span<const TouchReport> touches,
+                       TouchUnits units = TouchUnits::ViewPixels);
     // Cancels every touch that is down (e.g. when the application goes to the background).
     void cancelAllTouches();
     size_t activeTouchCount() const { return touches_.size(); }
@@ -67,7 +80,6 @@ class GLView : public Ref {
 
   private:
     void updateScale();
-    void finishTouches(int count, const int ids[], const float xs[], const float ys[], bool cancelled);
 
     Size frameSize_{768, 1024};
     Size designSize_{768, 1024};
@@ -76,8 +88,7 @@ class GLView : public Ref {
     Rect viewPort_{0, 0, 768, 1024};
     // Hands touches to `front_`, then what it left to `touchDispatcher_`; began also records which
     // touches `front_` took.
-    enum class Phase { Began, Moved, Ended, Cancelled };
-    void deliver(const std::vector<Touch*>& touches, Phase phase);
+    void deliver(const std::vector<Touch*>& touches, TouchPhase phase);
 
     std::map<int, Touch*> touches_;      // retained while down
     std::set<const Touch*> frontOwned_;  // down, and swallowed by `front_` when they began

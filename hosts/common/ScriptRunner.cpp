@@ -1,5 +1,7 @@
 #include "hosts/common/ScriptRunner.h"
 
+#include "engine/director/Director.h"
+#include "engine/platform/GLView.h"
 #include "hosts/common/NativeCalls.h"
 #include "hosts/common/ScriptReader.h"
 
@@ -13,6 +15,14 @@ void ScriptHost::hostCall(const std::string& method, const std::string& argument
 
 Vec2 ScriptHost::designToView(float x, float y, Size design, Size view) {
     return Vec2(x / design.width * view.width, (design.height - y) / design.height * view.height);
+}
+
+void ScriptHost::touchThroughView(TouchPhase phase, float x, float y, int id) {
+    GLView* view = Director::instance().getOpenGLView();
+    if (!view) return;
+    const TouchReport touch[] = {
+        {id, designToView(x, y, view->getDesignResolutionSize(), view->getFrameSize())}};
+    view->handleTouches(phase, touch);
 }
 
 ScriptRunner::ScriptRunner(ScriptHost& host, std::string source) : host_(host), source_(std::move(source)) {}
@@ -36,7 +46,7 @@ void ScriptRunner::add(const std::vector<ScriptCommand>& commands) {
     queue_.insert(queue_.end(), commands.begin(), commands.end());
 }
 
-void ScriptRunner::touch(Kind phase, float x, float y) {
+void ScriptRunner::touch(TouchPhase phase, float x, float y) {
     host_.touch(phase, x, y, running_.id);
 }
 
@@ -48,10 +58,16 @@ void ScriptRunner::finish() {
 void ScriptRunner::runAtOnce(const ScriptCommand& c) {
     switch (c.kind) {
         case Kind::Down:
+            host_.touch(TouchPhase::Began, c.x, c.y, c.id);
+            break;
         case Kind::Move:
+            host_.touch(TouchPhase::Moved, c.x, c.y, c.id);
+            break;
         case Kind::Up:
+            host_.touch(TouchPhase::Ended, c.x, c.y, c.id);
+            break;
         case Kind::Cancel:
-            host_.touch(c.kind, c.x, c.y, c.id);
+            host_.touch(TouchPhase::Cancelled, c.x, c.y, c.id);
             break;
         case Kind::Back:
             host_.backKey();
@@ -107,24 +123,24 @@ bool ScriptRunner::advance() {
                 break;
             case Kind::Tap:
                 if (step_ == 0) {
-                    touch(Kind::Down, c.x, c.y);
+                    touch(TouchPhase::Began, c.x, c.y);
                     step_ = 1;
                     return true;
                 }
-                touch(Kind::Up, c.x, c.y);
+                touch(TouchPhase::Ended, c.x, c.y);
                 break;
             case Kind::Drag:
                 if (step_ == 0) {
-                    touch(Kind::Down, c.x, c.y);
+                    touch(TouchPhase::Began, c.x, c.y);
                 } else {
                     const float t = float(step_) / float(c.frames);
-                    touch(Kind::Move, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t);
+                    touch(TouchPhase::Moved, c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t);
                 }
                 if (step_ < c.frames) {
                     ++step_;
                     return true;
                 }
-                touch(Kind::Up, c.x2, c.y2);
+                touch(TouchPhase::Ended, c.x2, c.y2);
                 break;
             default:
                 runAtOnce(c);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/input/TouchPhase.h"
 #include "hosts/common/ScriptCommand.h"
 
 namespace vx::host {
@@ -26,8 +27,8 @@ class ScriptHost {
   public:
     virtual ~ScriptHost() = default;
 
-    // A touch at a design point (origin bottom-left); `phase` is Down, Move, Up or Cancel.
-    virtual void touch(ScriptCommand::Kind phase, float x, float y, int id) = 0;
+    // A touch at a design point (origin bottom-left).
+    virtual void touch(TouchPhase phase, float x, float y, int id) = 0;
     virtual void backKey() = 0;
     virtual void background() = 0;
     virtual void foreground() = 0;
@@ -48,6 +49,9 @@ class ScriptHost {
     // A script's design point (origin bottom-left) as a pixel of a view of `view` pixels showing
     // the whole design space (origin top-left), the way touches reach the game's GL view.
     static Vec2 designToView(float x, float y, Size design, Size view);
+    // Hands a touch at a design point to the game's GL view as that pixel of its frame, so the view
+    // converts it back as it does a finger on a phone. Nothing happens before there is a view.
+    static void touchThroughView(TouchPhase phase, float x, float y, int id);
 };
 
 class ScriptRunner {
@@ -75,7 +79,7 @@ class ScriptRunner {
     int currentLine() const { return line_; }
 
   private:
-    void touch(ScriptCommand::Kind phase, float x, float y);
+    void touch(TouchPhase phase, float x, float y);
     void runAtOnce(const ScriptCommand& c);
     void finish();
 

@@ -322,7 +322,17 @@ bool DesktopHost::setUpGame() {
             return false;
         }
         DesktopScript::Actions actions;
-        actions.designToWindow = [this](float x, float y) { return designToWindow(x, y); };
+        // Straight to the handlers the window's own events reach, in the script's order.
+        actions.touch = [this](TouchPhase phase, float x, float y, int id) {
+            touch(phase, id, Vec2(x, y), TouchUnits::DesignPoints);
+        };
+        actions.backKey = [] {
+            if (GLView* view = Director::instance().getOpenGLView()) view->handleBackKey();
+        };
+        actions.background = [this] { enterBackground(); };
+        actions.foreground = [this] {
+            if (!minimised_) enterForeground();
+        };
         actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
         auto print = [this](const StateDump::Json& object, const std::string& file) {
             std::string text = JsonEvents::line(object);
@@ -347,8 +357,8 @@ bool DesktopHost::setUpGame() {
             std::cout << JsonEvents::line(StateDump::stats(long(Director::instance().getTotalFrames())))
                       << std::endl;
         };
-        script_ = std::make_unique<DesktopScript>(std::move(script.commands), options_.script, window_,
-                                                  std::move(actions));
+        script_ =
+            std::make_unique<DesktopScript>(std::move(script.commands), options_.script, std::move(actions));
     }
 
     logInfo("Window: %dx%d pixels, %s, vsync %s, data in %s", drawableW_, drawableH_,
@@ -387,19 +397,6 @@ Vec2 DesktopHost::windowToViewClamped(float x, float y) const {
     return fit_.toViewClamped(windowToDrawable(x, y));
 }
 
-Vec2 DesktopHost::designToWindow(float x, float y) const {
-    Size design(768, 1024);
-    if (GLView* view = Director::instance().getOpenGLView()) design = view->getDesignResolutionSize();
-    // Design point -> view pixel of the picture -> drawable pixel -> window point.
-    const Vec2 drawable =
-        fit_.toWindow(ScriptHost::designToView(x, y, design, Size(float(fit_.width), float(fit_.height))));
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const float sx = drawableW_ > 0 ? float(w) / float(drawableW_) : 1.0f;
-    const float sy = drawableH_ > 0 ? float(h) / float(drawableH_) : 1.0f;
-    return Vec2(drawable.x * sx, drawable.y * sy);
-}
-
 int DesktopHost::fingerId(SDL_FingerID finger, bool create) {
     auto it = fingers_.find(finger);
     if (it != fingers_.end()) return it->second;
@@ -415,26 +412,11 @@ int DesktopHost::fingerId(SDL_FingerID finger, bool create) {
     return id;
 }
 
-void DesktopHost::touch(int phase, int id, float viewX, float viewY) {
+void DesktopHost::touch(TouchPhase phase, int id, Vec2 at, TouchUnits units) {
     GLView* view = Director::instance().getOpenGLView();
     if (!view) return;
-    const int ids[1] = {id};
-    const float xs[1] = {viewX};
-    const float ys[1] = {viewY};
-    switch (phase) {
-        case 0:
-            view->handleTouchesBegin(1, ids, xs, ys);
-            break;
-        case 1:
-            view->handleTouchesMove(1, ids, xs, ys);
-            break;
-        case 2:
-            view->handleTouchesEnd(1, ids, xs, ys);
-            break;
-        default:
-            view->handleTouchesCancel(1, ids, xs, ys);
-            break;
-    }
+    const TouchReport touch[] = {{id, at}};
+    view->handleTouches(phase, touch, units);
 }
 
 void DesktopHost::enterBackground() {
@@ -520,24 +502,18 @@ void DesktopHost::handle(const SDL_Event& e) {
                 break;
             if (auto p = windowToView(float(e.button.x), float(e.button.y))) {  // a bar touches nothing
                 mouseDown_ = true;
-                touch(0, 0, p->x, p->y);
+                touch(TouchPhase::Began, 0, *p);
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            {
-                Vec2 p = windowToViewClamped(float(e.motion.x), float(e.motion.y));
-                touch(1, 0, p.x, p.y);
-            }
+            touch(TouchPhase::Moved, 0, windowToViewClamped(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
                 break;
             mouseDown_ = false;
-            {
-                Vec2 p = windowToViewClamped(float(e.button.x), float(e.button.y));
-                touch(2, 0, p.x, p.y);
-            }
+            touch(TouchPhase::Ended, 0, windowToViewClamped(float(e.button.x), float(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -549,7 +525,10 @@ void DesktopHost::handle(const SDL_Event& e) {
             if (!p) break;  // a finger put down on a bar touches nothing, now or later
             const int id = fingerId(e.tfinger.fingerId, down);
             if (id < 0) break;
-            touch(down ? 0 : e.type == SDL_FINGERMOTION ? 1 : 2, id, p->x, p->y);
+            const TouchPhase phase = down                         ? TouchPhase::Began
+                                     : e.type == SDL_FINGERMOTION ? TouchPhase::Moved
+                                                                  : TouchPhase::Ended;
+            touch(phase, id, *p);
             if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
             break;
         }

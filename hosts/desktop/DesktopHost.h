@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/GLView.h"
 #include "hosts/common/PortraitFit.h"
 #include "hosts/common/SceneWatcher.h"
 #include "hosts/desktop/DesktopOptions.h"
@@ -48,7 +49,9 @@ class DesktopHost {
     void loop();
     void shutDown();
     void handle(const SDL_Event& e);
-    void touch(int phase, int id, float viewX, float viewY);  // 0 begin, 1 move, 2 end, 3 cancel
+    // One touch into the game's view: the mouse and fingers in view pixels, a script's in design
+    // points.
+    void touch(TouchPhase phase, int id, Vec2 at, TouchUnits units = TouchUnits::ViewPixels);
     int fingerId(SDL_FingerID finger, bool create);
     void enterBackground();
     void enterForeground();
@@ -63,8 +66,6 @@ class DesktopHost {
     std::optional<Vec2> windowToView(float x, float y) const;
     // The same for a touch already down: held at the picture's edge.
     Vec2 windowToViewClamped(float x, float y) const;
-    // A design point as a window point (the script's touches).
-    Vec2 designToWindow(float x, float y) const;
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;

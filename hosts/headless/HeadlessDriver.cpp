@@ -181,30 +181,8 @@ void HeadlessDriver::runQueued(ScriptRunner& runner) {
     runner.runAll([this] { frame(); });
 }
 
-void HeadlessDriver::touch(ScriptCommand::Kind phase, float x, float y, int id) {
-    GLView* view = Director::instance().getOpenGLView();
-    if (!view) return;
-    // GLView then runs the engine's own conversion back.
-    const Vec2 p = designToView(x, y, view->getDesignResolutionSize(), view->getFrameSize());
-    const int ids[1] = {id};
-    const float xs[1] = {p.x};
-    const float ys[1] = {p.y};
-    switch (phase) {
-        case ScriptCommand::Kind::Down:
-            view->handleTouchesBegin(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Move:
-            view->handleTouchesMove(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Up:
-            view->handleTouchesEnd(1, ids, xs, ys);
-            break;
-        case ScriptCommand::Kind::Cancel:
-            view->handleTouchesCancel(1, ids, xs, ys);
-            break;
-        default:
-            break;
-    }
+void HeadlessDriver::touch(TouchPhase phase, float x, float y, int id) {
+    touchThroughView(phase, x, y, id);
     watchScene();
 }
 

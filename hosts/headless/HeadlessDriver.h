@@ -44,7 +44,7 @@ class HeadlessDriver : private ScriptHost {
     void watchScene();
 
     // The script's steps (ScriptHost).
-    void touch(ScriptCommand::Kind phase, float x, float y, int id) override;
+    void touch(TouchPhase phase, float x, float y, int id) override;
     void backKey() override;
     void background() override;
     void foreground() override;

@@ -187,26 +187,11 @@ void WebHost::persistIfChanged() {
     vx_page_event("persist", "");
 }
 
-void WebHost::touch(int phase, int id, float x, float y) {
+void WebHost::touch(TouchPhase phase, int id, float x, float y) {
     GLView* view = Director::instance().getOpenGLView();
     if (!view || background_) return;
-    const int ids[1] = {id};
-    const float xs[1] = {x};
-    const float ys[1] = {y};
-    switch (phase) {
-        case 0:
-            view->handleTouchesBegin(1, ids, xs, ys);
-            break;
-        case 1:
-            view->handleTouchesMove(1, ids, xs, ys);
-            break;
-        case 2:
-            view->handleTouchesEnd(1, ids, xs, ys);
-            break;
-        default:
-            view->handleTouchesCancel(1, ids, xs, ys);
-            break;
-    }
+    const TouchReport touch[] = {{id, Vec2(x, y)}};
+    view->handleTouches(phase, touch);
 }
 
 void WebHost::resize(int width, int height) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/TouchPhase.h"
 #include "hosts/common/SceneWatcher.h"
 
 namespace vx {
@@ -25,7 +26,8 @@ class WebHost {
     static bool start(int width, int height);
 
     void frame(double nowMs);
-    void touch(int phase, int id, float x, float y);
+    // One touch in drawing-buffer pixels from the top left.
+    void touch(TouchPhase phase, int id, float x, float y);
     void resize(int width, int height);
     void background();
     void foreground();

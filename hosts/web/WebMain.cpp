@@ -32,9 +32,13 @@ EMSCRIPTEN_KEEPALIVE int vx_start(int width, int height, int hints) {
     return WebHost::start(width, height) ? 1 : 0;
 }
 
-// phase: 0 down, 1 move, 2 up, 3 cancel; x, y in drawing-buffer pixels from the top left.
+// phase: 0 down, 1 move, 2 up, 3 cancel (anything else counts as a cancel); x, y in drawing-buffer
+// pixels from the top left.
 EMSCRIPTEN_KEEPALIVE void vx_touch(int phase, int id, float x, float y) {
-    if (WebHost* host = WebHost::instance()) host->touch(phase, id, x, y);
+    using vx::TouchPhase;
+    constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    const TouchPhase p = phase >= 0 && phase < 3 ? kPhases[phase] : TouchPhase::Cancelled;
+    if (WebHost* host = WebHost::instance()) host->touch(p, id, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void vx_resize(int width, int height) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
+using vx::TouchPhase;
 
 // The game's view once it has launched; null before the first nativeInit.
 vx::GLView* view() {
@@ -47,22 +47,9 @@ void touches(JNIEnv* env, const char* native, TouchPhase phase, jintArray ids, j
         env->GetIntArrayRegion(ids, 0, n, id.data());
         env->GetFloatArrayRegion(xs, 0, n, x.data());
         env->GetFloatArrayRegion(ys, 0, n, y.data());
-        static_assert(sizeof(jint) == sizeof(int) && sizeof(jfloat) == sizeof(float));
-        const int* i = reinterpret_cast<const int*>(id.data());
-        switch (phase) {
-            case TouchPhase::Began:
-                v->handleTouchesBegin(int(n), i, x.data(), y.data());
-                break;
-            case TouchPhase::Moved:
-                v->handleTouchesMove(int(n), i, x.data(), y.data());
-                break;
-            case TouchPhase::Ended:
-                v->handleTouchesEnd(int(n), i, x.data(), y.data());
-                break;
-            case TouchPhase::Cancelled:
-                v->handleTouchesCancel(int(n), i, x.data(), y.data());
-                break;
-        }
+        std::vector<vx::TouchReport> reports(count);
+        for (size_t k = 0; k < count; ++k) reports[k] = {int(id[k]), vx::Vec2(x[k], y[k])};
+        v->handleTouches(phase, reports);
     });
 }
 

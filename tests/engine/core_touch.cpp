@@ -64,17 +64,13 @@ class TouchTest : public vxtest::DirectorTest {
   protected:
     TouchDispatcher& d() { return *Director::instance().getTouchDispatcher(); }
     // Touches with ids 0..n-1 at design points along the bottom.
-    void down(std::vector<int> ids) { send(&GLView::handleTouchesBegin, ids); }
-    void move(std::vector<int> ids) { send(&GLView::handleTouchesMove, ids); }
-    void up(std::vector<int> ids) { send(&GLView::handleTouchesEnd, ids); }
-    void send(void (GLView::*fn)(int, const int[], const float[], const float[]),
-              const std::vector<int>& ids) {
-        std::vector<float> xs, ys;
-        for (int id : ids) {
-            xs.push_back(10.0f * float(id + 1));
-            ys.push_back(100);
-        }
-        (view().*fn)(int(ids.size()), ids.data(), xs.data(), ys.data());
+    void down(std::vector<int> ids) { send(TouchPhase::Began, ids); }
+    void move(std::vector<int> ids) { send(TouchPhase::Moved, ids); }
+    void up(std::vector<int> ids) { send(TouchPhase::Ended, ids); }
+    void send(TouchPhase phase, const std::vector<int>& ids) {
+        std::vector<TouchReport> touches;
+        for (int id : ids) touches.push_back({id, Vec2(10.0f * float(id + 1), 100)});
+        view().handleTouches(phase, touches);
     }
     // Delegates live in the fixture, so they outlive the Director reset in TearDown (which cancels
     // the touches still down).
@@ -303,21 +299,32 @@ TEST_F(TouchTest, TouchesReportDesignPointsFromViewPixels) {
         Vec2 start, now, prev, first, inView;
     } where;
     d().addTargetedDelegate(&where, 0, true);
-    int id = 7;
-    float x = 540, y = 1920;
-    view().handleTouchesBegin(1, &id, &x, &y);
-    x = 1080;
-    y = 960;
-    view().handleTouchesMove(1, &id, &x, &y);
+    const TouchReport began[] = {{7, Vec2(540, 1920)}};
+    view().handleTouches(TouchPhase::Began, began);
+    const TouchReport moved[] = {{7, Vec2(1080, 960)}};
+    view().handleTouches(TouchPhase::Moved, moved);
     EXPECT_EQ(where.start, Vec2(384, 0));
     EXPECT_EQ(where.first, Vec2(384, 0));
     EXPECT_EQ(where.prev, Vec2(384, 0));
     EXPECT_EQ(where.now, Vec2(768, 512));
     EXPECT_EQ(where.inView, Vec2(1080, 960));
     // A second begin for a finger already down is a repeat, not a new touch.
-    view().handleTouchesBegin(1, &id, &x, &y);
+    view().handleTouches(TouchPhase::Began, moved);
     EXPECT_EQ(view().activeTouchCount(), 1u);
-    view().handleTouchesEnd(1, &id, &x, &y);
+    view().handleTouches(TouchPhase::Ended, moved);
+    EXPECT_EQ(view().activeTouchCount(), 0u);
+
+    // A script's touches come as design points: those stay exactly as given, and the view
+    // pixels are where they lie on the frame.
+    const TouchReport scripted[] = {{3, Vec2(384, 0)}};
+    view().handleTouches(TouchPhase::Began, scripted, TouchUnits::DesignPoints);
+    const TouchReport scriptedMove[] = {{3, Vec2(100.1f, 333.3f)}};
+    view().handleTouches(TouchPhase::Moved, scriptedMove, TouchUnits::DesignPoints);
+    EXPECT_EQ(where.start, Vec2(384, 0));
+    EXPECT_EQ(where.now, Vec2(100.1f, 333.3f));
+    EXPECT_NEAR(where.inView.x, 100.1f * 1080 / 768, 1e-3f);
+    EXPECT_NEAR(where.inView.y, 1920 - 333.3f * 1920 / 1024, 1e-3f);
+    view().handleTouches(TouchPhase::Cancelled, scriptedMove, TouchUnits::DesignPoints);
     EXPECT_EQ(view().activeTouchCount(), 0u);
     d().removeDelegate(&where);
 }

@@ -9,7 +9,6 @@
 
 #include "hosts/common/ScriptRunner.h"
 
-using vx::host::ScriptCommand;
 using vx::host::ScriptHost;
 using vx::host::ScriptRunner;
 
@@ -21,8 +20,8 @@ class Recorder : public ScriptHost {
     ScriptRunner* runner = nullptr;
     std::vector<std::string> steps;
 
-    void touch(ScriptCommand::Kind phase, float x, float y, int id) override {
-        const char* names[] = {"frames", "down", "move", "up", "cancel"};
+    void touch(vx::TouchPhase phase, float x, float y, int id) override {
+        const char* names[] = {"down", "move", "up", "cancel"};
         std::ostringstream s;
         s << names[int(phase)] << " " << x << " " << y;
         if (id) s << " #" << id;

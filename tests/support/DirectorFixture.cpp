@@ -29,23 +29,24 @@ GLView& DirectorTest::view() {
 }
 
 namespace {
-void send(void (GLView::*fn)(int, const int[], const float[], const float[]), float x, float y, int id) {
-    vx::Vec2 p = (*Director::instance().getOpenGLView()).convertDesignToView(vx::Vec2(x, y));
-    ((*Director::instance().getOpenGLView()).*fn)(1, &id, &p.x, &p.y);
+void send(vx::TouchPhase phase, float x, float y, int id) {
+    GLView& view = *Director::instance().getOpenGLView();
+    const vx::TouchReport touch[] = {{id, view.convertDesignToView(vx::Vec2(x, y))}};
+    view.handleTouches(phase, touch);
 }
 }  // namespace
 
 void DirectorTest::touchDown(float x, float y, int id) {
-    send(&GLView::handleTouchesBegin, x, y, id);
+    send(vx::TouchPhase::Began, x, y, id);
 }
 void DirectorTest::touchMove(float x, float y, int id) {
-    send(&GLView::handleTouchesMove, x, y, id);
+    send(vx::TouchPhase::Moved, x, y, id);
 }
 void DirectorTest::touchUp(float x, float y, int id) {
-    send(&GLView::handleTouchesEnd, x, y, id);
+    send(vx::TouchPhase::Ended, x, y, id);
 }
 void DirectorTest::touchCancel(float x, float y, int id) {
-    send(&GLView::handleTouchesCancel, x, y, id);
+    send(vx::TouchPhase::Cancelled, x, y, id);
 }
 
 void DirectorTest::tap(float x, float y, int id) {

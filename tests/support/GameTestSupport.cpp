@@ -26,7 +26,6 @@
 namespace vxtest {
 
 namespace {
-enum Phase { kBegin, kMove, kEnd, kCancel };
 constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
@@ -127,40 +126,24 @@ void GameTest::seconds(float s) {
     frames(static_cast<int>(std::lround(s * 60.0f)));
 }
 
-void GameTest::injectTouch(int phase, float x, float y, int id) {
+void GameTest::injectTouch(vx::TouchPhase phase, float x, float y, int id) {
     vx::GLView* view = vx::Director::instance().getOpenGLView();
     ASSERT_NE(view, nullptr);
-    const vx::Vec2 pixels = view->convertDesignToView(vx::Vec2(x, y));
-    const int ids[1] = {id};
-    const float xs[1] = {pixels.x};
-    const float ys[1] = {pixels.y};
-    switch (phase) {
-        case kBegin:
-            view->handleTouchesBegin(1, ids, xs, ys);
-            break;
-        case kMove:
-            view->handleTouchesMove(1, ids, xs, ys);
-            break;
-        case kEnd:
-            view->handleTouchesEnd(1, ids, xs, ys);
-            break;
-        default:
-            view->handleTouchesCancel(1, ids, xs, ys);
-            break;
-    }
+    const vx::TouchReport touch[] = {{id, view->convertDesignToView(vx::Vec2(x, y))}};
+    view->handleTouches(phase, touch);
 }
 
 void GameTest::touchDown(float x, float y, int id) {
-    injectTouch(kBegin, x, y, id);
+    injectTouch(vx::TouchPhase::Began, x, y, id);
 }
 void GameTest::touchMove(float x, float y, int id) {
-    injectTouch(kMove, x, y, id);
+    injectTouch(vx::TouchPhase::Moved, x, y, id);
 }
 void GameTest::touchUp(float x, float y, int id) {
-    injectTouch(kEnd, x, y, id);
+    injectTouch(vx::TouchPhase::Ended, x, y, id);
 }
 void GameTest::touchCancel(float x, float y, int id) {
-    injectTouch(kCancel, x, y, id);
+    injectTouch(vx::TouchPhase::Cancelled, x, y, id);
 }
 
 void GameTest::tap(float x, float y) {

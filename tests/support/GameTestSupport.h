@@ -13,6 +13,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/input/TouchPhase.h"
 #include "engine/platform/HostCall.h"
 #include "engine/scene/Scene.h"
 #include "support/LogCapture.h"
@@ -89,7 +90,7 @@ class GameTest : public ::testing::Test {
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messages_; }
 
   private:
-    void injectTouch(int phase, float x, float y, int id);
+    void injectTouch(vx::TouchPhase phase, float x, float y, int id);
 
     TempDir dir_;
     std::unique_ptr<LogCapture> log_;
