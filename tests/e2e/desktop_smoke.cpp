@@ -1,9 +1,9 @@
-// The desktop window under a virtual X server: it starts, shows frames, takes clicks from SDL's own
-// event queue (the splash's play picture, the home screen's share) and closes cleanly on a quit event.
-// Resized, it keeps the picture's 3:4 shape with bars and maps clicks through them (full screen takes
-// the same path, but Xvfb has no window manager to make a window full screen), and its title says
-// where a shared picture went. The camera's photo goes to Pictures too, and a full Pictures folder
-// is said in the title and on the camera.
+// The desktop window under a virtual X server: it starts, shows frames, takes a script's clicks (the
+// splash's play picture, the home screen's share) and closes cleanly on a quit event. Resized, it
+// keeps the picture's 3:4 shape with bars and maps the real mouse's clicks through them (X's own
+// pointer events, made by xdotool; full screen takes the same path, but Xvfb has no window manager
+// to make a window full screen), and its title says where a shared picture went. The camera's photo
+// goes to Pictures too, and a full Pictures folder is said in the title and on the camera.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,21 +104,21 @@ TEST(DesktopWindow, ResizedKeepsThePictureShapeWithBarsAndMapsClicksThroughThem)
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     vxtest::TempDir dir;
     // The helper resizes the window to 900 x 500 as soon as it shows; every `wait` lasts at least
-    // as long in real time.
+    // as long in real time. The splash's play picture (design point 398, 177) is at 456, 413 of
+    // the window: 398 / 768 and 847 / 1024 of the 375 x 500 picture, which starts at x 262.
     const std::string script =
         "wait 3\n"
         "screenshot " +
         dir.file("wide.png") +
         "\n"
-        // From the left bar onto the play picture: a touch that begins on a bar touches nothing,
-        // so the splash stays although the drag ends on its play picture.
-        "drag -150 177 398 177 0.5\n"
-        "wait 1.5\n"
+        "dump " +
+        dir.file("mouse-bar.json") +
+        "\n"
+        "wait 3\n"
         "dump " +
         dir.file("after-bar.json") +
         "\n"
-        "tap 398 177\n"
-        "wait 1.5\n"
+        "wait 3\n"
 #ifdef VX_HAVE_HOME_SCREEN
         "tap 90 970\nwait 1.2\ntap 300 970\n"
 #endif
@@ -128,12 +128,20 @@ TEST(DesktopWindow, ResizedKeepsThePictureShapeWithBarsAndMapsClicksThroughThem)
         "\n"
         "frames 2\n";
     dir.write("window.txt", script);
+    // The real mouse, while the script waits: from the left bar onto the play picture (a touch that
+    // begins on a bar touches nothing, so the splash stays although the drag ends on its play
+    // picture), then a click on the play picture.
+    const std::string mouse =
+        dir.file("mouse-bar.json") +
+        " mousemove --window WINDOW 120 413 mousedown 1 sleep 0.2 mousemove --window WINDOW 300 413"
+        " sleep 0.2 mousemove --window WINDOW 456 413 sleep 0.2 mouseup 1\n" +
+        dir.file("after-bar.json") + " mousemove --window WINDOW 456 413 click 1\n";
     RunResult r =
         runProgram("xvfb-run",
                    {"-a", "-s", "-screen 0 1024x768x24", "sh",
                     std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "900x500", desktopExe(),
                     "--script", dir.file("window.txt"), "--data", dir.file("data"), "--size", "576x768"},
-                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures"), "MOUSE=" + mouse});
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     // 900 x 500: a 375 x 500 picture between two bars.
