@@ -120,9 +120,9 @@ Vec2 GLView::convertDesignToView(const Vec2& d) const {
 
 void GLView::handleTouches(TouchPhase phase, std::span<const TouchReport> reports, TouchUnits units) {
     const bool finishing = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    const bool inView = units == TouchUnits::ViewPixels;
     std::vector<Touch*> batch;
     for (const TouchReport& r : reports) {
-        const bool inView = units == TouchUnits::ViewPixels;
         const Vec2 view = inView ? r.at : convertDesignToView(r.at);
         const Vec2 design = inView ? convertViewToDesign(r.at) : r.at;
         auto down = touches_.find(r.id);
