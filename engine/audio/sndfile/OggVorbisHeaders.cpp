@@ -63,7 +63,7 @@ bool oggVorbisHeadersDecode(const std::string& path, std::string* why) {
         for (;;) {
             const int got = ogg_sync_pageout(&h.sync, &page);
             if (got == 1 && (!h.streamStarted || ogg_page_serialno(&page) == h.stream.serialno)) return true;
-            if (got == 1) continue;  // another logical stream's page
+            if (got != 0) continue;  // another logical stream's page, or bytes skipped to the next page
             if (read >= kMaxHeaderBytes) return false;
             char* buffer = ogg_sync_buffer(&h.sync, kReadBytes);
             if (!buffer) return false;
