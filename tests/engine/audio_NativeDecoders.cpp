@@ -279,7 +279,11 @@ TEST(NativeDecoders, ARefusedFileIsReportedForWhatItIs) {
         EXPECT_FALSE(decodeNative(tmp.file(c.name), &error));
         EXPECT_EQ(error, c.why) << c.name;
     }
+    // libsndfile alone reads this one's LIST entry for ever: an entry size near 2^32 wraps its
+    // bound check round (found by the audio fuzzer, cut down to 200 bytes).
     std::string error;
+    EXPECT_FALSE(decodeNative(fixture("list-entry-wraps.wav"), &error));
+    EXPECT_EQ(error, "damaged WAV (a LIST entry claims 4294967295 bytes, the file holds 200)");
     EXPECT_FALSE(decodeNative(tmp.file("missing.wav"), &error));
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(decodeNative(tmp.file("folder.wav"), &error));

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/sndfile/OggVorbisHeaders.h"
+#include "engine/audio/sndfile/RiffListCheck.h"
 
 namespace vx {
 
@@ -133,7 +134,7 @@ bool SndfileDecoder::openFile(std::string* error) {
         return false;
     };
     std::string damaged;
-    if (!oggVorbisHeadersDecode(path_, &damaged)) return fail(damaged);
+    if (!oggVorbisHeadersDecode(path_, &damaged) || !riffListsSound(path_, &damaged)) return fail(damaged);
     SF_INFO info{};
     file_ = sf_open(path_.c_str(), SFM_READ, &info);
     if (!file_) return fail(refusalReason(path_));
