@@ -381,17 +381,18 @@ void makeovertheam::stamp(const vx::Vec2& at) {
 void makeovertheam::strokeCover() {
     if (!revealCover) return;
     revealCover->begin();
-    const vx::Vec2 delta(strokeTo.x - strokeFrom.x, strokeTo.y - strokeFrom.y);
+    const vx::Vec2 from = state_.strokeFrom, to = state_.strokeTo;
+    const vx::Vec2 delta(to.x - from.x, to.y - from.y);
     const float d = std::sqrt(delta.x * delta.x + delta.y * delta.y);
     if (d > 1) {
         const int count = static_cast<int>(d);
         for (int i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / d;
-            stamp(vx::Vec2(strokeFrom.x + delta.x * t, strokeFrom.y + delta.y * t));
+            stamp(vx::Vec2(from.x + delta.x * t, from.y + delta.y * t));
         }
     }
     revealCover->end();
-    strokeFrom = strokeTo;
+    state_.strokeFrom = to;
 }
 
 // --- Buttons, back key, completion
@@ -420,7 +421,7 @@ void makeovertheam::keyBackClicked() {
 
 void makeovertheam::method_zoom_in_zoom_out(float) {
     for (int i = 1; i <= 11; ++i)
-        if (!stepDone[i]) return;
+        if (!state_.stepDone[i]) return;
 
     if (nextButton) {
         nextButton->applyAction(TIVRepeatForever::applyRepeatForever(
@@ -430,10 +431,10 @@ void makeovertheam::method_zoom_in_zoom_out(float) {
     if (vx::ParticleSystem* burst = addParticle(this, "PhaseCompleteParticle.plist", design(384, 512), sx_,
                                                 sy_, 5000, "phaseBurst")) {
         burst->setAutoRemoveOnFinish(true);
-        phaseBurst = burst;
+        phaseBurst_ = burst;
     }
-    for (bool& done : stepDone) done = false;
-    lookComplete = true;
+    for (bool& done : state_.stepDone) done = false;
+    lookComplete_ = true;
 }
 
 void makeovertheam::drawLook(LookPhoto& photo) {
@@ -460,7 +461,7 @@ void makeovertheam::playStarBurst() {
         addParticle(this, "starsExplosion.plist", design(384, 512), sx_, sy_, 6, "starBurst");
     if (!burst) return;
     burst->setAutoRemoveOnFinish(true);
-    starBurst = burst;
+    starBurst_ = burst;
 }
 
 // --- Host-driven layer scale

@@ -6,9 +6,11 @@
 //
 // The scene is split over a few files, all of this one class: makeovertheam.cpp (build, snapshot
 // and erase, buttons, completion), makeovertheam_touch.cpp (the touch handlers: strip paging, and
-// picking up, moving and letting go of whichever tool is held) and makeovertheam_tools.cpp (the
+// picking up, moving and letting go of whichever tool is held), makeovertheam_tools.cpp (the
 // tool table: one row per tool with its page, picture and points and its own pick-up, move and
-// release steps, each tool's steps together, and the timed steps its tools start).
+// release steps, each tool's steps together, and the timed steps its tools start) and
+// makeovertheam_hint.cpp (what the ghost hand shows). What the tools keep between touches, each
+// tool's gates, levels and counters in a group of its own, is SalonToolState.
 //
 // Positions are design points (DesignSpace); a tool's home point is in its page's own space, which
 // matches window space while that page is shown.
@@ -20,6 +22,7 @@
 #include "HintPlan.h"
 #include "LookSubject.h"
 #include "SalonTool.h"
+#include "SalonToolState.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
@@ -68,7 +71,7 @@ class makeovertheam : public vx::Layer, public LookSubject {
 
     // The camera (LookCamera): shown once the treatment is complete; the photo shows the girl,
     // her hair and face layers and the masks as the reveal cover shows them, without the salon.
-    bool lookReady() const override { return lookComplete; }
+    bool lookReady() const override { return lookComplete_; }
     void drawLook(LookPhoto& photo) override;
     void towelchange(float dt);
     void cucu(float dt);
@@ -105,62 +108,27 @@ class makeovertheam : public vx::Layer, public LookSubject {
     TIVImage* tool(SalonTool t) const { return t > ToolNone && t < kSalonToolCount ? tools[t] : nullptr; }
 
     // --- What the hint reads (makeovertheam_hint.cpp)
-    int shownPage() const { return currentPage; }
-    bool stepIsDone(int step) const { return step >= 0 && step < 15 && stepDone[step]; }
-    bool holdsTool() const { return toolHeld == 1; }
+    int shownPage() const { return state_.currentPage; }
+    bool stepIsDone(int step) const { return step >= 0 && step < 15 && state_.stepDone[step]; }
+    bool holdsTool() const { return state_.toolHeld == 1; }
     // The completion has fired (it clears the step flags as it does).
-    bool treatmentDone() const { return phaseBurst != nullptr; }
+    bool treatmentDone() const { return phaseBurst_ != nullptr; }
     // The next thing to do: on the shown page, the first tool whose step is not done, glided from
     // its strip place to where it acts on the girl; a page with nothing left: the arrow towards a
     // page with something left; everything done: the next button.
     HintPlan hintPlan() const;
 
     // --- State
-    int currentPage = 1;
-    int activeTool = ToolNone;
-    int toolHeld = 0;
-    bool stepDone[15] = {};
-    int loopSoundArmed = 1;
-    bool productTouched = false;
-    bool foamTouched = false;
-    int foamLevels[10] = {};
-    int conditionerLevel = 0;
-    int conditionerGrowing = 1;
-    bool conditionerLevelUnread = true;
-    int conditionerUnplaced = 1;
-    int conditionerRinse = 0;
-    int maskRinse = 0;
-    int creamRinse = 0;
-    int honeyRinse = 0;
-    int spotLevel = 0;
-    int leftShadeLevel = 0;
-    int rightShadeLevel = 0;
-    int leftShadeFading = 1;
-    int rightShadeFading = 1;
-    int shampooGate = 0;
-    int conditionerGate = 0;
-    int maskGate = 0;
-    int creamGate = 0;
-    int honeyGate = 0;
-    int steamGate = 1;
-    int pimpleGate = 1;
-    int dotGate = 1;
-    int browGate = 1;
-    int leftShadeGate = 1;
-    int rightShadeGate = 1;
-    int browToolTurned = 0;
-    int shadeToolTurned = 0;
-    int sliceSettled = 0;
-    bool leftSliceUsed = false;
-    bool rightSliceUsed = false;
-    int cucumberTimerIdle = 0;
-    bool lookComplete = false;  // the completion check fired: the camera shows from then on
-    vx::Vec2 strokeFrom;
-    vx::Vec2 strokeTo;
-    vx::Vec2 touchPoint;  // the current touch, window coordinates
-    // Bursts leave the layer once they have played out; these keep the last ones alive.
-    vx::RefPtr<vx::ParticleSystem> starBurst;
-    vx::RefPtr<vx::ParticleSystem> phaseBurst;
+    // The tools' gates, levels and counters and the hold (SalonToolState.h). Only touches change
+    // it in the game; tests set a state up through the second form.
+    const SalonToolState& state() const { return state_; }
+    SalonToolState& state() { return state_; }
+    // Where the last touch was, window coordinates. The steps never read it: each is given the
+    // point it acts at.
+    vx::Vec2 touchPoint() const { return touchPoint_; }
+    // The last star burst, and the completion's burst, while alive.
+    vx::ParticleSystem* starBurst() const { return starBurst_.get(); }
+    vx::ParticleSystem* phaseBurst() const { return phaseBurst_.get(); }
 
     // --- Nodes (plain references into the scene's tree)
     TIVImage* tools[kSalonToolCount] = {};
@@ -214,7 +182,9 @@ class makeovertheam : public vx::Layer, public LookSubject {
   private:
     // One tool's facts, in its row of the tool table (makeovertheam_tools.cpp). Picking it up,
     // moving it and letting it go each run the shared part (in makeovertheam_touch.cpp) and then
-    // the row's own step.
+    // the row's own step. Taking and moving act where the finger is, given as `at` (window space,
+    // which is the page's space while the page is shown); letting go needs no point.
+    using Act = void (makeovertheam::*)(const vx::Vec2& at);
     using Step = void (makeovertheam::*)();
     struct ToolRow {
         SalonTool tool;
@@ -227,8 +197,8 @@ class makeovertheam : public vx::Layer, public LookSubject {
         std::optional<vx::Vec2> releaseHome = std::nullopt;  // where every release puts it; none: it stays
         const char* restImage = nullptr;  // shown again when it is let go; null: the picture stays
         bool rearmsSound = true;          // letting go lets the next hold start a looping sound
-        Step pick = nullptr;              // after it is taken (buttons hidden, z 550, held)
-        Step move = nullptr;              // each move while it is held
+        Act pick = nullptr;               // after it is taken (buttons hidden, z 550, held)
+        Act move = nullptr;               // each move while it is held
         Step release = nullptr;           // after it is home showing its rest picture
         // For the hint: the treatment steps the tool works towards (stepDone indices, 0 for none),
         // and where on the girl it acts now; that gives null while the tool has nothing to do
@@ -246,57 +216,58 @@ class makeovertheam : public vx::Layer, public LookSubject {
     void buildCover();
 
     // Paging, and taking and letting go of whichever tool (makeovertheam_touch.cpp).
+    vx::Vec2 storeTouch(const std::vector<vx::Touch*>& touches);
     void pageForward();
     void pageBack();
     void slideStrip(float designX);
     SalonTool toolUnder(const vx::Vec2& p) const;
-    void pickUp(SalonTool t);
+    void pickUp(SalonTool t, const vx::Vec2& at);
     void releaseTool(SalonTool t);
 
     // The tools' own steps, in the table's order.
-    void moveShampoo();
+    void moveShampoo(const vx::Vec2& at);
     void releaseShampoo();
-    void moveShampooShower();
+    void moveShampooShower(const vx::Vec2& at);
     void releaseShower();  // every shower head
-    void moveConditioner();
+    void moveConditioner(const vx::Vec2& at);
     void releaseConditioner();
-    void moveConditionerShower();
-    void moveDryer();
+    void moveConditionerShower(const vx::Vec2& at);
+    void moveDryer(const vx::Vec2& at);
     void releaseDryer();
-    void moveTowel();
-    void pickMaskBowl();
+    void moveTowel(const vx::Vec2& at);
+    void pickMaskBowl(const vx::Vec2& at);
     void releaseMaskBowl();
-    void pickMaskBrush();
-    void moveMaskBrush();
+    void pickMaskBrush(const vx::Vec2& at);
+    void moveMaskBrush(const vx::Vec2& at);
     void releaseMaskBrush();
-    void moveMaskShower();
-    void pickCreamBowl();
+    void moveMaskShower(const vx::Vec2& at);
+    void pickCreamBowl(const vx::Vec2& at);
     void releaseCreamBowl();
-    void pickCreamBrush();
-    void moveCreamBrush();
+    void pickCreamBrush(const vx::Vec2& at);
+    void moveCreamBrush(const vx::Vec2& at);
     void releaseCreamBrush();
-    void pickCreamShower();
-    void moveCreamShower();
-    void moveSteamer();
+    void pickCreamShower(const vx::Vec2& at);
+    void moveCreamShower(const vx::Vec2& at);
+    void moveSteamer(const vx::Vec2& at);
     void releaseSteamer();
-    void pickClick();  // the face tools' pick-up sound
-    void movePimpleRemover();
+    void pickClick(const vx::Vec2& at);  // the face tools' pick-up sound
+    void movePimpleRemover(const vx::Vec2& at);
     void releasePimpleRemover();
-    void moveDotRemover();
+    void moveDotRemover(const vx::Vec2& at);
     void releaseDotRemover();
-    void pickHoneyBrush();
-    void moveHoneyBrush();
+    void pickHoneyBrush(const vx::Vec2& at);
+    void moveHoneyBrush(const vx::Vec2& at);
     void releaseHoneyBrush();
-    void moveHoneyShower();
-    void pickLeftSlice();
-    void moveLeftSlice();
+    void moveHoneyShower(const vx::Vec2& at);
+    void pickLeftSlice(const vx::Vec2& at);
+    void moveLeftSlice(const vx::Vec2& at);
     void releaseLeftSlice();
-    void pickRightSlice();
-    void moveRightSlice();
+    void pickRightSlice(const vx::Vec2& at);
+    void moveRightSlice(const vx::Vec2& at);
     void releaseRightSlice();
-    void moveEyebrowRemover();
+    void moveEyebrowRemover(const vx::Vec2& at);
     void releaseEyebrowRemover();
-    void moveShadeStick();
+    void moveShadeStick(const vx::Vec2& at);
     void releaseShadeStick();
 
     // Where each tool acts now, for the hint (makeovertheam_hint.cpp); null: nothing to do there.
@@ -307,13 +278,13 @@ class makeovertheam : public vx::Layer, public LookSubject {
     const vx::Node* hairToCondition() const;
     const vx::Node* conditionerToRinse() const;
     const vx::Node* faceToPaint(int gate, int rinseCount) const;
-    const vx::Node* maskToPaint() const { return faceToPaint(maskGate, maskRinse); }
-    const vx::Node* creamToPaint() const { return faceToPaint(creamGate, creamRinse); }
-    const vx::Node* honeyToPaint() const { return faceToPaint(honeyGate, honeyRinse); }
+    const vx::Node* maskToPaint() const;
+    const vx::Node* creamToPaint() const;
+    const vx::Node* honeyToPaint() const;
     const vx::Node* faceToRinse(int gate, int rinseCount) const;
-    const vx::Node* maskToRinse() const { return faceToRinse(maskGate, maskRinse); }
-    const vx::Node* creamToRinse() const { return faceToRinse(creamGate, creamRinse); }
-    const vx::Node* honeyToRinse() const { return faceToRinse(honeyGate, honeyRinse); }
+    const vx::Node* maskToRinse() const;
+    const vx::Node* creamToRinse() const;
+    const vx::Node* honeyToRinse() const;
     const vx::Node* spotsToSteam() const;
     const vx::Node* pimpleToRemove() const;
     const vx::Node* markToRemove() const;
@@ -321,20 +292,20 @@ class makeovertheam : public vx::Layer, public LookSubject {
     const vx::Node* shadeToFade() const;
 
     // Rules some tools share.
-    bool rinseMask(TIVImage* head, const char* image, int& counter, int& gate, int step, bool raise,
-                   TIVImage* alsoFaded);
+    bool rinseMask(const vx::Vec2& at, TIVImage* head, const char* image, int& counter, int& gate, int step,
+                   bool raise, TIVImage* alsoFaded);
     void freshMask(const char* image);
-    void paint(TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt);
+    void paint(const vx::Vec2& at, TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt);
     void hopHome(TIVImage* brush, float x, float y);
-    void pickSlice(int slice);
-    void liftSlice(int slice);
-    void carrySlice(int slice);
+    void pickSlice(int slice, const vx::Vec2& at);
+    void liftSlice(int slice, const vx::Vec2& at);
+    void carrySlice(int slice, const vx::Vec2& at);
     void returnSlice(int slice);
 
     // Shared operations.
     void loopSound(const char* file);
     void playStarBurst();
-    void sprayAtTouch();
+    void sprayAt(const vx::Vec2& at);  // the shower spray, under the head at the finger
     void strokeCover();
     void stamp(const vx::Vec2& at);
     void setButtonsShown(bool shown);
@@ -355,6 +326,11 @@ class makeovertheam : public vx::Layer, public LookSubject {
     // Design space.
     vx::Vec2 design(float x, float y) const;
     float sx_ = 1, sy_ = 1, sm_ = 1;
-    // Where the eyebrow remover's and the shade stick's last turn ends.
-    float browTurnEnd_ = 0, shadeTurnEnd_ = 0;
+
+    SalonToolState state_;
+    vx::Vec2 touchPoint_;
+    bool lookComplete_ = false;  // the completion check fired: the camera shows from then on
+    // Bursts leave the layer once they have played out; these keep the last ones alive.
+    vx::RefPtr<vx::ParticleSystem> starBurst_;
+    vx::RefPtr<vx::ParticleSystem> phaseBurst_;
 };

@@ -43,7 +43,7 @@ bool makeovertheam::stepsLeft(const ToolRow& row) const {
 // A product is on once its gate is armed and either something was put on since the last rinse
 // move or a rinse is under way: then its shower can finish the step.
 bool makeovertheam::productOn(int gate, int rinseCount) const {
-    return gate == 1 && (productTouched || rinseCount > 0);
+    return gate == 1 && (state_.productTouched || rinseCount > 0);
 }
 
 // --- Page 1: foam goes on the spots round the head, then the shower rinses it.
@@ -56,7 +56,7 @@ const vx::Node* makeovertheam::foamToAdd() const {
 }
 
 const vx::Node* makeovertheam::foamToRinse() const {
-    if (shampooGate != 1) return nullptr;
+    if (state_.shampoo.shampooGate != 1) return nullptr;
     for (TIVImage* spot : foamSpots)
         if (alphaOf(spot) > 0) return spot;
     return nullptr;
@@ -69,7 +69,8 @@ const vx::Node* makeovertheam::hairToCondition() const {
 }
 
 const vx::Node* makeovertheam::conditionerToRinse() const {
-    return conditionerGate == 1 && alphaOf(conditionerFoam) > 0 ? conditionerFoam : nullptr;
+    const bool on = state_.conditioner.conditionerGate == 1 && alphaOf(conditionerFoam) > 0;
+    return on ? conditionerFoam : nullptr;
 }
 
 // --- Pages 4, 5 and 7: a brush paints the face, then the page's shower rinses it.
@@ -80,6 +81,30 @@ const vx::Node* makeovertheam::faceToPaint(int gate, int rinseCount) const {
 
 const vx::Node* makeovertheam::faceToRinse(int gate, int rinseCount) const {
     return productOn(gate, rinseCount) ? maskLayer : nullptr;
+}
+
+const vx::Node* makeovertheam::maskToPaint() const {
+    return faceToPaint(state_.mask.maskGate, state_.mask.maskRinse);
+}
+
+const vx::Node* makeovertheam::maskToRinse() const {
+    return faceToRinse(state_.mask.maskGate, state_.mask.maskRinse);
+}
+
+const vx::Node* makeovertheam::creamToPaint() const {
+    return faceToPaint(state_.cream.creamGate, state_.cream.creamRinse);
+}
+
+const vx::Node* makeovertheam::creamToRinse() const {
+    return faceToRinse(state_.cream.creamGate, state_.cream.creamRinse);
+}
+
+const vx::Node* makeovertheam::honeyToPaint() const {
+    return faceToPaint(state_.honey.honeyGate, state_.honey.honeyRinse);
+}
+
+const vx::Node* makeovertheam::honeyToRinse() const {
+    return faceToRinse(state_.honey.honeyGate, state_.honey.honeyRinse);
 }
 
 // --- Pages 6 and 8: the face tools, each on what is left of its blemishes.

@@ -3,7 +3,9 @@
 // its own steps, and for the ghost hand the treatment steps it serves and where it acts
 // (makeovertheam_hint.cpp). Below the table each tool's steps follow in the table's order, so a tool
 // reads top to bottom: what taking it does, what each move does while it is held, what letting it
-// go adds to going home. The shared part of each phase is in makeovertheam_touch.cpp.
+// go adds to going home. The shared part of each phase is in makeovertheam_touch.cpp. Taking and
+// moving are given the touch's point; what a tool keeps between touches is its own group of
+// SalonToolState, in the table's order.
 //
 // Products arm their step, showers count the product down and complete the step when the count
 // runs out, brushes erase the cover so the mask picture shows, and the face and hair tools act
@@ -145,16 +147,17 @@ const makeovertheam::ToolRow* makeovertheam::toolRow(int tool) {
 
 // --- Page 1: shampoo and its shower
 
-void makeovertheam::moveShampoo() {
+void makeovertheam::moveShampoo(const vx::Vec2& at) {
+    ShampooState& st = state_.shampoo;
     TIVImage* bottle = tool(ToolShampoo);
-    shampooGate = 1;
+    st.shampooGate = 1;
     reorder(bottle, 550);
-    placeWindow(bottle, touchPoint);
+    placeWindow(bottle, at);
     changeImage(hairImage, "wash-hair.png");
     loopSound("Shampoo_Bubbles.mp3");
     for (TIVImage* spot : foamSpots)
         if (overlaps(bottle, spot) && alphaOf(spot) == 0) setAlpha(spot, 255);
-    foamTouched = true;
+    st.foamTouched = true;
 }
 
 void makeovertheam::releaseShampoo() {
@@ -162,32 +165,34 @@ void makeovertheam::releaseShampoo() {
     TIVSound::stopAllEffects();
 }
 
-void makeovertheam::moveShampooShower() {
+void makeovertheam::moveShampooShower(const vx::Vec2& at) {
+    ShampooState& st = state_.shampoo;
     TIVImage* head = tool(ToolShampooShower);
-    placeWindow(head, touchPoint);
+    placeWindow(head, at);
     changeImage(head, "Water-Shower1.png");
-    sprayAtTouch();
+    sprayAt(at);
     loopSound("Shower.mp3");
     for (int i = 0; i < 10; ++i) {
         TIVImage* spot = foamSpots[i];
-        if (foamTouched) foamLevels[i] = alphaOf(spot);
+        int& level = st.foamLevels[i];
+        if (st.foamTouched) level = alphaOf(spot);
         if (!overlaps(head, spot)) continue;
-        if (foamLevels[i] == 5) {
+        if (level == 5) {
             setAlpha(spot, 0);
             bool allGone = true;
             for (TIVImage* other : foamSpots)
                 if (alphaOf(other) != 0) allGone = false;
-            if (allGone && shampooGate == 1) {
-                stepDone[1] = true;
+            if (allGone && st.shampooGate == 1) {
+                state_.stepDone[1] = true;
                 playStarBurst();
-                shampooGate = 2;
+                st.shampooGate = 2;
             }
-        } else if (foamLevels[i] > 0) {
-            setAlpha(spot, static_cast<float>(foamLevels[i] - 10));
-            foamLevels[i] -= 10;
+        } else if (level > 0) {
+            setAlpha(spot, static_cast<float>(level - 10));
+            level -= 10;
         }
     }
-    foamTouched = false;
+    st.foamTouched = false;
 }
 
 // Every shower head: the spray is parked out of sight and the water stops.
@@ -198,77 +203,79 @@ void makeovertheam::releaseShower() {
 
 // --- Page 2: conditioner and its shower
 
-void makeovertheam::moveConditioner() {
+void makeovertheam::moveConditioner(const vx::Vec2& at) {
+    ConditionerState& st = state_.conditioner;
     setShown(conditionerFoam, true);
-    conditionerGate = 1;
-    if (conditionerUnplaced == 1) {
+    st.conditionerGate = 1;
+    if (st.conditionerUnplaced == 1) {
         placeDesign(conditionerFoam, 450, 550);
-        conditionerUnplaced = 0;
+        st.conditionerUnplaced = 0;
     }
     loopSound("Hair_Wash.mp3");
     changeImage(hairImage, "wash-hair.png");
-    if (conditionerLevelUnread) {
-        conditionerLevel = alphaOf(conditionerFoam);
-        conditionerLevelUnread = false;
+    if (st.conditionerLevelUnread) {
+        st.conditionerLevel = alphaOf(conditionerFoam);
+        st.conditionerLevelUnread = false;
     }
-    if (conditionerLevel == 254) {
+    if (st.conditionerLevel == 254) {
         setAlpha(conditionerFoam, 255);
-        conditionerLevel = 0;
-        conditionerGrowing = 0;
-    } else if (conditionerGrowing == 1) {
-        conditionerLevel += 2;
-        setAlpha(conditionerFoam, static_cast<float>(conditionerLevel));
+        st.conditionerLevel = 0;
+        st.conditionerGrowing = 0;
+    } else if (st.conditionerGrowing == 1) {
+        st.conditionerLevel += 2;
+        setAlpha(conditionerFoam, static_cast<float>(st.conditionerLevel));
     }
-    placeWindow(tool(ToolConditioner), touchPoint);
-    productTouched = true;
+    placeWindow(tool(ToolConditioner), at);
+    state_.productTouched = true;
 }
 
 void makeovertheam::releaseConditioner() {
-    conditionerUnplaced = 1;
+    state_.conditioner.conditionerUnplaced = 1;
     reorder(tool(ToolConditioner), 10);
     TIVSound::stopAllEffects();
 }
 
-void makeovertheam::moveConditionerShower() {
+void makeovertheam::moveConditionerShower(const vx::Vec2& at) {
+    ConditionerState& st = state_.conditioner;
     TIVImage* head = tool(ToolConditionerShower);
     changeImage(head, "Water-Shower2.png");
-    placeWindow(head, touchPoint);
-    sprayAtTouch();
+    placeWindow(head, at);
+    sprayAt(at);
     reorder(head, 550);
     loopSound("Shower.mp3");
-    if (productTouched) {
-        conditionerRinse = alphaOf(conditionerFoam);
-        if (conditionerRinse % 2 != 0) conditionerRinse -= 1;
-        productTouched = false;
+    if (state_.productTouched) {
+        st.conditionerRinse = alphaOf(conditionerFoam);
+        if (st.conditionerRinse % 2 != 0) st.conditionerRinse -= 1;
+        state_.productTouched = false;
     }
     if (!overlaps(head, hairImage)) return;
-    if (conditionerRinse == 0) {
+    if (st.conditionerRinse == 0) {
         setAlpha(conditionerFoam, 0);
-        if (conditionerGate == 1) {
-            stepDone[2] = true;
+        if (st.conditionerGate == 1) {
+            state_.stepDone[2] = true;
             playStarBurst();
-            conditionerGate = 2;
+            st.conditionerGate = 2;
         }
-    } else if (conditionerRinse > 0) {
-        setAlpha(conditionerFoam, static_cast<float>(conditionerRinse - 2));
-        conditionerRinse -= 2;
+    } else if (st.conditionerRinse > 0) {
+        setAlpha(conditionerFoam, static_cast<float>(st.conditionerRinse - 2));
+        st.conditionerRinse -= 2;
     }
 }
 
 // --- Page 3: dryer and towel (neither counts for completion)
 
-void makeovertheam::moveDryer() {
+void makeovertheam::moveDryer(const vx::Vec2& at) {
     TIVImage* dryer = tool(ToolDryer);
     loopSound("Hairdryer.mp3");
-    placeWindow(dryer, touchPoint);
+    placeWindow(dryer, at);
     if (overlaps(dryer, dryTarget)) changeImage(hairImage, "dryar-hair.png");
     // The dryer always points at the middle of the face; its air leaves from the nozzle.
-    if (touchPoint.x <= 384 * sx_) {
+    if (at.x <= 384 * sx_) {
         if (dryer) dryer->applyFlipX(true);
-        placeWindow(dryerBlow, vx::Vec2(touchPoint.x + 180 * sx_, touchPoint.y + 60 * sy_));
+        placeWindow(dryerBlow, vx::Vec2(at.x + 180 * sx_, at.y + 60 * sy_));
     } else {
         if (dryer) dryer->applyFlipX(false);
-        placeWindow(dryerBlow, vx::Vec2(touchPoint.x - 80 * sx_, touchPoint.y + 60 * sy_));
+        placeWindow(dryerBlow, vx::Vec2(at.x - 80 * sx_, at.y + 60 * sy_));
     }
 }
 
@@ -283,10 +290,10 @@ void makeovertheam::releaseDryer() {
     TIVSound::stopAllEffects();
 }
 
-void makeovertheam::moveTowel() {
+void makeovertheam::moveTowel(const vx::Vec2& at) {
     TIVImage* towel = tool(ToolTowel);
     changeImage(towel, "character-towel.png");
-    placeWindow(towel, touchPoint);
+    placeWindow(towel, at);
     // Asked again on every move; the first request stands until it fires.
     TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::towelchange), 0.8f);
 }
@@ -306,14 +313,14 @@ void makeovertheam::freshMask(const char* image) {
 }
 
 // The tip is where the previous move left it: painting strokes from there to the finger.
-void makeovertheam::paint(TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt) {
+void makeovertheam::paint(const vx::Vec2& at, TIVImage* brush, TIVImage* tip, vx::Vec2 tipAt) {
     if (overlaps(tip, maskLayer)) {
         loopSound("scrab.mp3");
         strokeCover();
     }
-    productTouched = true;
+    state_.productTouched = true;
     placeWindow(tip, tipAt);
-    placeWindow(brush, touchPoint);
+    placeWindow(brush, at);
 }
 
 void makeovertheam::hopHome(TIVImage* brush, float x, float y) {
@@ -322,21 +329,21 @@ void makeovertheam::hopHome(TIVImage* brush, float x, float y) {
 }
 
 // The rule of the three showers that rinse `maskLayer`: true while the head is over it.
-bool makeovertheam::rinseMask(TIVImage* head, const char* image, int& counter, int& gate, int step,
-                              bool raise, TIVImage* alsoFaded) {
+bool makeovertheam::rinseMask(const vx::Vec2& at, TIVImage* head, const char* image, int& counter, int& gate,
+                              int step, bool raise, TIVImage* alsoFaded) {
     changeImage(head, image);
-    placeWindow(head, touchPoint);
-    sprayAtTouch();
+    placeWindow(head, at);
+    sprayAt(at);
     loopSound("Shower.mp3");
     if (raise) reorder(head, 550);
-    if (productTouched) {
+    if (state_.productTouched) {
         counter = 255;
-        productTouched = false;
+        state_.productTouched = false;
     }
     if (!overlaps(head, maskLayer)) return false;
     if (counter == 1) {
         if (gate == 1) {
-            stepDone[step] = true;
+            state_.stepDone[step] = true;
             playStarBurst();
             gate = 2;
         }
@@ -349,7 +356,7 @@ bool makeovertheam::rinseMask(TIVImage* head, const char* image, int& counter, i
 }
 
 // Taking the bowl stops its brush hopping home; letting it go sends the brush hopping home.
-void makeovertheam::pickMaskBowl() {
+void makeovertheam::pickMaskBowl(const vx::Vec2&) {
     if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
 }
 
@@ -358,14 +365,14 @@ void makeovertheam::releaseMaskBowl() {
 }
 
 // A brush still hopping home from its bowl stays in the finger from now on.
-void makeovertheam::pickMaskBrush() {
+void makeovertheam::pickMaskBrush(const vx::Vec2&) {
     if (TIVImage* brush = tool(ToolMaskBrush)) brush->stopAllActions();
     freshMask("Bauty-mask1.png");
-    maskGate = 1;
+    state_.mask.maskGate = 1;
 }
 
-void makeovertheam::moveMaskBrush() {
-    paint(tool(ToolMaskBrush), maskBrushTip, touchPoint);
+void makeovertheam::moveMaskBrush(const vx::Vec2& at) {
+    paint(at, tool(ToolMaskBrush), maskBrushTip, at);
 }
 
 void makeovertheam::releaseMaskBrush() {
@@ -373,11 +380,12 @@ void makeovertheam::releaseMaskBrush() {
     TIVSound::stopAllEffects();
 }
 
-void makeovertheam::moveMaskShower() {
-    rinseMask(tool(ToolMaskShower), "Water-Shower3.png", maskRinse, maskGate, 3, false, nullptr);
+void makeovertheam::moveMaskShower(const vx::Vec2& at) {
+    MaskState& st = state_.mask;
+    rinseMask(at, tool(ToolMaskShower), "Water-Shower3.png", st.maskRinse, st.maskGate, 3, false, nullptr);
 }
 
-void makeovertheam::pickCreamBowl() {
+void makeovertheam::pickCreamBowl(const vx::Vec2&) {
     if (TIVImage* brush = tool(ToolCreamBrush)) brush->stopAllActions();
 }
 
@@ -385,14 +393,14 @@ void makeovertheam::releaseCreamBowl() {
     hopHome(tool(ToolCreamBrush), 350, 80);
 }
 
-void makeovertheam::pickCreamBrush() {
+void makeovertheam::pickCreamBrush(const vx::Vec2&) {
     if (TIVImage* brush = tool(ToolCreamBrush)) brush->stopAllActions();
     freshMask("Cream1.png");
-    creamGate = 1;
+    state_.cream.creamGate = 1;
 }
 
-void makeovertheam::moveCreamBrush() {
-    paint(tool(ToolCreamBrush), creamBrushTip, touchPoint);
+void makeovertheam::moveCreamBrush(const vx::Vec2& at) {
+    paint(at, tool(ToolCreamBrush), creamBrushTip, at);
 }
 
 void makeovertheam::releaseCreamBrush() {
@@ -402,23 +410,24 @@ void makeovertheam::releaseCreamBrush() {
 }
 
 // The head goes over the brush, which lies over it while both are home.
-void makeovertheam::pickCreamShower() {
+void makeovertheam::pickCreamShower(const vx::Vec2&) {
     reorder(tool(ToolCreamBrush), 10);
     reorder(tool(ToolCreamShower), 1000);
 }
 
-void makeovertheam::moveCreamShower() {
-    rinseMask(tool(ToolCreamShower), "Water-Shower4.png", creamRinse, creamGate, 4, true, nullptr);
+void makeovertheam::moveCreamShower(const vx::Vec2& at) {
+    CreamState& st = state_.cream;
+    rinseMask(at, tool(ToolCreamShower), "Water-Shower4.png", st.creamRinse, st.creamGate, 4, true, nullptr);
 }
 
-void makeovertheam::pickHoneyBrush() {
+void makeovertheam::pickHoneyBrush(const vx::Vec2&) {
     freshMask("Honey-Lema1.png");
-    honeyGate = 1;
+    state_.honey.honeyGate = 1;
 }
 
 // The honey brush's tip rides 20 window units left of the finger.
-void makeovertheam::moveHoneyBrush() {
-    paint(tool(ToolHoneyBrush), honeyBrushTip, vx::Vec2(touchPoint.x - 20, touchPoint.y));
+void makeovertheam::moveHoneyBrush(const vx::Vec2& at) {
+    paint(at, tool(ToolHoneyBrush), honeyBrushTip, vx::Vec2(at.x - 20, at.y));
 }
 
 void makeovertheam::releaseHoneyBrush() {
@@ -427,12 +436,13 @@ void makeovertheam::releaseHoneyBrush() {
 }
 
 // Also fades the face's dark layer, and starts the cucumber timer once per arming.
-void makeovertheam::moveHoneyShower() {
-    const bool over =
-        rinseMask(tool(ToolHoneyShower), "Water-Shower4.png", honeyRinse, honeyGate, 5, true, faceBlackag);
-    if (over && cucumberTimerIdle == 0) {
+void makeovertheam::moveHoneyShower(const vx::Vec2& at) {
+    HoneyState& st = state_.honey;
+    const bool over = rinseMask(at, tool(ToolHoneyShower), "Water-Shower4.png", st.honeyRinse, st.honeyGate,
+                                5, true, faceBlackag);
+    if (over && state_.slices.cucumberTimerIdle == 0) {
         TIVTimer::TIVScheduleOnce(this, vx_schedule_selector(makeovertheam::cucu), 2.0f);
-        cucumberTimerIdle = 1;
+        state_.slices.cucumberTimerIdle = 1;
     }
 }
 
@@ -454,29 +464,30 @@ void makeovertheam::lemondemo(float) {
     placeDesign(faceSlices[1], 460, 550);
     setShown(plateSlices[0], true);
     setShown(plateSlices[1], true);
-    leftSliceUsed = false;
-    rightSliceUsed = false;
+    state_.slices.leftSliceUsed = false;
+    state_.slices.rightSliceUsed = false;
     TIVTimer::TIVUnschedule(this, vx_schedule_selector(makeovertheam::lemondemo));
 }
 
 // --- Page 6: steamer, pimple remover, mark remover
 
-void makeovertheam::moveSteamer() {
+void makeovertheam::moveSteamer(const vx::Vec2& at) {
+    SteamerState& st = state_.steamer;
     loopSound("steam.mp3");
-    spotLevel = alphaOf(faceDot);
-    placeWindow(steamPuff, vx::Vec2(touchPoint.x - 100 * sx_, touchPoint.y + 50 * sy_));
-    if (spotLevel == 0 || spotLevel == 1) {
+    st.spotLevel = alphaOf(faceDot);
+    placeWindow(steamPuff, vx::Vec2(at.x - 100 * sx_, at.y + 50 * sy_));
+    if (st.spotLevel == 0 || st.spotLevel == 1) {
         setAlpha(faceDot, 0);
-        if (steamGate == 1) {
-            stepDone[6] = true;
+        if (st.steamGate == 1) {
+            state_.stepDone[6] = true;
             playStarBurst();
-            steamGate = 2;
+            st.steamGate = 2;
         }
     } else {
-        spotLevel -= 2;
-        setAlpha(faceDot, static_cast<float>(spotLevel));
+        st.spotLevel -= 2;
+        setAlpha(faceDot, static_cast<float>(st.spotLevel));
     }
-    placeWindow(tool(ToolSteamer), touchPoint);
+    placeWindow(tool(ToolSteamer), at);
 }
 
 void makeovertheam::releaseSteamer() {
@@ -485,13 +496,14 @@ void makeovertheam::releaseSteamer() {
 }
 
 // The face tools click when taken.
-void makeovertheam::pickClick() {
+void makeovertheam::pickClick(const vx::Vec2&) {
     playToolSound("item_selection_3.mp3");
 }
 
-void makeovertheam::movePimpleRemover() {
-    placeWindow(tool(ToolPimpleRemover), touchPoint);
-    placeWindow(pimpleTip, vx::Vec2(touchPoint.x - 95 * sx_, touchPoint.y + 30 * sy_));
+void makeovertheam::movePimpleRemover(const vx::Vec2& at) {
+    int& gate = state_.pimpleRemover.pimpleGate;
+    placeWindow(tool(ToolPimpleRemover), at);
+    placeWindow(pimpleTip, vx::Vec2(at.x - 95 * sx_, at.y + 30 * sy_));
     for (int i = 0; i < 9; ++i) {
         if (overlaps(pimples[i], pimpleTip)) {
             setAlpha(pimples[i], 0);
@@ -501,10 +513,10 @@ void makeovertheam::movePimpleRemover() {
         bool firstEightGone = true;
         for (int k = 0; k < 8; ++k)
             if (alphaOf(pimples[k]) != 0) firstEightGone = false;
-        if (firstEightGone && pimpleGate == 1) {
-            stepDone[7] = true;
+        if (firstEightGone && gate == 1) {
+            state_.stepDone[7] = true;
             playStarBurst();
-            pimpleGate = 0;
+            gate = 0;
         }
     }
 }
@@ -513,9 +525,10 @@ void makeovertheam::releasePimpleRemover() {
     placeDesign(pimpleTip, 280, 100);
 }
 
-void makeovertheam::moveDotRemover() {
-    placeWindow(tool(ToolDotRemover), touchPoint);
-    placeWindow(dotTip, vx::Vec2(touchPoint.x - 30 * sx_, touchPoint.y + 20 * sy_));
+void makeovertheam::moveDotRemover(const vx::Vec2& at) {
+    int& gate = state_.dotRemover.dotGate;
+    placeWindow(tool(ToolDotRemover), at);
+    placeWindow(dotTip, vx::Vec2(at.x - 30 * sx_, at.y + 20 * sy_));
     for (int i = 0; i < 9; ++i) {
         // A mark goes only after its pimple went (tag 100 + i).
         if (pimples[i] && pimples[i]->fetchTag() == 100 + i && overlaps(dotTip, pimpleMarks[i]))
@@ -523,10 +536,10 @@ void makeovertheam::moveDotRemover() {
         bool firstEightGone = true;
         for (int k = 0; k < 8; ++k)
             if (alphaOf(pimpleMarks[k]) != 0) firstEightGone = false;
-        if (firstEightGone && dotGate == 1) {
-            stepDone[8] = true;
+        if (firstEightGone && gate == 1) {
+            state_.stepDone[8] = true;
             playStarBurst();
-            dotGate = 0;
+            gate = 0;
         }
     }
 }
@@ -538,34 +551,35 @@ void makeovertheam::releaseDotRemover() {
 // --- Page 7: the cucumber slices
 
 // Slice 0 (left) and 1 (right) work alike; each tries its own eye first.
-void makeovertheam::carrySlice(int slice) {
+void makeovertheam::carrySlice(int slice, const vx::Vec2& at) {
+    SliceState& st = state_.slices;
     TIVImage* plate = plateSlices[slice];
-    bool& used = slice == 0 ? leftSliceUsed : rightSliceUsed;
+    bool& used = slice == 0 ? st.leftSliceUsed : st.rightSliceUsed;
     TIVImage* ownEye = eyeTargets[slice];
     TIVImage* otherEye = eyeTargets[1 - slice];
     TIVImage* ownFace = faceSlices[slice];
     TIVImage* otherFace = faceSlices[1 - slice];
 
-    cucumberTimerIdle = 0;
-    if (!holds(plate, touchPoint)) return;
-    if (sliceSettled == 0) liftSlice(slice);
-    if (!holds(sliceCarrier, touchPoint) && !holds(sliceCarrierSpare, touchPoint)) return;
+    st.cucumberTimerIdle = 0;
+    if (!holds(plate, at)) return;
+    if (st.sliceSettled == 0) liftSlice(slice, at);
+    if (!holds(sliceCarrier, at) && !holds(sliceCarrierSpare, at)) return;
     setShown(sliceCarrier, true);
-    if (sliceSettled == 0) placeWindow(sliceCarrier, touchPoint);
+    if (st.sliceSettled == 0) placeWindow(sliceCarrier, at);
     setShown(plate, false);
 
     if (overlaps(plate, ownEye)) {
         setShown(ownFace, true);
         setShown(sliceCarrier, false);
         used = true;
-        sliceSettled = 1;
+        st.sliceSettled = 1;
         return;
     }
     if (overlaps(plate, otherEye)) {
         setShown(otherFace, true);
         setShown(sliceCarrier, false);
         used = true;
-        sliceSettled = 1;
+        st.sliceSettled = 1;
     }
 }
 
@@ -573,10 +587,10 @@ void makeovertheam::carrySlice(int slice) {
 // finger, hidden, and the carrier that draws it goes with it. So the slice shows under the finger
 // from the moment it is taken, however far each move goes: left to its own small box, the carrier
 // would only be found by a finger that happened to cross it.
-void makeovertheam::liftSlice(int slice) {
-    placeWindow(plateSlices[slice], touchPoint);
+void makeovertheam::liftSlice(int slice, const vx::Vec2& at) {
+    placeWindow(plateSlices[slice], at);
     setShown(plateSlices[slice], false);
-    placeWindow(sliceCarrier, touchPoint);
+    placeWindow(sliceCarrier, at);
     setShown(sliceCarrier, true);
 }
 
@@ -587,14 +601,15 @@ void makeovertheam::returnSlice(int slice) {
     placeDesign(plate, 480, 80);
     placeDesign(sliceCarrier, 400, 100);
     setShown(sliceCarrier, false);
-    sliceSettled = 0;
-    if (!(slice == 0 ? leftSliceUsed : rightSliceUsed)) setShown(plate, true);
+    SliceState& st = state_.slices;
+    st.sliceSettled = 0;
+    if (!(slice == 0 ? st.leftSliceUsed : st.rightSliceUsed)) setShown(plate, true);
 }
 
 // Taken where the finger lands on the plate, so the first move carries it on. The carrier comes
 // over the strip (same z, drawn after it): under the plate picture it would vanish there.
-void makeovertheam::pickSlice(int slice) {
-    pickClick();
+void makeovertheam::pickSlice(int slice, const vx::Vec2& at) {
+    pickClick(at);
     reorder(sliceCarrier, 7);
     // Taken at the plate slice's size, it grows to the eye's while it comes up to the face.
     if (carriedSlice) {
@@ -602,27 +617,27 @@ void makeovertheam::pickSlice(int slice) {
         carriedSlice->setScale(kPlateSliceShare);
         carriedSlice->applyAction(TIVScaleTo::applyScale(kSliceGrowSeconds, 1));
     }
-    if (holds(plateSlices[slice], touchPoint)) liftSlice(slice);
+    if (holds(plateSlices[slice], at)) liftSlice(slice, at);
 }
 
-void makeovertheam::pickLeftSlice() {
-    pickSlice(0);
+void makeovertheam::pickLeftSlice(const vx::Vec2& at) {
+    pickSlice(0, at);
 }
 
-void makeovertheam::pickRightSlice() {
-    pickSlice(1);
+void makeovertheam::pickRightSlice(const vx::Vec2& at) {
+    pickSlice(1, at);
 }
 
-void makeovertheam::moveLeftSlice() {
-    carrySlice(0);
+void makeovertheam::moveLeftSlice(const vx::Vec2& at) {
+    carrySlice(0, at);
 }
 
 void makeovertheam::releaseLeftSlice() {
     returnSlice(0);
 }
 
-void makeovertheam::moveRightSlice() {
-    carrySlice(1);
+void makeovertheam::moveRightSlice(const vx::Vec2& at) {
+    carrySlice(1, at);
 }
 
 void makeovertheam::releaseRightSlice() {
@@ -631,14 +646,15 @@ void makeovertheam::releaseRightSlice() {
 
 // --- Page 8: eyebrow remover and shade stick, which turn while held
 
-void makeovertheam::moveEyebrowRemover() {
+void makeovertheam::moveEyebrowRemover(const vx::Vec2& at) {
+    EyebrowRemoverState& st = state_.eyebrowRemover;
     TIVImage* remover = tool(ToolEyebrowRemover);
-    placeWindow(remover, touchPoint);
-    placeWindow(browTip, vx::Vec2(touchPoint.x - 10 * sx_, touchPoint.y + 100 * sy_));
+    placeWindow(remover, at);
+    placeWindow(browTip, vx::Vec2(at.x - 10 * sx_, at.y + 100 * sy_));
     changeImage(remover, "eyebrow-remover-animation-1.png");
-    if (browToolTurned == 0) {
-        turnTool(remover, browTurnEnd_, 90);
-        browToolTurned = 1;
+    if (st.browToolTurned == 0) {
+        turnTool(remover, st.browTurnEnd, 90);
+        st.browToolTurned = 1;
     }
     for (TIVImage* strand : browStrands) {
         if (overlaps(browTip, strand)) {
@@ -649,29 +665,31 @@ void makeovertheam::moveEyebrowRemover() {
     bool allGone = true;
     for (TIVImage* strand : browStrands)
         if (alphaOf(strand) != 0) allGone = false;
-    if (allGone && browGate == 1) {
-        stepDone[9] = true;
+    if (allGone && st.browGate == 1) {
+        state_.stepDone[9] = true;
         playStarBurst();
-        browGate = 0;
+        st.browGate = 0;
     }
 }
 
 // Relative turns: 90 on the first move, 270 here, so it ends upright.
 void makeovertheam::releaseEyebrowRemover() {
-    if (browToolTurned == 1) turnTool(tool(ToolEyebrowRemover), browTurnEnd_, 270);
+    EyebrowRemoverState& st = state_.eyebrowRemover;
+    if (st.browToolTurned == 1) turnTool(tool(ToolEyebrowRemover), st.browTurnEnd, 270);
     placeDesign(browTip, 450, 70);
-    browToolTurned = 0;
+    st.browToolTurned = 0;
 }
 
-void makeovertheam::moveShadeStick() {
+void makeovertheam::moveShadeStick(const vx::Vec2& at) {
+    ShadeStickState& st = state_.shadeStick;
     TIVImage* stick = tool(ToolShadeStick);
-    placeWindow(stick, touchPoint);
-    placeWindow(shadeTip, vx::Vec2(touchPoint.x, touchPoint.y + 80 * sy_));
-    if (shadeToolTurned == 0) {
-        turnTool(stick, shadeTurnEnd_, 90);
-        leftShadeLevel = alphaOf(leftShade);
-        rightShadeLevel = alphaOf(rightShade);
-        shadeToolTurned = 1;
+    placeWindow(stick, at);
+    placeWindow(shadeTip, vx::Vec2(at.x, at.y + 80 * sy_));
+    if (st.shadeToolTurned == 0) {
+        turnTool(stick, st.shadeTurnEnd, 90);
+        st.leftShadeLevel = alphaOf(leftShade);
+        st.rightShadeLevel = alphaOf(rightShade);
+        st.shadeToolTurned = 1;
     }
 
     struct Side {
@@ -681,15 +699,15 @@ void makeovertheam::moveShadeStick() {
         int& gate;
         int step;
     };
-    Side sides[2] = {{leftShade, leftShadeLevel, leftShadeFading, leftShadeGate, 10},
-                     {rightShade, rightShadeLevel, rightShadeFading, rightShadeGate, 11}};
+    Side sides[2] = {{leftShade, st.leftShadeLevel, st.leftShadeFading, st.leftShadeGate, 10},
+                     {rightShade, st.rightShadeLevel, st.rightShadeFading, st.rightShadeGate, 11}};
     for (Side& side : sides) {
         if (!overlaps(shadeTip, side.shade)) continue;
         if (side.level == 5) {
             setAlpha(side.shade, 0);
             side.fading = 0;
             if (side.gate == 1) {
-                stepDone[side.step] = true;
+                state_.stepDone[side.step] = true;
                 playStarBurst();
                 side.gate = 0;
             }
@@ -701,7 +719,8 @@ void makeovertheam::moveShadeStick() {
 }
 
 void makeovertheam::releaseShadeStick() {
-    if (shadeToolTurned == 1) turnTool(tool(ToolShadeStick), shadeTurnEnd_, 270);
+    ShadeStickState& st = state_.shadeStick;
+    if (st.shadeToolTurned == 1) turnTool(tool(ToolShadeStick), st.shadeTurnEnd, 270);
     placeDesign(shadeTip, 70, 70);
-    shadeToolTurned = 0;
+    st.shadeToolTurned = 0;
 }

@@ -1,7 +1,8 @@
 // The salon's touch handlers. Touch began stores the point, pages the strip with the arrows (with
 // the side effects of leaving a page) and picks up the tool under the finger on the page shown;
 // touch moved lets the held tool act; touch ended lets it go, back to its home on its page. What
-// each tool does on top of the shared steps is its row's own step (makeovertheam_tools.cpp).
+// each tool does on top of the shared steps is its row's own step (makeovertheam_tools.cpp), given
+// the point of the touch it acts on.
 #include "GameGlobals.h"
 #include "TIVImage.h"
 #include "TIVLayer.h"
@@ -13,26 +14,33 @@
 #include "engine/scene/Sprite.h"
 #include "makeovertheam.h"
 
+// The design point the first touch of the set carries (window coordinates), kept as the last
+// touch's point.
+vx::Vec2 makeovertheam::storeTouch(const std::vector<vx::Touch*>& touches) {
+    touchPoint_ = touches.front()->getLocation();
+    return touchPoint_;
+}
+
 void makeovertheam::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
+    const vx::Vec2 at = storeTouch(touches);
     // A brush stroke starts where the finger lands.
-    placeWindow(eraser, touchPoint);
-    strokeFrom = strokeTo = eraser ? eraser->getPosition() : touchPoint;
+    placeWindow(eraser, at);
+    state_.strokeFrom = state_.strokeTo = eraser ? eraser->getPosition() : at;
 
-    if (holds(nextArrow, touchPoint)) pageForward();
-    if (holds(prevArrow, touchPoint)) pageBack();
+    if (holds(nextArrow, at)) pageForward();
+    if (holds(prevArrow, at)) pageBack();
 
-    if (!toolStrip || !toolStrip->boundingBox().containsPoint(touchPoint)) return;
+    if (!toolStrip || !toolStrip->boundingBox().containsPoint(at)) return;
     // Page 8's tools lie under the buttons' column: they go away as soon as the strip is touched.
-    if (currentPage == 8) setButtonsShown(false);
+    if (state_.currentPage == 8) setButtonsShown(false);
 
-    const SalonTool picked = toolUnder(touchPoint);
-    if (picked != ToolNone) pickUp(picked);
+    const SalonTool picked = toolUnder(at);
+    if (picked != ToolNone) pickUp(picked, at);
 }
 
 // A new slide replaces one still running (the 1.5 s entrance included), so the strip always ends
-// on the page currentPage names.
+// on the page `currentPage` names.
 void makeovertheam::slideStrip(float designX) {
     if (!toolStrip) return;
     toolStrip->stopAllActions();
@@ -40,23 +48,24 @@ void makeovertheam::slideStrip(float designX) {
 }
 
 void makeovertheam::pageForward() {
-    switch (currentPage) {
+    SalonToolState& st = state_;
+    switch (st.currentPage) {
         case 1:
             slideStrip(-768);
             placeDesign(prevArrow, 100, 300);
             for (int i = 0; i < 10; ++i) {
                 setAlpha(foamSpots[i], 0);
-                foamLevels[i] = 0;
+                st.shampoo.foamLevels[i] = 0;
             }
             changeImage(hairImage, "wash-hair.png");
             break;
         case 2:
             slideStrip(-1536);
             setAlpha(conditionerFoam, 0);
-            conditionerLevel = 0;
+            st.conditioner.conditionerLevel = 0;
             changeImage(hairImage, "wash-hair.png");
-            conditionerGate = 2;
-            shampooGate = 2;
+            st.conditioner.conditionerGate = 2;
+            st.shampoo.shampooGate = 2;
             break;
         case 3:
             slideStrip(-2304);
@@ -65,12 +74,12 @@ void makeovertheam::pageForward() {
         case 4:
             slideStrip(-3072);
             reset();
-            maskGate = 2;
+            st.mask.maskGate = 2;
             break;
         case 5:
             slideStrip(-3840);
             reset();
-            creamGate = 2;
+            st.cream.creamGate = 2;
             break;
         case 6:
             slideStrip(-4608);
@@ -84,25 +93,26 @@ void makeovertheam::pageForward() {
             reset();
             setShown(faceSlices[0], false);
             setShown(faceSlices[1], false);
-            leftSliceUsed = false;
-            rightSliceUsed = false;
-            honeyGate = 2;
+            st.slices.leftSliceUsed = false;
+            st.slices.rightSliceUsed = false;
+            st.honey.honeyGate = 2;
             placeWindow(nextArrow, vx::Vec2(2000, 20000));
             break;
         default:
             slideStrip(-5376);
             return;  // stays on page 8
     }
-    ++currentPage;
+    ++st.currentPage;
 }
 
 void makeovertheam::pageBack() {
-    switch (currentPage) {
+    SalonToolState& st = state_;
+    switch (st.currentPage) {
         case 1:
             slideStrip(0);
             for (int i = 0; i < 10; ++i) {
                 setAlpha(foamSpots[i], 0);
-                foamLevels[i] = 0;
+                st.shampoo.foamLevels[i] = 0;
             }
             return;  // stays on page 1
         case 2:
@@ -110,9 +120,9 @@ void makeovertheam::pageBack() {
             placeWindow(prevArrow, vx::Vec2(20000, 20000));
             changeImage(hairImage, "wash-hair.png");
             setAlpha(conditionerFoam, 0);
-            conditionerGate = 2;
-            shampooGate = 2;
-            conditionerLevel = 0;
+            st.conditioner.conditionerGate = 2;
+            st.shampoo.shampooGate = 2;
+            st.conditioner.conditionerLevel = 0;
             break;
         case 3:
             slideStrip(-768);
@@ -122,12 +132,12 @@ void makeovertheam::pageBack() {
             slideStrip(-1536);
             changeImage(hairImage, "wash-hair.png");
             reset();
-            maskGate = 2;
+            st.mask.maskGate = 2;
             break;
         case 5:
             slideStrip(-2304);
             reset();
-            creamGate = 2;
+            st.cream.creamGate = 2;
             break;
         case 6:
             slideStrip(-3072);
@@ -137,9 +147,9 @@ void makeovertheam::pageBack() {
             reset();
             setShown(faceSlices[0], false);
             setShown(faceSlices[1], false);
-            honeyGate = 2;
-            leftSliceUsed = false;
-            rightSliceUsed = false;
+            st.honey.honeyGate = 2;
+            st.slices.leftSliceUsed = false;
+            st.slices.rightSliceUsed = false;
             break;
         default:
             slideStrip(-4608);
@@ -150,7 +160,7 @@ void makeovertheam::pageBack() {
             }
             break;
     }
-    --currentPage;
+    --st.currentPage;
 }
 
 // Boxes are taken in the page's own space, which is window space while the page is shown; hidden
@@ -158,7 +168,7 @@ void makeovertheam::pageBack() {
 SalonTool makeovertheam::toolUnder(const vx::Vec2& p) const {
     const ToolRow* picked = nullptr;
     for (const ToolRow& row : toolTable())
-        if (row.page == currentPage && holds(tool(row.tool), p) &&
+        if (row.page == state_.currentPage && holds(tool(row.tool), p) &&
             (!picked || row.pickOrder < picked->pickOrder))
             picked = &row;
     return picked ? picked->tool : ToolNone;
@@ -166,24 +176,24 @@ SalonTool makeovertheam::toolUnder(const vx::Vec2& p) const {
 
 // One tool is held at a time. One still held when another is taken (carried by another finger, or
 // left where a cancelled touch dropped it) is let go first, as a touch end would: no later touch
-// end could bring it home once activeTool names the new one.
-void makeovertheam::pickUp(SalonTool t) {
-    if (toolHeld == 1) releaseTool(static_cast<SalonTool>(activeTool));
+// end could bring it home once `activeTool` names the new one.
+void makeovertheam::pickUp(SalonTool t, const vx::Vec2& at) {
+    if (state_.toolHeld == 1) releaseTool(static_cast<SalonTool>(state_.activeTool));
     setButtonsShown(false);
     reorder(tool(t), 550);
-    activeTool = t;
-    toolHeld = 1;
+    state_.activeTool = t;
+    state_.toolHeld = 1;
     const ToolRow* row = toolRow(t);
-    if (row && row->pick) (this->*row->pick)();
+    if (row && row->pick) (this->*row->pick)(at);
 }
 
 void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
-    strokeTo = touchPoint;
-    if (toolHeld != 1) return;
-    const ToolRow* row = toolRow(activeTool);
-    if (row && row->move) (this->*row->move)();
+    const vx::Vec2 at = storeTouch(touches);
+    state_.strokeTo = at;
+    if (state_.toolHeld != 1) return;
+    const ToolRow* row = toolRow(state_.activeTool);
+    if (row && row->move) (this->*row->move)(at);
 }
 
 // A cancelled touch is deliberately not handled: a held tool stays where the finger left it until
@@ -191,36 +201,36 @@ void makeovertheam::ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::E
 // finger carried it.
 void makeovertheam::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
     if (touches.empty()) return;
-    touchPoint = touches.front()->getLocation();
+    storeTouch(touches);
     setButtonsShown(true);
-    if (toolHeld != 1) return;
-    releaseTool(static_cast<SalonTool>(activeTool));
+    if (state_.toolHeld != 1) return;
+    releaseTool(static_cast<SalonTool>(state_.activeTool));
 }
 
 // The tool goes straight back to its home on its page, showing its rest picture, then does what
 // its own release adds. Home points are the tools' places from their first release on; a few
 // differ from the points they were built at.
 void makeovertheam::releaseTool(SalonTool t) {
-    toolHeld = 0;
+    state_.toolHeld = 0;
     const ToolRow* row = toolRow(t);
     if (!row) return;
     if (row->releaseHome) placeDesign(tool(t), row->releaseHome->x, row->releaseHome->y);
     if (row->restImage) changeImage(tool(t), row->restImage);
     if (row->release) (this->*row->release)();
-    if (row->rearmsSound) loopSoundArmed = 1;
+    if (row->rearmsSound) state_.loopSoundArmed = 1;
 }
 
 // --- Shared operations of the tools
 
 // Starts the tool's looping sound once per hold; the release stops it.
 void makeovertheam::loopSound(const char* file) {
-    if (loopSoundArmed != 1) return;
+    if (state_.loopSoundArmed != 1) return;
     if (tempsound != 1) TIVSound::playEffect(file, true);
-    loopSoundArmed = 2;
+    state_.loopSoundArmed = 2;
 }
 
-void makeovertheam::sprayAtTouch() {
-    placeWindow(showerSpray, vx::Vec2(touchPoint.x - 50 * sx_, touchPoint.y + 80 * sy_));
+void makeovertheam::sprayAt(const vx::Vec2& at) {
+    placeWindow(showerSpray, vx::Vec2(at.x - 50 * sx_, at.y + 80 * sy_));
 }
 
 // A relative turn of 0.1 s. One still running is finished at once first: two turns running

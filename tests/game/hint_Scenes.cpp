@@ -98,15 +98,15 @@ class HintScenes : public vxtest::GameTest {
         return salon();
     }
     void goToPage(int page) {
-        for (int guard = 0; salon()->currentPage < page && guard < 8; ++guard) {
+        for (int guard = 0; salon()->state().currentPage < page && guard < 8; ++guard) {
             tap(700, 300);
             seconds(0.25f);
         }
-        for (int guard = 0; salon()->currentPage > page && guard < 8; ++guard) {
+        for (int guard = 0; salon()->state().currentPage > page && guard < 8; ++guard) {
             tap(100, 300);
             seconds(0.25f);
         }
-        ASSERT_EQ(salon()->currentPage, page);
+        ASSERT_EQ(salon()->state().currentPage, page);
     }
     // A finger lands on a point, moves through the points one frame apart, and lifts.
     void drag(vx::Vec2 from, const std::vector<vx::Vec2>& through) {
@@ -237,7 +237,7 @@ TEST_F(HintScenes, TheSalonsHintFollowsTheTreatmentToTheNextButton) {
     makeovertheam* s = openSalon();
     // Foam on one spot: then the shower's turn, to that spot.
     drag({150, 140}, {{150, 200}, {150, 260}, {150, 300}});
-    ASSERT_EQ(s->shampooGate, 1);
+    ASSERT_EQ(s->state().shampoo.shampooGate, 1);
     EXPECT_EQ(framesUntilShown(), 239);
     expectGestures(coach().showing(), {{Kind::Glide, "ToolShampooShower", "foamSpots[0]"}});
     EXPECT_EQ(coach().showing().gestures[0].to, at(s->foamSpots[0]));
@@ -245,7 +245,7 @@ TEST_F(HintScenes, TheSalonsHintFollowsTheTreatmentToTheNextButton) {
     std::vector<vx::Vec2> scrub;
     for (int i = 0; i < 30; ++i) scrub.push_back({150.0f + float(i % 2), 300});
     drag({600, 140}, scrub);
-    ASSERT_TRUE(s->stepDone[1]);
+    ASSERT_TRUE(s->state().stepDone[1]);
     EXPECT_EQ(framesUntilShown(), 239);
     expectGestures(coach().showing(), {{Kind::Tap, "nextArrow", ""}});
 
@@ -260,7 +260,7 @@ TEST_F(HintScenes, TheSalonsHintFollowsTheTreatmentToTheNextButton) {
         {"conditioner on",
          2,
          [](makeovertheam* m) {
-             m->conditionerGate = 1;
+             m->state().conditioner.conditionerGate = 1;
              m->conditionerFoam->setPosition(450, 550);
              m->conditionerFoam->setVisible(true);
              m->conditionerFoam->setOpacity(80);
@@ -269,67 +269,71 @@ TEST_F(HintScenes, TheSalonsHintFollowsTheTreatmentToTheNextButton) {
         {"mask painted",
          4,
          [](makeovertheam* m) {
-             m->maskGate = 1;
-             m->productTouched = true;
+             m->state().mask.maskGate = 1;
+             m->state().productTouched = true;
          },
          {Kind::Glide, "ToolMaskShower", "maskLayer"}},
         {"mask taken, nothing painted",
          4,
-         [](makeovertheam* m) { m->maskGate = 1; },
+         [](makeovertheam* m) { m->state().mask.maskGate = 1; },
          {Kind::Glide, "ToolMaskBrush", "maskLayer"}},
         {"cream half rinsed",
          5,
          [](makeovertheam* m) {
-             m->creamGate = 1;
-             m->creamRinse = 100;
+             m->state().cream.creamGate = 1;
+             m->state().cream.creamRinse = 100;
          },
          {Kind::Glide, "ToolCreamShower", "maskLayer"}},
         {"steamed",
          6,
-         [](makeovertheam* m) { m->stepDone[6] = true; },
+         [](makeovertheam* m) { m->state().stepDone[6] = true; },
          {Kind::Glide, "ToolPimpleRemover", "pimples[0]"}},
         {"three pimples gone",
          6,
          [](makeovertheam* m) {
-             m->stepDone[6] = true;
+             m->state().stepDone[6] = true;
              for (int i = 0; i < 3; ++i) m->pimples[i]->setOpacity(0);
          },
          {Kind::Glide, "ToolPimpleRemover", "pimples[3]"}},
         {"pimples gone",
          6,
          [](makeovertheam* m) {
-             m->stepDone[6] = m->stepDone[7] = true;
+             m->state().stepDone[6] = m->state().stepDone[7] = true;
              for (int i = 0; i < 8; ++i) m->pimples[i]->setTag(100 + i);
              m->pimpleMarks[0]->setOpacity(0);
          },
          {Kind::Glide, "ToolDotRemover", "pimpleMarks[1]"}},
         {"page 6 done",
          6,
-         [](makeovertheam* m) { m->stepDone[6] = m->stepDone[7] = m->stepDone[8] = true; },
+         [](makeovertheam* m) {
+             m->state().stepDone[6] = m->state().stepDone[7] = m->state().stepDone[8] = true;
+         },
          {Kind::Tap, "nextArrow", ""}},
         {"honey painted",
          7,
          [](makeovertheam* m) {
-             m->honeyGate = 1;
-             m->productTouched = true;
+             m->state().honey.honeyGate = 1;
+             m->state().productTouched = true;
          },
          {Kind::Glide, "ToolHoneyShower", "maskLayer"}},
         {"brows plucked",
          8,
-         [](makeovertheam* m) { m->stepDone[9] = true; },
+         [](makeovertheam* m) { m->state().stepDone[9] = true; },
          {Kind::Glide, "ToolShadeStick", "leftShade"}},
         {"left shade gone",
          8,
-         [](makeovertheam* m) { m->stepDone[9] = m->stepDone[10] = true; },
+         [](makeovertheam* m) { m->state().stepDone[9] = m->state().stepDone[10] = true; },
          {Kind::Glide, "ToolShadeStick", "rightShade"}},
         {"page 8 done, earlier pages not",
          8,
-         [](makeovertheam* m) { m->stepDone[9] = m->stepDone[10] = m->stepDone[11] = true; },
+         [](makeovertheam* m) {
+             m->state().stepDone[9] = m->state().stepDone[10] = m->state().stepDone[11] = true;
+         },
          {Kind::Tap, "prevArrow", ""}},
         {"everything done",
          3,
          [](makeovertheam* m) {
-             for (int i = 1; i <= 11; ++i) m->stepDone[i] = true;
+             for (int i = 1; i <= 11; ++i) m->state().stepDone[i] = true;
          },
          {Kind::Tap, "nextButton", ""}},
     };
@@ -353,7 +357,7 @@ TEST_F(HintScenes, NoHintWhileAToolIsHeld) {
     // A finger holds the shampoo still.
     touchDown(150, 140);
     frames(60 * 10);
-    ASSERT_EQ(s->toolHeld, 1);
+    ASSERT_EQ(s->state().toolHeld, 1);
     EXPECT_FALSE(shown());
     touchUp(150, 140);
     EXPECT_EQ(framesUntilShown(), 240);
@@ -362,7 +366,7 @@ TEST_F(HintScenes, NoHintWhileAToolIsHeld) {
     frames(1);
     touchCancel(150, 140);
     frames(60 * 10);
-    ASSERT_EQ(s->toolHeld, 1);
+    ASSERT_EQ(s->state().toolHeld, 1);
     EXPECT_FALSE(shown());
 }
 

@@ -20,35 +20,36 @@ T* layerOf(vx::Scene* scene) {
 
 TEST_F(SalonTest, TenStepsDoNotCompleteTheSalonWhicheverIsMissing) {
     makeovertheam* s = open();
+    bool* done = s->state().stepDone;
     for (int missing = 1; missing <= 11; ++missing) {
         SCOPED_TRACE(missing);
-        for (int i = 0; i < 15; ++i) s->stepDone[i] = i >= 1 && i <= 11 && i != missing;
-        s->stepDone[0] = s->stepDone[12] = s->stepDone[14] = true;  // never part of it
+        for (int i = 0; i < 15; ++i) done[i] = i >= 1 && i <= 11 && i != missing;
+        done[0] = done[12] = done[14] = true;  // never part of it
         frames(3);
-        EXPECT_EQ(s->phaseBurst, nullptr);
+        EXPECT_EQ(s->phaseBurst(), nullptr);
         EXPECT_EQ(s->nextButton->numberOfRunningActions(), 0u);
-        EXPECT_TRUE(s->stepDone[0]);
+        EXPECT_TRUE(done[0]);
     }
 }
 
 TEST_F(SalonTest, TheEleventhStepStartsThePulseAndTheParticleInTheSameFrame) {
     makeovertheam* s = open();
-    for (int i = 1; i <= 10; ++i) s->stepDone[i] = true;
-    s->stepDone[13] = true;
+    for (int i = 1; i <= 10; ++i) s->state().stepDone[i] = true;
+    s->state().stepDone[13] = true;
     goToPage(8);
     land(150, 70);
     wiggle(465, 452, 10);
-    EXPECT_EQ(s->phaseBurst, nullptr);
+    EXPECT_EQ(s->phaseBurst(), nullptr);
     touchMove(465, 452);  // the eleventh shade move: step 11
-    ASSERT_TRUE(s->stepDone[11]);
+    ASSERT_TRUE(s->state().stepDone[11]);
     frames(1);
-    ASSERT_NE(s->phaseBurst, nullptr);
-    EXPECT_EQ(s->phaseBurst->getParent(), s);
-    EXPECT_EQ(s->phaseBurst->getLocalZOrder(), 5000);
-    EXPECT_EQ(s->phaseBurst->getPosition(), vx::Vec2(384, 512));
-    EXPECT_EQ(s->phaseBurst->getName(), "phaseBurst");
+    ASSERT_NE(s->phaseBurst(), nullptr);
+    EXPECT_EQ(s->phaseBurst()->getParent(), s);
+    EXPECT_EQ(s->phaseBurst()->getLocalZOrder(), 5000);
+    EXPECT_EQ(s->phaseBurst()->getPosition(), vx::Vec2(384, 512));
+    EXPECT_EQ(s->phaseBurst()->getName(), "phaseBurst");
     EXPECT_EQ(s->nextButton->numberOfRunningActions(), 1u);
-    for (bool done : s->stepDone) EXPECT_FALSE(done);
+    for (bool done : s->state().stepDone) EXPECT_FALSE(done);
     lift(465, 452);
 
     // The pulse: down to 0.9 in half a second, back up in the next half, for as long as the scene runs.
@@ -63,19 +64,21 @@ TEST_F(SalonTest, TheEleventhStepStartsThePulseAndTheParticleInTheSameFrame) {
 
 TEST_F(SalonTest, TheCompletionFiresOncePerVisit) {
     makeovertheam* s = open();
-    for (int i = 1; i <= 11; ++i) s->stepDone[i] = true;
+    for (int i = 1; i <= 11; ++i) s->state().stepDone[i] = true;
     frames(1);
-    vx::ParticleSystem* first = s->phaseBurst;
+    vx::ParticleSystem* first = s->phaseBurst();
     ASSERT_NE(first, nullptr);
     // Steps 1-5 can be done again; 6-11 cannot, their gates being closed.
-    s->steamGate = 2;
-    s->pimpleGate = s->dotGate = s->browGate = s->leftShadeGate = s->rightShadeGate = 0;
+    SalonToolState& st = s->state();
+    st.steamer.steamGate = 2;
+    st.pimpleRemover.pimpleGate = st.dotRemover.dotGate = st.eyebrowRemover.browGate =
+        st.shadeStick.leftShadeGate = st.shadeStick.rightShadeGate = 0;
     goToPage(6);
     land(110, 150);
     wiggle(400, 500, 140);
     lift(400, 500);
-    EXPECT_FALSE(s->stepDone[6]);
-    EXPECT_EQ(s->phaseBurst, first);
+    EXPECT_FALSE(s->state().stepDone[6]);
+    EXPECT_EQ(s->phaseBurst(), first);
 }
 
 TEST_F(SalonTest, PlayedOutBurstsLeaveTheLayerAndStayReadable) {
@@ -84,18 +87,18 @@ TEST_F(SalonTest, PlayedOutBurstsLeaveTheLayerAndStayReadable) {
     land(110, 150);
     wiggle(400, 500, 128);  // step 6 with its star burst
     lift(400, 500);
-    ASSERT_NE(s->starBurst, nullptr);
-    EXPECT_EQ(s->starBurst->getParent(), s);
-    EXPECT_EQ(s->starBurst->getLocalZOrder(), 6);
-    EXPECT_EQ(s->starBurst->getPosition(), vx::Vec2(384, 512));
-    for (int i = 1; i <= 11; ++i) s->stepDone[i] = true;
+    ASSERT_NE(s->starBurst(), nullptr);
+    EXPECT_EQ(s->starBurst()->getParent(), s);
+    EXPECT_EQ(s->starBurst()->getLocalZOrder(), 6);
+    EXPECT_EQ(s->starBurst()->getPosition(), vx::Vec2(384, 512));
+    for (int i = 1; i <= 11; ++i) s->state().stepDone[i] = true;
     frames(1);
-    ASSERT_NE(s->phaseBurst, nullptr);
+    ASSERT_NE(s->phaseBurst(), nullptr);
     seconds(2);
-    EXPECT_EQ(s->starBurst->getParent(), nullptr);
-    EXPECT_EQ(s->phaseBurst->getParent(), nullptr);
+    EXPECT_EQ(s->starBurst()->getParent(), nullptr);
+    EXPECT_EQ(s->phaseBurst()->getParent(), nullptr);
     EXPECT_EQ(particlesNamed("starBurst") + particlesNamed("phaseBurst"), 0u);
-    EXPECT_FALSE(s->starBurst->isActive());
+    EXPECT_FALSE(s->starBurst()->isActive());
 }
 
 TEST_F(SalonTest, TheLevelButtonGoesBackToTheGirlsWithItsSoundEvenWhenMuted) {
@@ -135,7 +138,7 @@ TEST_F(SalonTest, TheNextButtonFlipsToTheWardrobeInHalfASecondBeforeDuringAndAft
         SCOPED_TRACE(phase);
         makeovertheam* s = open();
         if (phase > 0) {
-            for (int i = 1; i <= 11; ++i) s->stepDone[i] = true;
+            for (int i = 1; i <= 11; ++i) s->state().stepDone[i] = true;
             seconds(phase == 1 ? 0.25f : 3.0f);
         }
         clearAudio();

@@ -20,12 +20,12 @@ TEST_F(SalonTest, TheSteamerFadesTheSpotsIn127MovesAnywhereAndClearsThemOnThe128
     EXPECT_EQ(s->tool(ToolSteamer)->getPosition(), vx::Vec2(700, 950));
     wiggle(700, 950, 126);
     EXPECT_EQ(alpha(s->faceDot), 1);
-    EXPECT_FALSE(s->stepDone[6]);
+    EXPECT_FALSE(s->state().stepDone[6]);
     moveTo(700, 950);
     EXPECT_EQ(alpha(s->faceDot), 0);
-    EXPECT_TRUE(s->stepDone[6]);
-    EXPECT_EQ(s->steamGate, 2);
-    EXPECT_NE(s->starBurst, nullptr);
+    EXPECT_TRUE(s->state().stepDone[6]);
+    EXPECT_EQ(s->state().steamer.steamGate, 2);
+    EXPECT_NE(s->starBurst(), nullptr);
     EXPECT_EQ(audioCount("playEffect steam.mp3 loop"), 1u);
     lift(700, 950);
     EXPECT_EQ(s->steamPuff->getPosition(), vx::Vec2(13000, 13000));
@@ -38,8 +38,8 @@ TEST_F(SalonTest, AMoveWithNoToolHeldDoesNothing) {
     wiggle(400, 500, 10);
     EXPECT_EQ(alpha(s->faceDot), 255);
     EXPECT_EQ(s->tool(ToolSteamer)->getPosition(), vx::Vec2(110, 150));
-    EXPECT_EQ(s->touchPoint, vx::Vec2(401, 500));
-    EXPECT_EQ(s->strokeTo, vx::Vec2(401, 500));
+    EXPECT_EQ(s->touchPoint(), vx::Vec2(401, 500));
+    EXPECT_EQ(s->state().strokeTo, vx::Vec2(401, 500));
 }
 
 TEST_F(SalonTest, RemovingTheFirstEightPimplesCompletesStepSevenWithTheNinthLeft) {
@@ -48,22 +48,22 @@ TEST_F(SalonTest, RemovingTheFirstEightPimplesCompletesStepSevenWithTheNinthLeft
     land(380, 80);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(s->stepDone[7]);
+        EXPECT_FALSE(s->state().stepDone[7]);
         moveTo(kPimples[i][0] + 95, kPimples[i][1] - 30);  // the tip sits up and left of the finger
         EXPECT_EQ(s->pimpleTip->getPosition(), vx::Vec2(kPimples[i][0], kPimples[i][1]));
         EXPECT_EQ(alpha(s->pimples[i]), 0);
         EXPECT_EQ(s->pimples[i]->getTag(), 100 + i);
     }
-    EXPECT_TRUE(s->stepDone[7]);
-    EXPECT_EQ(s->pimpleGate, 0);
+    EXPECT_TRUE(s->state().stepDone[7]);
+    EXPECT_EQ(s->state().pimpleRemover.pimpleGate, 0);
     EXPECT_EQ(alpha(s->pimples[8]), 255);
     EXPECT_EQ(s->pimples[8]->getTag(), -1);
     // The ninth can still go; the step is not done again.
-    vx::ParticleSystem* burst = s->starBurst;
+    vx::ParticleSystem* burst = s->starBurst();
     moveTo(kPimples[8][0] + 95, kPimples[8][1] - 30);
     EXPECT_EQ(alpha(s->pimples[8]), 0);
     EXPECT_EQ(s->pimples[8]->getTag(), 108);
-    EXPECT_EQ(s->starBurst, burst);
+    EXPECT_EQ(s->starBurst(), burst);
 }
 
 TEST_F(SalonTest, AMarkCannotGoBeforeItsPimple) {
@@ -89,17 +89,17 @@ TEST_F(SalonTest, RemovingTheFirstEightMarksCompletesStepEight) {
     land(380, 80);
     for (const auto& p : kPimples) moveTo(p[0] + 95, p[1] - 30);
     lift(0, 0);
-    EXPECT_TRUE(s->stepDone[7]);
-    s->stepDone[7] = false;
+    EXPECT_TRUE(s->state().stepDone[7]);
+    s->state().stepDone[7] = false;
 
     land(530, 80);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_FALSE(s->stepDone[8]) << i;
+        EXPECT_FALSE(s->state().stepDone[8]) << i;
         moveTo(kPimples[i][0] + 30, kPimples[i][1] - 20);
         EXPECT_EQ(alpha(s->pimpleMarks[i]), 0) << i;
     }
-    EXPECT_TRUE(s->stepDone[8]);
-    EXPECT_EQ(s->dotGate, 0);
+    EXPECT_TRUE(s->state().stepDone[8]);
+    EXPECT_EQ(s->state().dotRemover.dotGate, 0);
     EXPECT_EQ(alpha(s->pimpleMarks[8]), 255);
 }
 
@@ -115,7 +115,7 @@ TEST_F(SalonTest, TheEyebrowRemoverPlucksEachStrandAtFirstTouchAndTurnsOnce) {
     moveTo(384, 300);  // nothing under the tip
     EXPECT_EQ(s->browTip->getPosition(), vx::Vec2(374, 400));
     EXPECT_TRUE(shows(remover, "eyebrow-remover-animation-1.png"));
-    EXPECT_EQ(s->browToolTurned, 1);
+    EXPECT_EQ(s->state().eyebrowRemover.browToolTurned, 1);
     seconds(0.2f);
     EXPECT_FLOAT_EQ(remover->getRotation(), 90);
 
@@ -127,10 +127,10 @@ TEST_F(SalonTest, TheEyebrowRemoverPlucksEachStrandAtFirstTouchAndTurnsOnce) {
         // Strands lie close: the tip may take a neighbour with it.
         bool allGone = true;
         for (TIVImage* strand : s->browStrands) allGone = allGone && alpha(strand) == 0;
-        EXPECT_EQ(s->stepDone[9], allGone);
+        EXPECT_EQ(s->state().stepDone[9], allGone);
     }
-    EXPECT_TRUE(s->stepDone[9]);
-    EXPECT_EQ(s->browGate, 0);
+    EXPECT_TRUE(s->state().stepDone[9]);
+    EXPECT_EQ(s->state().eyebrowRemover.browGate, 0);
     moveTo(384, 300);
     EXPECT_TRUE(shows(remover, "eyebrow-remover-animation-1.png"));
     seconds(0.2f);
@@ -153,12 +153,13 @@ TEST_F(SalonTest, AShadeFadesOverElevenOverlappingMovesAndThenStaysGone) {
         for (int move = 1; move <= 11; ++move) {
             moveTo(side.x + float(move % 2), 532 - 80);
             EXPECT_EQ(alpha(shade), move <= 10 ? 255 - 25 * (move - 1) : 0) << move;
-            EXPECT_EQ(s->stepDone[side.step], move == 11) << move;
+            EXPECT_EQ(s->state().stepDone[side.step], move == 11) << move;
         }
         EXPECT_EQ(s->shadeTip->getPosition(), vx::Vec2(side.x + 1, 532));
         EXPECT_EQ(alpha(other), 255);
-        EXPECT_EQ(side.left ? s->leftShadeGate : s->rightShadeGate, 0);
-        EXPECT_EQ(side.left ? s->leftShadeFading : s->rightShadeFading, 0);
+        EXPECT_EQ(side.left ? s->state().shadeStick.leftShadeGate : s->state().shadeStick.rightShadeGate, 0);
+        EXPECT_EQ(side.left ? s->state().shadeStick.leftShadeFading : s->state().shadeStick.rightShadeFading,
+                  0);
         wiggle(side.x, 452, 5);
         lift(side.x, 452);
         land(150, 70);
@@ -175,12 +176,12 @@ TEST_F(SalonTest, AShadeStickHoldReadsTheShadesAgainAndCarriesOn) {
     wiggle(257, 452, 4);  // 255, 230, 205, 180
     lift(257, 452);
     EXPECT_EQ(alpha(s->leftShade), 180);
-    EXPECT_EQ(s->shadeToolTurned, 0);
+    EXPECT_EQ(s->state().shadeStick.shadeToolTurned, 0);
     seconds(0.2f);
     land(150, 70);
     wiggle(257, 452, 8);  // 180 ... 5: the eighth move clears it
     EXPECT_EQ(alpha(s->leftShade), 0);
-    EXPECT_TRUE(s->stepDone[10]);
+    EXPECT_TRUE(s->state().stepDone[10]);
 }
 
 TEST_F(SalonTest, TheDryerFacesTheMiddleAndBlowsFromItsNozzle) {
@@ -233,7 +234,7 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     makeovertheam* s = open();
     goToPage(7);
     land(425, 100);
-    EXPECT_EQ(s->activeTool, ToolLeftSlice);
+    EXPECT_EQ(s->state().activeTool, ToolLeftSlice);
     EXPECT_FALSE(s->plateSlices[0]->isVisible());  // taken off the plate
     EXPECT_TRUE(s->sliceCarrier->isVisible());     // and shown in the finger at once
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(425, 100));
@@ -258,8 +259,8 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     EXPECT_TRUE(s->faceSlices[0]->isVisible());
     EXPECT_FALSE(s->faceSlices[1]->isVisible());
     EXPECT_FALSE(s->sliceCarrier->isVisible());
-    EXPECT_TRUE(s->leftSliceUsed);
-    EXPECT_EQ(s->sliceSettled, 1);
+    EXPECT_TRUE(s->state().slices.leftSliceUsed);
+    EXPECT_EQ(s->state().slices.sliceSettled, 1);
     const vx::Vec2 settled = s->plateSlices[0]->getPosition();
     slide(250, 520, 255, 530, 2);
     EXPECT_EQ(s->plateSlices[0]->getPosition(), settled);
@@ -267,7 +268,7 @@ TEST_F(SalonTest, TheLeftSliceIsCarriedFromThePlateToTheLeftEyeAndStaysThere) {
     EXPECT_FALSE(s->plateSlices[0]->isVisible());  // on the eye, not on the plate
     EXPECT_EQ(s->plateSlices[0]->getPosition(), vx::Vec2(480, 80));
     EXPECT_EQ(s->sliceCarrier->getPosition(), vx::Vec2(400, 100));
-    EXPECT_EQ(s->sliceSettled, 0);
+    EXPECT_EQ(s->state().slices.sliceSettled, 0);
 }
 
 // A child's drag: straight from the slice on the plate to an eye in ten moves of about 50 units.
@@ -298,7 +299,7 @@ TEST_F(SalonTest, AStraightTenMoveDragLaysEitherSliceOnEitherEye) {
             moveTo(at.x, at.y);
             SCOPED_TRACE(testing::Message() << "move " << i);
             EXPECT_FALSE(s->plateSlices[d.slice]->isVisible());
-            if (s->sliceSettled == 0) {
+            if (s->state().slices.sliceSettled == 0) {
                 EXPECT_TRUE(s->sliceCarrier->isVisible()) << "the slice vanished under the finger";
                 EXPECT_EQ(s->sliceCarrier->getPosition(), at);
             } else {
@@ -308,7 +309,7 @@ TEST_F(SalonTest, AStraightTenMoveDragLaysEitherSliceOnEitherEye) {
         }
         EXPECT_TRUE(s->faceSlices[d.face]->isVisible());
         EXPECT_FALSE(s->faceSlices[1 - d.face]->isVisible());
-        EXPECT_TRUE(d.slice == 0 ? s->leftSliceUsed : s->rightSliceUsed);
+        EXPECT_TRUE(d.slice == 0 ? s->state().slices.leftSliceUsed : s->state().slices.rightSliceUsed);
         lift(d.eye.x, d.eye.y);
         EXPECT_FALSE(s->plateSlices[d.slice]->isVisible()) << "it lies on the eye, not on the plate";
         EXPECT_TRUE(s->plateSlices[1 - d.slice]->isVisible());
@@ -335,7 +336,7 @@ TEST_F(SalonTest, EitherSliceLandsOnWhicheverEyeItReaches) {
         slide(via, 100, d.eye.x, d.eye.y);
         EXPECT_TRUE(s->faceSlices[d.face]->isVisible());
         EXPECT_FALSE(s->faceSlices[1 - d.face]->isVisible());
-        EXPECT_TRUE(d.grabX < 500 ? s->leftSliceUsed : s->rightSliceUsed);
+        EXPECT_TRUE(d.grabX < 500 ? s->state().slices.leftSliceUsed : s->state().slices.rightSliceUsed);
         vx::Director::instance().reset();
     }
 }
@@ -372,13 +373,13 @@ TEST_F(SalonTest, AfterTheHoneyRinseTheSlicesSlideOffTheEyesAndReturnToThePlate)
     }
     EXPECT_EQ(s->faceSlices[0]->getPosition(), vx::Vec2(250, 550));
     EXPECT_EQ(s->faceSlices[1]->getPosition(), vx::Vec2(460, 550));
-    EXPECT_FALSE(s->rightSliceUsed);
+    EXPECT_FALSE(s->state().slices.rightSliceUsed);
     seconds(0.5f);
     EXPECT_EQ(s->faceSlices[1]->getPosition(), vx::Vec2(460, 550));  // nothing moves them again
 
     // A slice used again re-arms the timer.
-    EXPECT_EQ(s->cucumberTimerIdle, 1);
+    EXPECT_EQ(s->state().slices.cucumberTimerIdle, 1);
     land(530, 100);
     moveTo(531, 100);
-    EXPECT_EQ(s->cucumberTimerIdle, 0);
+    EXPECT_EQ(s->state().slices.cucumberTimerIdle, 0);
 }

@@ -147,8 +147,8 @@ class SalonFingersTest : public SalonTest {
     void expectAllHome() {
         makeovertheam* s = salon();
         EXPECT_EQ(stranded(), std::vector<std::string>{});
-        EXPECT_EQ(s->toolHeld, 0);
-        EXPECT_EQ(s->loopSoundArmed, 1) << "the next tool's looping sound can start";
+        EXPECT_EQ(s->state().toolHeld, 0);
+        EXPECT_EQ(s->state().loopSoundArmed, 1) << "the next tool's looping sound can start";
         EXPECT_TRUE(s->levelButton->isVisible());
         EXPECT_TRUE(s->nextButton->isVisible());
         for (const Tool& t : kTools) {
@@ -175,7 +175,7 @@ TEST_F(SalonFingersTest, EveryToolComesHomeHoweverTwoFingersEndOnEveryPage) {
                                  << what << "; " << name(ending));
                     twoFingers(first, where, ending);
                     expectAllHome();
-                    ASSERT_EQ(s->currentPage, page);
+                    ASSERT_EQ(s->state().currentPage, page);
                 }
             }
         }
@@ -201,7 +201,7 @@ TEST_F(SalonFingersTest, AShowerTappedWhileTheShampooIsOnTheHairLeavesNothingStr
     EXPECT_EQ(s->tool(ToolShampooShower)->getPosition(), vx::Vec2(600, 150));
     land(150, 140);
     moveTo(300, 500);
-    EXPECT_EQ(s->activeTool, ToolShampoo);
+    EXPECT_EQ(s->state().activeTool, ToolShampoo);
     EXPECT_EQ(shampoo->getPosition(), vx::Vec2(300, 500));
     lift(300, 500);
     EXPECT_EQ(shampoo->getPosition(), vx::Vec2(150, 140));
@@ -216,20 +216,20 @@ TEST_F(SalonFingersTest, AToolLeftByACancelGoesHomeWhenTheNextTouchTakesAnother)
     slideFinger(0, {300, 70}, {354, 580});
     touchCancel(354, 580);
     frames(1);
-    EXPECT_EQ(s->toolHeld, 1);
+    EXPECT_EQ(s->state().toolHeld, 1);
     EXPECT_EQ(s->tool(ToolMaskBrush)->getPosition(), vx::Vec2(354, 580)) << "left where the finger was";
     clearAudio();
     land(600, 140);
     EXPECT_EQ(s->tool(ToolMaskBrush)->getPosition(), vx::Vec2(300, 80));
     EXPECT_EQ(s->maskBrushTip->getPosition(), vx::Vec2(300, 80));
     EXPECT_EQ(audioCount("stopAllEffects"), 1u) << "the brush's scrubbing stops";
-    EXPECT_EQ(s->activeTool, ToolMaskShower);
-    EXPECT_EQ(s->toolHeld, 1);
+    EXPECT_EQ(s->state().activeTool, ToolMaskShower);
+    EXPECT_EQ(s->state().toolHeld, 1);
     moveTo(354, 580);
     EXPECT_EQ(audioCount("playEffect Shower.mp3 loop"), 1u);
     lift(354, 580);
     EXPECT_EQ(s->tool(ToolMaskShower)->getPosition(), vx::Vec2(600, 150));
-    EXPECT_EQ(s->toolHeld, 0);
+    EXPECT_EQ(s->state().toolHeld, 0);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ TEST_F(SalonTest, AFullShampooSpotFadesOverTwentyFiveMovesAndGoesOnTheTwentySixt
     land(150, 140);
     moveTo(150, 300);  // over spot 0
     EXPECT_EQ(alpha(s->foamSpots[0]), 255);
-    EXPECT_EQ(s->shampooGate, 1);
-    EXPECT_TRUE(s->foamTouched);
+    EXPECT_EQ(s->state().shampoo.shampooGate, 1);
+    EXPECT_TRUE(s->state().shampoo.foamTouched);
     EXPECT_EQ(alpha(s->foamSpots[5]), 0);  // far away
     lift(150, 300);
 
@@ -31,7 +31,7 @@ TEST_F(SalonTest, AFullShampooSpotFadesOverTwentyFiveMovesAndGoesOnTheTwentySixt
     // The bottle also foamed spot 1, which the head rinsed alongside; spots never foamed count as
     // clear, so the step is done.
     EXPECT_EQ(alpha(s->foamSpots[1]), 0);
-    EXPECT_TRUE(s->stepDone[1]);
+    EXPECT_TRUE(s->state().stepDone[1]);
 }
 
 TEST_F(SalonTest, RinsingAllTenFoamedSpotsCompletesTheShampooStepOnce) {
@@ -45,12 +45,12 @@ TEST_F(SalonTest, RinsingAllTenFoamedSpotsCompletesTheShampooStepOnce) {
 
     land(600, 140);
     for (const auto& p : spots) wiggle(p[0], p[1], 26);
-    EXPECT_TRUE(s->stepDone[1]);
-    EXPECT_EQ(s->shampooGate, 2);
-    EXPECT_NE(s->starBurst, nullptr);
-    vx::ParticleSystem* burst = s->starBurst;
+    EXPECT_TRUE(s->state().stepDone[1]);
+    EXPECT_EQ(s->state().shampoo.shampooGate, 2);
+    EXPECT_NE(s->starBurst(), nullptr);
+    vx::ParticleSystem* burst = s->starBurst();
     wiggle(150, 300, 3);
-    EXPECT_EQ(s->starBurst, burst);  // done once
+    EXPECT_EQ(s->starBurst(), burst);  // done once
 }
 
 TEST_F(SalonTest, AShowerOverNoFoamChangesOnlyItselfItsSprayAndItsSound) {
@@ -59,7 +59,7 @@ TEST_F(SalonTest, AShowerOverNoFoamChangesOnlyItselfItsSprayAndItsSound) {
     land(600, 140);
     moveTo(384, 700);
     for (TIVImage* spot : s->foamSpots) EXPECT_EQ(alpha(spot), 0);
-    for (int level : s->foamLevels) EXPECT_EQ(level, 0);
+    for (int level : s->state().shampoo.foamLevels) EXPECT_EQ(level, 0);
     EXPECT_EQ(s->tool(ToolShampooShower)->getPosition(), vx::Vec2(384, 700));
     EXPECT_EQ(s->showerSpray->getPosition(), vx::Vec2(334, 780));
     EXPECT_EQ(audioCalls(), std::vector<std::string>{"playEffect Shower.mp3 loop"});
@@ -78,13 +78,13 @@ TEST_F(SalonTest, TheConditionerBuildsUpOver127MovesAndIsFullOnThe128th) {
         while (move < c.move) moveTo(384 + float(++move % 2), 600);
         SCOPED_TRACE(c.move);
         EXPECT_EQ(alpha(s->conditionerFoam), c.opacity);
-        EXPECT_EQ(s->conditionerLevel, c.level);
-        EXPECT_EQ(s->conditionerGrowing, c.growing);
+        EXPECT_EQ(s->state().conditioner.conditionerLevel, c.level);
+        EXPECT_EQ(s->state().conditioner.conditionerGrowing, c.growing);
     }
     EXPECT_TRUE(s->conditionerFoam->isVisible());
     EXPECT_EQ(s->conditionerFoam->getPosition(), vx::Vec2(450, 550));
-    EXPECT_EQ(s->conditionerGate, 1);
-    EXPECT_TRUE(s->productTouched);
+    EXPECT_EQ(s->state().conditioner.conditionerGate, 1);
+    EXPECT_TRUE(s->state().productTouched);
 }
 
 TEST_F(SalonTest, TheConditionerRinsesOffOverTheHairIn127MovesAndCompletesOnThe128th) {
@@ -97,14 +97,14 @@ TEST_F(SalonTest, TheConditionerRinsesOffOverTheHairIn127MovesAndCompletesOnThe1
     land(600, 140);
     moveTo(392, 462);  // reads the full foam as 254, then rinses
     EXPECT_EQ(alpha(s->conditionerFoam), 252);
-    EXPECT_EQ(s->conditionerRinse, 252);
+    EXPECT_EQ(s->state().conditioner.conditionerRinse, 252);
     for (int move = 2; move <= 127; ++move) moveTo(392 + float(move % 2), 462);
     EXPECT_EQ(alpha(s->conditionerFoam), 0);
-    EXPECT_FALSE(s->stepDone[2]);
+    EXPECT_FALSE(s->state().stepDone[2]);
     moveTo(392, 462);
-    EXPECT_TRUE(s->stepDone[2]);
-    EXPECT_EQ(s->conditionerGate, 2);
-    EXPECT_NE(s->starBurst, nullptr);
+    EXPECT_TRUE(s->state().stepDone[2]);
+    EXPECT_EQ(s->state().conditioner.conditionerGate, 2);
+    EXPECT_NE(s->starBurst(), nullptr);
 }
 
 TEST_F(SalonTest, RinsingAPartialConditionerStartsFromItsOpacityMadeEven) {
@@ -117,7 +117,7 @@ TEST_F(SalonTest, RinsingAPartialConditionerStartsFromItsOpacityMadeEven) {
     land(600, 140);
     moveTo(392, 462);
     EXPECT_EQ(alpha(s->conditionerFoam), 98);
-    EXPECT_EQ(s->conditionerRinse, 98);
+    EXPECT_EQ(s->state().conditioner.conditionerRinse, 98);
 }
 
 // With no product taken the showers count nothing down, or find their gate closed.
@@ -133,8 +133,8 @@ TEST_F(SalonTest, RinsingWithoutTheProductCompletesNothing) {
         goToPage(sh.page);
         land(sh.x, sh.y);
         wiggle(kMaskX, kMaskY, 140);
-        for (bool done : s->stepDone) EXPECT_FALSE(done);
-        EXPECT_EQ(s->starBurst, nullptr);
+        for (bool done : s->state().stepDone) EXPECT_FALSE(done);
+        EXPECT_EQ(s->starBurst(), nullptr);
         EXPECT_EQ(alpha(s->maskLayer), 255);
         vx::Director::instance().reset();
     }
@@ -163,10 +163,10 @@ TEST_F(SalonTest, EachMaskRinsesOffIn127MovesAndCompletesItsStepOnThe128th) {
         for (int move = 2; move <= 127; ++move) moveTo(kMaskX + float(move % 2), kMaskY);
         EXPECT_EQ(alpha(s->maskLayer), 3);
         EXPECT_EQ(alpha(s->faceBlackag), m.fadesFace ? 3 : 255);
-        EXPECT_FALSE(s->stepDone[m.step]);
+        EXPECT_FALSE(s->state().stepDone[m.step]);
         moveTo(kMaskX, kMaskY);
-        EXPECT_TRUE(s->stepDone[m.step]);
-        EXPECT_NE(s->starBurst, nullptr);
+        EXPECT_TRUE(s->state().stepDone[m.step]);
+        EXPECT_NE(s->starBurst(), nullptr);
         wiggle(kMaskX, kMaskY, 5);
         EXPECT_EQ(alpha(s->maskLayer), 3);  // it stays faintly there
         vx::Director::instance().reset();
@@ -183,7 +183,7 @@ TEST_F(SalonTest, RinsingPausesOffTheMaskAndAFreshApplicationRestartsTheCount) {
     wiggle(kMaskX, kMaskY, 10);  // 255 ... 237
     EXPECT_EQ(alpha(s->maskLayer), 237);
     wiggle(700, 950, 10);  // off the mask
-    EXPECT_EQ(s->maskRinse, 235);
+    EXPECT_EQ(s->state().mask.maskRinse, 235);
     moveTo(kMaskX, kMaskY);
     EXPECT_EQ(alpha(s->maskLayer), 235);
     lift(kMaskX, kMaskY);
@@ -193,7 +193,7 @@ TEST_F(SalonTest, RinsingPausesOffTheMaskAndAFreshApplicationRestartsTheCount) {
     lift(kMaskX, kMaskY);
     land(600, 140);
     moveTo(kMaskX, kMaskY);
-    EXPECT_EQ(s->maskRinse, 253);
+    EXPECT_EQ(s->state().mask.maskRinse, 253);
 }
 
 TEST_F(SalonTest, TheHoneyRinseStartsTheCucumberTimerOncePerArming) {
@@ -201,9 +201,9 @@ TEST_F(SalonTest, TheHoneyRinseStartsTheCucumberTimerOncePerArming) {
     goToPage(7);
     land(650, 140);
     moveTo(700, 950);  // off the mask: no timer
-    EXPECT_EQ(s->cucumberTimerIdle, 0);
+    EXPECT_EQ(s->state().slices.cucumberTimerIdle, 0);
     moveTo(kMaskX, kMaskY);
-    EXPECT_EQ(s->cucumberTimerIdle, 1);
+    EXPECT_EQ(s->state().slices.cucumberTimerIdle, 1);
     EXPECT_EQ(s->tool(ToolHoneyShower)->getLocalZOrder(), 550);
     EXPECT_TRUE(shows(s->tool(ToolHoneyShower), "Water-Shower4.png"));
 }
@@ -214,7 +214,7 @@ TEST_F(SalonTest, ABrushStrokesFromWhereTheFingerLandedOneUnitApartUpToTheCurren
     makeovertheam* s = open();
     goToPage(4);
     land(300, 70);
-    EXPECT_EQ(s->strokeFrom, vx::Vec2(300, 70));
+    EXPECT_EQ(s->state().strokeFrom, vx::Vec2(300, 70));
     recorder.forget();
     moveTo(kMaskX, kMaskY);  // the tip is still on the strip: nothing painted yet
     EXPECT_TRUE(stamps().empty());
@@ -232,7 +232,7 @@ TEST_F(SalonTest, ABrushStrokesFromWhereTheFingerLandedOneUnitApartUpToTheCurren
         EXPECT_EQ(line[i].mask, vx::ColorMask::alphaOnly()) << i;
         EXPECT_EQ(line[i].blend, (vx::BlendFunc{vx::blend::kZero, vx::blend::kOneMinusSrcAlpha})) << i;
     }
-    EXPECT_EQ(s->strokeFrom, to);
+    EXPECT_EQ(s->state().strokeFrom, to);
 
     // Random whole angles.
     std::vector<int> angles;
@@ -254,13 +254,13 @@ TEST_F(SalonTest, AStrokeShorterThanOneUnitStampsNothing) {
     for (float step : steps) {
         SCOPED_TRACE(step);
         recorder.forget();
-        const vx::Vec2 at = s->strokeFrom;
+        const vx::Vec2 at = s->state().strokeFrom;
         moveTo(at.x + step, at.y);
         EXPECT_TRUE(stamps().empty());
-        EXPECT_EQ(s->strokeFrom, vx::Vec2(at.x + step, at.y));  // the short piece is dropped
+        EXPECT_EQ(s->state().strokeFrom, vx::Vec2(at.x + step, at.y));  // the short piece is dropped
     }
     recorder.forget();
-    moveTo(s->strokeFrom.x + 1.5f, s->strokeFrom.y);
+    moveTo(s->state().strokeFrom.x + 1.5f, s->state().strokeFrom.y);
     EXPECT_EQ(stamps().size(), 1u);
 }
 
@@ -271,7 +271,7 @@ TEST_F(SalonTest, TheHoneyBrushTipRidesTwentyUnitsLeftOfTheFinger) {
     moveTo(300, 500);
     EXPECT_EQ(s->honeyBrushTip->getPosition(), vx::Vec2(280, 500));
     EXPECT_EQ(s->tool(ToolHoneyBrush)->getPosition(), vx::Vec2(300, 500));
-    EXPECT_TRUE(s->productTouched);
+    EXPECT_TRUE(s->state().productTouched);
 }
 
 TEST_F(SalonTest, APaintingJumpOutsideTheMaskDrawsOneStraightStrokeFromWherePaintingStopped) {
@@ -280,14 +280,14 @@ TEST_F(SalonTest, APaintingJumpOutsideTheMaskDrawsOneStraightStrokeFromWherePain
     land(300, 70);
     moveTo(kMaskX, kMaskY);
     moveTo(kMaskX, kMaskY);
-    const vx::Vec2 stopped = s->strokeFrom;
+    const vx::Vec2 stopped = s->state().strokeFrom;
     moveTo(700, 950);  // the tip is still over the mask from the last move: paints towards here
     moveTo(700, 960);  // off the mask: nothing
     recorder.forget();
     moveTo(700, 970);
     EXPECT_TRUE(stamps().empty());
-    EXPECT_NE(s->strokeFrom, stopped);
-    const vx::Vec2 offAt = s->strokeFrom;
+    EXPECT_NE(s->state().strokeFrom, stopped);
+    const vx::Vec2 offAt = s->state().strokeFrom;
     moveTo(kMaskX + 10, kMaskY);  // tip off the mask until this move puts it back
     moveTo(kMaskX + 20, kMaskY);
     const auto line = stamps();
@@ -306,9 +306,9 @@ TEST_F(SalonTest, TheToolSoundLoopsOncePerHoldAndAgainAfterARelease) {
         clearAudio();
         land(600, 140);
         wiggle(384, 700, 5);
-        EXPECT_EQ(s->loopSoundArmed, 2);
+        EXPECT_EQ(s->state().loopSoundArmed, 2);
         lift(384, 700);
-        EXPECT_EQ(s->loopSoundArmed, 1);
+        EXPECT_EQ(s->state().loopSoundArmed, 1);
         land(600, 150);
         moveTo(384, 700);
         lift(384, 700);

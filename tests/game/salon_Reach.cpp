@@ -31,7 +31,7 @@ TEST_F(SalonTest, TheTipToolsHaveBoxesForSmallFingersAndAStraightDragStillWorks)
          {200, 50},
          {200, 84},
          {374, 580},
-         [this] { return !stamps().empty() && salon()->honeyGate == 1; }},
+         [this] { return !stamps().empty() && salon()->state().honey.honeyGate == 1; }},
         // The tweezers' tip is 10 left of and 100 above the finger: the first strand goes.
         {"tweezers",
          8,
@@ -63,8 +63,8 @@ TEST_F(SalonTest, TheTipToolsHaveBoxesForSmallFingersAndAStraightDragStillWorks)
 
         recorder.forget();
         land(r.grab.x, r.grab.y);
-        EXPECT_EQ(s->activeTool, r.tool);
-        EXPECT_EQ(s->toolHeld, 1);
+        EXPECT_EQ(s->state().activeTool, r.tool);
+        EXPECT_EQ(s->state().toolHeld, 1);
         slide(r.grab.x, r.grab.y, r.to.x, r.to.y);
         EXPECT_TRUE(r.done());
         lift(r.to.x, r.to.y);

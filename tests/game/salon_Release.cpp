@@ -48,16 +48,16 @@ TEST_F(SalonTest, EveryToolGoesStraightHomeWhenLetGo) {
         land(r.grab.x, r.grab.y);
         slide(r.grab.x, r.grab.y, 384, 600, 30);
         clearAudio();
-        s->loopSoundArmed = 2;
+        s->state().loopSoundArmed = 2;
         touchUp(700, 900);
         TIVImage* t = s->tool(r.tool);
         EXPECT_EQ(t->getPosition(), r.home);
         EXPECT_EQ(t->getLocalZOrder(), r.z);
         EXPECT_TRUE(shows(t, r.image));
         EXPECT_EQ(audioCount("stopAllEffects"), r.stopsSounds ? 1u : 0u);
-        EXPECT_EQ(s->toolHeld, 0);
-        EXPECT_EQ(s->loopSoundArmed, r.rearmsSound ? 1 : 2);
-        EXPECT_EQ(s->activeTool, r.tool);  // kept until the next pick-up
+        EXPECT_EQ(s->state().toolHeld, 0);
+        EXPECT_EQ(s->state().loopSoundArmed, r.rearmsSound ? 1 : 2);
+        EXPECT_EQ(s->state().activeTool, r.tool);  // kept until the next pick-up
         EXPECT_TRUE(s->levelButton->isVisible());
         EXPECT_TRUE(s->levelButton->isEnabled());
         EXPECT_TRUE(s->nextButton->isVisible());
@@ -140,7 +140,9 @@ TEST_F(SalonTest, TheTurnedToolsEndUprightEvenWhenLetGoMidTurn) {
             moveTo(384, 600);
             frames(h.framesHeld - 1);
             lift(384, 600);
-            EXPECT_EQ(h.tool == ToolEyebrowRemover ? s->browToolTurned : s->shadeToolTurned, 0);
+            EXPECT_EQ(h.tool == ToolEyebrowRemover ? s->state().eyebrowRemover.browToolTurned
+                                                   : s->state().shadeStick.shadeToolTurned,
+                      0);
             seconds(0.2f);
             EXPECT_FLOAT_EQ(std::fmod(t->getRotation(), 360.0f), 0) << t->getRotation();
             EXPECT_FLOAT_EQ(t->getRotation(), 360.0f * float(round));
@@ -164,7 +166,7 @@ TEST_F(SalonTest, LettingGoOfABowlSendsItsBrushHoppingHome) {
         brush->setPosition(500, 250);  // wherever it was
         land(b.bowl.x, b.bowl.y);
         lift(b.bowl.x, b.bowl.y);
-        EXPECT_EQ(s->toolHeld, 0);
+        EXPECT_EQ(s->state().toolHeld, 0);
         seconds(0.2f);
         EXPECT_GT(brush->getPositionY(), 160);  // in the air half-way
         seconds(0.25f);
@@ -217,14 +219,14 @@ TEST_F(SalonTest, ATouchEndingWithNoToolOnlyBringsTheButtonsBack) {
     makeovertheam* s = open();
     s->levelButton->setVisible(false);
     s->nextButton->applyEnabled(false);
-    s->loopSoundArmed = 2;
+    s->state().loopSoundArmed = 2;
     clearAudio();
     land(384, 600);
     lift(384, 620);
     EXPECT_TRUE(s->levelButton->isVisible());
     EXPECT_TRUE(s->nextButton->isEnabled());
-    EXPECT_EQ(s->loopSoundArmed, 2);
-    EXPECT_EQ(s->touchPoint, vx::Vec2(384, 620));
+    EXPECT_EQ(s->state().loopSoundArmed, 2);
+    EXPECT_EQ(s->touchPoint(), vx::Vec2(384, 620));
     EXPECT_TRUE(audioCalls().empty());
 }
 
@@ -234,14 +236,14 @@ TEST_F(SalonTest, ACancelledTouchLeavesTheToolWhereTheFingerLeftIt) {
     moveTo(384, 600);
     touchCancel(384, 600);
     frames(5);
-    EXPECT_EQ(s->toolHeld, 1);
+    EXPECT_EQ(s->state().toolHeld, 1);
     EXPECT_EQ(s->tool(ToolShampooShower)->getPosition(), vx::Vec2(384, 600));
     EXPECT_FALSE(s->levelButton->isVisible());
     EXPECT_FALSE(s->nextButton->isVisible());
     // A later touch ends the hold.
     land(384, 700);
     lift(384, 700);
-    EXPECT_EQ(s->toolHeld, 0);
+    EXPECT_EQ(s->state().toolHeld, 0);
     EXPECT_EQ(s->tool(ToolShampooShower)->getPosition(), vx::Vec2(600, 150));
     EXPECT_TRUE(s->nextButton->isVisible());
 }

@@ -50,7 +50,7 @@ TEST_F(SalonTest, ABrushTakenWhileItHopsHomeFollowsTheFinger) {
         tap(b.bowl.x, b.bowl.y);
         ASSERT_EQ(brush->numberOfRunningActions(), 1u);
         land(brush->getPositionX(), brush->getPositionY());
-        ASSERT_EQ(s->activeTool, b.brush);
+        ASSERT_EQ(s->state().activeTool, b.brush);
         for (const vx::Vec2& p : {vx::Vec2(354, 580), vx::Vec2(360, 590), vx::Vec2(370, 600)}) {
             moveTo(p.x, p.y);
             EXPECT_EQ(brush->getPosition(), p);

@@ -180,7 +180,7 @@ TEST_F(SalonTest, EveryNodeIsBuiltWhereItBelongsOnAnUnevenWindow) {
 TEST_F(SalonTest, TheStripShowsPageEightFirstAndSlidesToPageOneInOneAndAHalfSeconds) {
     runScene(makeovertheam::scene());
     makeovertheam* s = salon();
-    EXPECT_EQ(s->currentPage, 1);
+    EXPECT_EQ(s->state().currentPage, 1);
     EXPECT_EQ(s->toolStrip->getLocalZOrder(), 7);
     EXPECT_FLOAT_EQ(s->toolStrip->getContentSize().width, 8464);
     EXPECT_FLOAT_EQ(s->toolStrip->getContentSize().height, 300);
@@ -235,31 +235,34 @@ TEST_F(SalonTest, TheBuildHidesTheMoreButtonReportsTheScreenAndRefusesThePopupIn
 
 TEST_F(SalonTest, StateStartsAtItsStartValues) {
     makeovertheam* s = open();
-    EXPECT_EQ(s->activeTool, ToolNone);
-    EXPECT_EQ(s->toolHeld, 0);
-    for (bool done : s->stepDone) EXPECT_FALSE(done);
-    EXPECT_EQ(s->loopSoundArmed, 1);
-    EXPECT_FALSE(s->productTouched);
-    EXPECT_FALSE(s->foamTouched);
-    for (int level : s->foamLevels) EXPECT_EQ(level, 0);
-    EXPECT_EQ(s->conditionerLevel, 0);
-    EXPECT_EQ(s->conditionerGrowing, 1);
-    EXPECT_TRUE(s->conditionerLevelUnread);
-    EXPECT_EQ(s->conditionerUnplaced, 1);
-    for (int v :
-         {s->conditionerRinse, s->maskRinse, s->creamRinse, s->honeyRinse, s->spotLevel, s->leftShadeLevel,
-          s->rightShadeLevel, s->shampooGate, s->conditionerGate, s->maskGate, s->creamGate, s->honeyGate,
-          s->browToolTurned, s->shadeToolTurned, s->sliceSettled, s->cucumberTimerIdle})
+    const SalonToolState& st = s->state();
+    EXPECT_EQ(st.activeTool, ToolNone);
+    EXPECT_EQ(st.toolHeld, 0);
+    for (bool done : st.stepDone) EXPECT_FALSE(done);
+    EXPECT_EQ(st.loopSoundArmed, 1);
+    EXPECT_FALSE(st.productTouched);
+    EXPECT_FALSE(st.shampoo.foamTouched);
+    for (int level : st.shampoo.foamLevels) EXPECT_EQ(level, 0);
+    EXPECT_EQ(st.conditioner.conditionerLevel, 0);
+    EXPECT_EQ(st.conditioner.conditionerGrowing, 1);
+    EXPECT_TRUE(st.conditioner.conditionerLevelUnread);
+    EXPECT_EQ(st.conditioner.conditionerUnplaced, 1);
+    for (int v : {st.conditioner.conditionerRinse, st.mask.maskRinse, st.cream.creamRinse,
+                  st.honey.honeyRinse, st.steamer.spotLevel, st.shadeStick.leftShadeLevel,
+                  st.shadeStick.rightShadeLevel, st.shampoo.shampooGate, st.conditioner.conditionerGate,
+                  st.mask.maskGate, st.cream.creamGate, st.honey.honeyGate, st.eyebrowRemover.browToolTurned,
+                  st.shadeStick.shadeToolTurned, st.slices.sliceSettled, st.slices.cucumberTimerIdle})
         EXPECT_EQ(v, 0);
-    for (int v : {s->leftShadeFading, s->rightShadeFading, s->steamGate, s->pimpleGate, s->dotGate,
-                  s->browGate, s->leftShadeGate, s->rightShadeGate})
+    for (int v : {st.shadeStick.leftShadeFading, st.shadeStick.rightShadeFading, st.steamer.steamGate,
+                  st.pimpleRemover.pimpleGate, st.dotRemover.dotGate, st.eyebrowRemover.browGate,
+                  st.shadeStick.leftShadeGate, st.shadeStick.rightShadeGate})
         EXPECT_EQ(v, 1);
-    EXPECT_FALSE(s->leftSliceUsed);
-    EXPECT_FALSE(s->rightSliceUsed);
-    EXPECT_EQ(s->strokeFrom, vx::Vec2(0, 0));
-    EXPECT_EQ(s->strokeTo, vx::Vec2(0, 0));
-    EXPECT_EQ(s->starBurst, nullptr);
-    EXPECT_EQ(s->phaseBurst, nullptr);
+    EXPECT_FALSE(st.slices.leftSliceUsed);
+    EXPECT_FALSE(st.slices.rightSliceUsed);
+    EXPECT_EQ(st.strokeFrom, vx::Vec2(0, 0));
+    EXPECT_EQ(st.strokeTo, vx::Vec2(0, 0));
+    EXPECT_EQ(s->starBurst(), nullptr);
+    EXPECT_EQ(s->phaseBurst(), nullptr);
 }
 
 TEST_F(SalonTest, TheHomeBadgeShowsButNeverReacts) {
@@ -288,16 +291,16 @@ TEST_F(SalonTest, MissingArtIsLoggedAndTheSalonStillPlays) {
 
     // The page's other tool and the steamer (whose layer is missing) still work.
     land(600, 140);
-    EXPECT_EQ(s->activeTool, ToolShampooShower);
+    EXPECT_EQ(s->state().activeTool, ToolShampooShower);
     moveTo(150, 300);
     lift(150, 300);
     goToPage(6);
     land(110, 150);
-    EXPECT_EQ(s->activeTool, ToolSteamer);
+    EXPECT_EQ(s->state().activeTool, ToolSteamer);
     moveTo(360, 460);  // no layer: the step is done at once, with no burst to show
-    EXPECT_TRUE(s->stepDone[6]);
+    EXPECT_TRUE(s->state().stepDone[6]);
     lift(360, 460);
-    EXPECT_EQ(s->starBurst, nullptr);
+    EXPECT_EQ(s->starBurst(), nullptr);
 }
 
 // The list is exactly what the build loads besides its particles' pictures (named in their plists),

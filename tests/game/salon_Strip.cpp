@@ -34,14 +34,16 @@ class SalonStripTest : public SalonTest {
     // Sets everything paging may change to values no paging produces.
     void prime() {
         makeovertheam* s = salon();
+        SalonToolState& st = s->state();
         s->foamSpots[0]->applyAlpha(200);
-        s->foamLevels[0] = 50;
+        st.shampoo.foamLevels[0] = 50;
         s->hairImage->imageChange("dryar-hair.png");
         s->conditionerFoam->applyAlpha(100);
-        s->conditionerLevel = 100;
-        s->shampooGate = s->conditionerGate = s->maskGate = s->creamGate = s->honeyGate = 1;
+        st.conditioner.conditionerLevel = 100;
+        st.shampoo.shampooGate = st.conditioner.conditionerGate = st.mask.maskGate = st.cream.creamGate =
+            st.honey.honeyGate = 1;
         for (TIVImage* f : s->faceSlices) f->applyHidden(false);
-        s->leftSliceUsed = s->rightSliceUsed = true;
+        st.slices.leftSliceUsed = st.slices.rightSliceUsed = true;
         for (TIVImage* p : s->plateSlices) {
             p->applyHidden(true);
             p->applyPosition(10, 10);
@@ -50,24 +52,25 @@ class SalonStripTest : public SalonTest {
     }
     Seen seen() const {
         makeovertheam* s = salon();
+        const SalonToolState& st = s->state();
         Seen v;
         v.stripX = s->toolStrip->getPositionX();
-        v.page = s->currentPage;
+        v.page = st.currentPage;
         v.prevArrow = s->prevArrow->getPosition();
         v.nextArrow = s->nextArrow->getPosition();
         v.foamAlpha = alpha(s->foamSpots[0]);
-        v.foamLevel = s->foamLevels[0];
+        v.foamLevel = st.shampoo.foamLevels[0];
         v.hair = hairOf(s);
         v.conditionerAlpha = alpha(s->conditionerFoam);
-        v.conditionerLevel = s->conditionerLevel;
-        v.shampooGate = s->shampooGate;
-        v.conditionerGate = s->conditionerGate;
-        v.maskGate = s->maskGate;
-        v.creamGate = s->creamGate;
-        v.honeyGate = s->honeyGate;
+        v.conditionerLevel = st.conditioner.conditionerLevel;
+        v.shampooGate = st.shampoo.shampooGate;
+        v.conditionerGate = st.conditioner.conditionerGate;
+        v.maskGate = st.mask.maskGate;
+        v.creamGate = st.cream.creamGate;
+        v.honeyGate = st.honey.honeyGate;
         v.snapshots = snapshots();
         v.faceSlicesShown = s->faceSlices[0]->isVisible() && s->faceSlices[1]->isVisible();
-        v.slicesUsed = s->leftSliceUsed && s->rightSliceUsed;
+        v.slicesUsed = st.slices.leftSliceUsed && st.slices.rightSliceUsed;
         v.plateShown = s->plateSlices[0]->isVisible() && s->plateSlices[1]->isVisible();
         v.plateAt = s->plateSlices[1]->getPosition();
         return v;
@@ -242,7 +245,7 @@ TEST_F(SalonStripTest, AnArrowTappedDuringTheEntranceStillEndsOnThePageItNames) 
     seconds(0.5f);
     tap(700, 300);
     seconds(1.5f);
-    EXPECT_EQ(s->currentPage, 2);
+    EXPECT_EQ(s->state().currentPage, 2);
     EXPECT_FLOAT_EQ(s->toolStrip->getPositionX(), -768);
 }
 
@@ -269,10 +272,10 @@ TEST_F(SalonStripTest, EachToolIsTakenFromItsHomePoint) {
         SCOPED_TRACE(h.tool);
         goToPage(h.page);
         land(h.x, h.y);
-        EXPECT_EQ(s->activeTool, h.tool);
-        EXPECT_EQ(s->toolHeld, 1);
+        EXPECT_EQ(s->state().activeTool, h.tool);
+        EXPECT_EQ(s->state().toolHeld, 1);
         lift(h.x, h.y);
-        EXPECT_EQ(s->toolHeld, 0);
+        EXPECT_EQ(s->state().toolHeld, 0);
         seconds(0.5f);  // a bowl's brush hops home
     }
 }
@@ -300,7 +303,7 @@ TEST_F(SalonStripTest, StackedToolsArePickedInThePagesOrder) {
             for (size_t i = 0; i < tools.size(); ++i)
                 s->tool(tools[i])->setPosition(i < first ? vx::Vec2(-500, -500) : vx::Vec2(384, 200));
             land(384, 200);
-            EXPECT_EQ(s->activeTool, tools[first]);
+            EXPECT_EQ(s->state().activeTool, tools[first]);
             lift(384, 200);
         }
     }
@@ -327,7 +330,7 @@ TEST_F(SalonStripTest, PickingUpHidesTheButtonsRaisesTheToolAndPlaysOnlyForTheFa
             goToPage(p.page);
             clearAudio();
             touchDown(p.x, p.y);
-            EXPECT_EQ(s->activeTool, p.tool);
+            EXPECT_EQ(s->state().activeTool, p.tool);
             EXPECT_EQ(s->tool(p.tool)->getLocalZOrder(), 550);
             EXPECT_FALSE(s->levelButton->isVisible());
             EXPECT_FALSE(s->levelButton->isEnabled());
@@ -356,15 +359,15 @@ TEST_F(SalonStripTest, TakingABrushPutsItsFreshPictureUnderANewCoverAndArmsItsSt
         makeovertheam* s = open();
         goToPage(b.page);
         s->maskLayer->applyAlpha(3);
-        s->maskGate = s->creamGate = s->honeyGate = 2;
+        s->state().mask.maskGate = s->state().cream.creamGate = s->state().honey.honeyGate = 2;
         recorder.forget();
         land(b.x, b.y);
         EXPECT_EQ(alpha(s->maskLayer), 255);
         EXPECT_TRUE(shows(s->maskLayer, b.picture));
         EXPECT_EQ(snapshots(), 1u);
-        EXPECT_EQ(s->maskGate, b.brush == ToolMaskBrush ? 1 : 2);
-        EXPECT_EQ(s->creamGate, b.brush == ToolCreamBrush ? 1 : 2);
-        EXPECT_EQ(s->honeyGate, b.brush == ToolHoneyBrush ? 1 : 2);
+        EXPECT_EQ(s->state().mask.maskGate, b.brush == ToolMaskBrush ? 1 : 2);
+        EXPECT_EQ(s->state().cream.creamGate, b.brush == ToolCreamBrush ? 1 : 2);
+        EXPECT_EQ(s->state().honey.honeyGate, b.brush == ToolHoneyBrush ? 1 : 2);
         lift(b.x, b.y);
         vx::Director::instance().reset();
     }
@@ -403,7 +406,7 @@ TEST_F(SalonStripTest, OnPageEightTouchingTheStripHidesTheButtonsUntilTheFingerL
         makeovertheam* s = open();
         goToPage(page);
         land(384, 250);  // empty strip space
-        EXPECT_EQ(s->activeTool, ToolNone);
+        EXPECT_EQ(s->state().activeTool, ToolNone);
         EXPECT_EQ(s->levelButton->isVisible(), page != 8);
         EXPECT_EQ(s->nextButton->isEnabled(), page != 8);
         moveTo(384, 600);
@@ -419,12 +422,12 @@ TEST_F(SalonStripTest, OnPageEightTouchingTheStripHidesTheButtonsUntilTheFingerL
 TEST_F(SalonStripTest, ATouchAboveTheStripOnlyMovesTheStrokeStart) {
     makeovertheam* s = open();
     land(150, 420);  // above the shampoo
-    EXPECT_EQ(s->activeTool, ToolNone);
-    EXPECT_EQ(s->toolHeld, 0);
-    EXPECT_EQ(s->touchPoint, vx::Vec2(150, 420));
+    EXPECT_EQ(s->state().activeTool, ToolNone);
+    EXPECT_EQ(s->state().toolHeld, 0);
+    EXPECT_EQ(s->touchPoint(), vx::Vec2(150, 420));
     EXPECT_EQ(s->eraser->getPosition(), vx::Vec2(150, 420));
-    EXPECT_EQ(s->strokeFrom, vx::Vec2(150, 420));
-    EXPECT_EQ(s->strokeTo, vx::Vec2(150, 420));
+    EXPECT_EQ(s->state().strokeFrom, vx::Vec2(150, 420));
+    EXPECT_EQ(s->state().strokeTo, vx::Vec2(150, 420));
     EXPECT_TRUE(s->nextButton->isVisible());
     EXPECT_EQ(s->tool(ToolShampoo)->getLocalZOrder(), 500);
 }

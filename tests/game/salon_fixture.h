@@ -233,8 +233,8 @@ class SalonTest : public vxtest::GameTest {
         seconds(0.25f);
     }
     void goToPage(int page) {
-        while (salon()->currentPage < page) forward();
-        while (salon()->currentPage > page) back();
+        while (salon()->state().currentPage < page) forward();
+        while (salon()->state().currentPage > page) back();
     }
 
     // A finger on a tool's home point, moved through `points` one frame apart.
