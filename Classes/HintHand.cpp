@@ -50,7 +50,7 @@ HintHand* HintHand::install() {
 
 void HintHand::onEnter() {
     vx::Node::onEnter();
-    vx::Director::instance().getOverlayTouchDispatcher()->addStandardDelegate(this, 0);
+    vx::Director::instance().getOverlayTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, false);
     scheduleUpdate();
 }
 
@@ -98,20 +98,22 @@ void HintHand::touched() {
     show();
 }
 
-void HintHand::ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event*) {
-    for (const vx::Touch* t : touches) down_.insert(t->getId());
+// Claimed so its moves and end come here too; not swallowed, so it goes on as it came.
+bool HintHand::ccTouchBegan(vx::Touch* touch, vx::Event*) {
+    down_.insert(touch->getId());
+    touched();
+    return true;
+}
+
+void HintHand::ccTouchMoved(vx::Touch*, vx::Event*) {
     touched();
 }
 
-void HintHand::ccTouchesMoved(const std::vector<vx::Touch*>&, vx::Event*) {
+void HintHand::ccTouchEnded(vx::Touch* touch, vx::Event*) {
+    down_.erase(touch->getId());
     touched();
 }
 
-void HintHand::ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event*) {
-    for (const vx::Touch* t : touches) down_.erase(t->getId());
-    touched();
-}
-
-void HintHand::ccTouchesCancelled(const std::vector<vx::Touch*>& touches, vx::Event* event) {
-    ccTouchesEnded(touches, event);
+void HintHand::ccTouchCancelled(vx::Touch* touch, vx::Event* event) {
+    ccTouchEnded(touch, event);
 }

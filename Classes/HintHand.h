@@ -1,10 +1,12 @@
 #pragma once
 // The ghost hand: a translucent hand in the Director's overlay, above every scene, that shows a
 // child who cannot read what to touch next. HintCoach says when and where; the running scene's
-// plan (SceneHints) says what. The hand only watches touches on their way to the scene (a standard
-// delegate of the overlay's dispatcher, which never claims one), so every touch reaches the game
-// as if the hand were not there, and hides it. It makes no sound, and its picture is loaded only
-// when it first shows.
+// plan (SceneHints) says what. The hand hears every touch first and takes none: it is the overlay
+// dispatcher's first targeted delegate, claiming each touch to hear its moves and end but
+// swallowing none, so the camera's button (which swallows what it claims) and then the scene get
+// every touch as if the hand were not there. Any touch hides it, the camera's included. It makes
+// no sound, and its picture is loaded only when it first shows.
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -26,6 +28,8 @@ class HintHand : public vx::Node, public vx::TouchDelegate {
     static constexpr float kOpacity = 190;
     // How far a press shrinks it.
     static constexpr float kPressedScale = 0.85f;
+    // Its place among the overlay's touch delegates: ahead of all.
+    static constexpr int kTouchPriority = std::numeric_limits<int>::min();
 
     // Whether launching the game puts the hand in the overlay: on unless the host turns it off
     // (before it launches the game).
@@ -45,10 +49,10 @@ class HintHand : public vx::Node, public vx::TouchDelegate {
     // The picture, once it has shown (null before, or when its file is missing).
     const vx::Sprite* picture() const { return hand_; }
 
-    void ccTouchesBegan(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
-    void ccTouchesMoved(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
-    void ccTouchesEnded(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
-    void ccTouchesCancelled(const std::vector<vx::Touch*>& touches, vx::Event* event) override;
+    bool ccTouchBegan(vx::Touch* touch, vx::Event* event) override;
+    void ccTouchMoved(vx::Touch* touch, vx::Event* event) override;
+    void ccTouchEnded(vx::Touch* touch, vx::Event* event) override;
+    void ccTouchCancelled(vx::Touch* touch, vx::Event* event) override;
 
   private:
     static HintHand* create();

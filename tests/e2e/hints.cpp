@@ -1,5 +1,6 @@
 // The ghost hand through the headless driver: `--hints on|off`, the hand in the `overlay` line,
-// and touches made while it shows reaching the game exactly as they do without it.
+// and touches made while it shows reaching the game exactly as they do without it, the camera's
+// included.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "DriverRun.h"
+#include "SalonPlay.h"
 #include "support/TempDir.h"
 
 using namespace vxe2e;
@@ -109,4 +111,42 @@ TEST(Hints, TheCommandLineTakesOnOrOff) {
     const std::vector<Json> seen = overlays(plain);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0]["hint"]["step"], "playButton");
+}
+
+// The camera's button takes the touches that land on it from everything behind it, but not from
+// the hand, which hears them first: a tap on it while the hand shows hides the hand at once and
+// starts its wait from nothing, and the game plays (the photo included) as it does without the hand.
+TEST(Hints, ACameraTapHidesTheHandAndStartsItsWaitAgain) {
+    const Pt camera = {90, 500};  // LookCamera::kX, kY
+    TouchScript s;
+    toGirlSelection(s);
+    s.tap({600, 680}).frames(1).wait(2.3f);  // anna's salon
+    s.tap({80, 720}).wait(1.2f);             // its next button: the wardrobe, where the camera shows
+    s.wait(4.3f).line("overlay");            // the hand shows
+    s.down(camera).line("overlay").frames(1).up().frames(1).line("overlay");
+    s.wait(3.9f).line("overlay");  // not yet: the wait began again at the tap
+    s.wait(0.2f).line("overlay").dump();
+    const RunResult on = runDriver(s.text(), {"--no-gl", "--hints", "on"});
+    const RunResult off = runDriver(s.text(), {"--no-gl", "--hints", "off"});
+    ASSERT_EQ(on.exitCode, 0) << on.err;
+    ASSERT_EQ(off.exitCode, 0) << off.err;
+    EXPECT_TRUE(on.logged("Camera: the photo was kept: Vexorial-look.png in the data directory"));
+    EXPECT_EQ(withoutOverlays(on), withoutOverlays(off));
+    EXPECT_EQ(on.err, off.err);
+
+    const std::vector<Json> seen = overlays(on);
+    ASSERT_EQ(seen.size(), 5u);
+    const Json& before = seen[0]["hint"];
+    EXPECT_NE(before["phase"], "hidden") << before.dump();
+    EXPECT_EQ(before["step"], "wardrobe.tops");
+    // Gone as the finger comes down on the button, and still gone once it lifts, waiting from then.
+    for (size_t i : {1u, 2u, 3u}) {
+        const Json& hint = seen[i]["hint"];
+        SCOPED_TRACE(hint.dump());
+        EXPECT_EQ(hint["phase"], "hidden");
+    }
+    EXPECT_LT(seen[2]["hint"]["idle"].get<double>(), 0.05);
+    EXPECT_NEAR(seen[3]["hint"]["idle"].get<double>(), 3.9, 0.05);
+    EXPECT_NE(seen[4]["hint"]["phase"], "hidden") << seen[4]["hint"].dump();
+    EXPECT_EQ(seen[4]["hint"]["step"], "wardrobe.tops");
 }
