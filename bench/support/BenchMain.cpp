@@ -1,5 +1,5 @@
-// The main of every benchmark program: Google Benchmark, with the engine's native backends
-// installed first, as a native host installs them at start-up.
+// The main of every benchmark program: Google Benchmark, in an engine context with the native
+// backends, as a native host makes at start-up.
 #include <benchmark/benchmark.h>
 
 #include "native/backends/NativeBackends.h"
@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    installNativeBackends();
+    vx::EngineContext engine(nativeBackends());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -65,8 +65,8 @@ GameHarness::~GameHarness() {
 bool GameHarness::start(bool gl) {
     // Only warnings and errors: a broken asset should still show.
     Log::setMinimumLevel(LogLevel::Warn);
+    engine_ = std::make_unique<EngineContext>(nativeBackends());
     Random::instance().seed(1);
-    installNativeBackends();
     dataDir_ = host::HostPaths::makeTempDir("vexorial-bench");
     FileSystem& fs = FileSystem::instance();
     fs.setSearchPaths(host::HostPaths::assetSearchPaths(""));
@@ -81,6 +81,7 @@ bool GameHarness::start(bool gl) {
         if (context_) renderer_ = GLRenderer::create(context_.get());
         if (!renderer_) {
             context_.reset();
+            engine_.reset();
             return false;
         }
         Renderer::setCurrent(renderer_.get());
@@ -97,9 +98,8 @@ void GameHarness::stop() {
     if (!started_) return;
     started_ = false;
     nativeShutdown();
-    AudioEngine::instance().end();
     HostCalls::setBackend(nullptr);
-    TextureCache::instance().removeAllTextures();
+    engine_.reset();  // its textures go while the renderer that made them is there
     Renderer::setCurrent(nullptr);
     renderer_.reset();
     context_.reset();

@@ -12,6 +12,7 @@
 
 namespace vx {
 class EglSurfacelessContext;
+class EngineContext;
 class GLRenderer;
 class RegistryHostBackend;
 }  // namespace vx
@@ -59,6 +60,7 @@ class GameHarness : private vx::host::ScriptHost {
     void screenshot(const std::string&) override {}
     void stats() override {}
 
+    std::unique_ptr<vx::EngineContext> engine_;  // the game's own, made at start, let go before GL
     std::unique_ptr<vx::EglSurfacelessContext> context_;
     std::unique_ptr<vx::GLRenderer> renderer_;
     std::shared_ptr<vx::RegistryHostBackend> backend_;

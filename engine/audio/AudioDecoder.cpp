@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
+
 namespace vx {
 
 namespace {
-AudioDecoder::Opener& opener() {
-    static AudioDecoder::Opener installed;
-    return installed;
-}
+constinit BackendSlot<const AudioDecoder::Opener> g_installed;
 }  // namespace
 
 std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::string* error) {
-    if (const Opener& open = opener()) return open(path, error);
+    if (const auto open = g_installed.get(); open && *open) return (*open)(path, error);
     if (error) *error = "no audio decoder installed";
     return nullptr;
 }
 
 AudioDecoder::Opener AudioDecoder::install(Opener next) {
-    std::swap(opener(), next);
-    return next;
+    auto previous = g_installed.swap(next ? std::make_shared<const Opener>(std::move(next)) : nullptr);
+    return previous ? *previous : Opener();
 }
 
 std::shared_ptr<PcmBuffer> AudioDecoder::decodeFile(const std::string& path, std::string* error,

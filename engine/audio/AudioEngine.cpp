@@ -7,6 +7,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MusicStream.h"
 #include "engine/audio/null/NullAudioOutput.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 
@@ -29,9 +30,10 @@ float clampVolume(float volume) {
 
 }  // namespace
 
+AudioEngine* AudioEngine::current_ = nullptr;
+
 AudioEngine& AudioEngine::instance() {
-    static AudioEngine engine;
-    return engine;
+    return engineService(current_, "audio engine");
 }
 
 AudioEngine::AudioEngine() : mixer_(std::make_unique<Mixer>()) {

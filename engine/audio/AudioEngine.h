@@ -102,6 +102,8 @@ class AudioEngine {
     size_t cachedEffectCount() const { return effectCache_.size(); }
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static AudioEngine* current_;
     AudioEngine();
 
     struct Track {

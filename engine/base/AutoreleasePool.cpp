@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Ref.h"
 
 namespace vx {
 
+AutoreleasePool* AutoreleasePool::current_ = nullptr;
+
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
-    return pool;
+    return engineService(current_, "autorelease pool");
 }
 
 void AutoreleasePool::add(Ref* object) {

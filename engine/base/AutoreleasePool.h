@@ -19,6 +19,8 @@ class AutoreleasePool {
     size_t size() const { return objects_.size(); }
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static AutoreleasePool* current_;
     std::vector<Ref*> objects_;
     bool draining_ = false;
 };

@@ -1,10 +1,13 @@
 #include "engine/base/Random.h"
 
+#include "engine/base/EngineService.h"
+
 namespace vx {
 
+Random* Random::current_ = nullptr;
+
 Random& Random::instance() {
-    static Random r;
-    return r;
+    return engineService(current_, "random source");
 }
 
 void Random::seed(uint64_t s) {

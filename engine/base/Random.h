@@ -17,6 +17,8 @@ class Random {
     float floatRange(float lo, float hi);  // [lo, hi)
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static Random* current_;
     uint64_t state_ = 0x853c49e6748fea9bULL;
     uint64_t inc_ = 0xda3e39cb94b95bdbULL;
 };

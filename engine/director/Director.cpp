@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -30,10 +31,20 @@ double secondsNow() {
 }
 }  // namespace
 
+Director* Director::current_ = nullptr;
+
 Director& Director::instance() {
-    // Never destroyed: nodes released during static destruction may still ask for the scheduler.
-    static Director* d = new Director();
-    return *d;
+    return engineService(current_, "Director");
+}
+
+Director::~Director() {
+    tearDown();
+}
+
+void Director::tearDown() {
+    purge();
+    setOpenGLView(nullptr);
+    AutoreleasePool::instance().drain();
 }
 
 // --- View

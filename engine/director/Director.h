@@ -43,6 +43,9 @@ enum class Projection { TwoD, ThreeD, Default = TwoD };
 class Director {
   public:
     static Director& instance();
+    ~Director();  // tearDown() first
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
 
     // --- View
     // Retained (by the Stage); the view gets the touch and keypad dispatchers, a view it replaces
@@ -123,8 +126,14 @@ class Director {
     // actions and delegates; fresh scheduler, action manager and dispatchers; counters, pause and end
     // cleared, animation on, autorelease pool drained. The view, the hooks and the animation interval stay.
     void reset();
+    // What the engine context does first at its teardown: every scene exited, cleaned up and let
+    // go, the overlay with them, timers, actions and delegates removed, the view detached, the
+    // autorelease pool drained. The Director has ended.
+    void tearDown();
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static Director* current_;
     Director() = default;
     void setNextScene();
     void purge();

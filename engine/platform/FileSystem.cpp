@@ -15,6 +15,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 
 namespace vx {
@@ -73,9 +74,10 @@ bool fileStamp(const std::string& fullPath, FileStamp& out) {
     return true;
 }
 
+FileSystem* FileSystem::current_ = nullptr;
+
 FileSystem& FileSystem::instance() {
-    static FileSystem fs;
-    return fs;
+    return engineService(current_, "file system");
 }
 
 // Until a host chooses one, the writable directory is the current directory.

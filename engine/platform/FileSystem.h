@@ -79,6 +79,8 @@ class FileSystem {
     void forgetFound() const;
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static FileSystem* current_;
     FileSystem();
     bool logMissingOnce(const std::string& name) const;
     bool isRegularFileElseSay(const std::string& path) const;

@@ -14,16 +14,9 @@ namespace vx {
 
 namespace {
 
-// Set once the returner has gone at exit: engine objects destroyed after it (the texture cache, the
-// Director) may still free and ask, and are told no.
-bool gone = false;
-
 class Returner {
   public:
-    static Returner& instance() {
-        static Returner returner;
-        return returner;
-    }
+    Returner() = default;
 
     FreedMemory::GiveBack install(FreedMemory::GiveBack giveBack) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -60,12 +53,9 @@ class Returner {
         wake_.notify_one();
         if (thread_.joinable()) thread_.join();
 #endif
-        gone = true;
     }
 
   private:
-    Returner() = default;
-
 #ifdef VX_FREED_MEMORY_THREAD
     void work() {
         // Frames come first. (On Linux the nice value is the calling thread's own.) A refusal only
@@ -97,18 +87,32 @@ class Returner {
     bool running_ = false, stopping_ = false;
 };
 
+// Made by start() and deleted by stop(), on the engine context's thread (the asks come from it too).
+Returner* g_returner = nullptr;
+
 }  // namespace
 
 FreedMemory::GiveBack FreedMemory::install(GiveBack giveBack) {
-    return gone ? nullptr : Returner::instance().install(std::move(giveBack));
+    return g_returner ? g_returner->install(std::move(giveBack)) : nullptr;
 }
 
 void FreedMemory::giveBackSoon() {
-    if (!gone) Returner::instance().ask();
+    if (g_returner) g_returner->ask();
 }
 
 void FreedMemory::settle() {
-    if (!gone) Returner::instance().settle();
+    if (g_returner) g_returner->settle();
+}
+
+bool FreedMemory::start() {
+    if (g_returner) return false;
+    g_returner = new Returner();
+    return true;
+}
+
+void FreedMemory::stop() {
+    delete g_returner;  // joins its thread
+    g_returner = nullptr;
 }
 
 }  // namespace vx

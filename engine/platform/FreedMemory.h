@@ -12,15 +12,22 @@ namespace vx {
 
 class FreedMemory {
   public:
-    // What gives freed memory back (null: nothing does). Installing one returns the one it replaces.
+    // What gives freed memory back (null: nothing does). Installing one returns the one it
+    // replaces; it waits for a give-back in progress. Nothing is kept without the worker (start).
     using GiveBack = std::function<void()>;
     static GiveBack install(GiveBack giveBack);
 
     // Asks for freed memory to be given back soon; cheap. Asks made while a give-back runs are
-    // served together by one more.
+    // served together by one more. Does nothing while the worker is stopped.
     static void giveBackSoon();
     // Waits until every ask so far has been served (tests; the engine never waits).
     static void settle();
+
+    // The worker the give-backs run on, started and stopped (joined, with what was installed let
+    // go) by the engine context. False from start when one runs already (a context made inside
+    // another shares it).
+    static bool start();
+    static void stop();
 };
 
 }  // namespace vx

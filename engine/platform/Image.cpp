@@ -16,13 +16,13 @@ namespace {
 
 struct Stamp {
     FileStamp file;
-    const ImageCodec* codec = nullptr;
+    unsigned long codec = 0;  // ImageCodec::installs() when measured
     bool operator==(const Stamp&) const = default;
 };
 
 bool stampOf(const std::string& path, Stamp& out) {
     if (!fileStamp(path, out.file)) return false;
-    out.codec = &ImageCodec::current();
+    out.codec = ImageCodec::installs();
     return true;
 }
 
@@ -51,7 +51,7 @@ void rememberMeasure(const std::string& fullPath, const FileMeasure& measure) {
 bool decodeImage(const uint8_t* data, size_t size, Image& out, const char* what) {
     std::string error;
     Image decoded;
-    if (!ImageCodec::current().decode(data, size, decoded, error)) {
+    if (!ImageCodec::current()->decode(data, size, decoded, error)) {
         out = Image{};
         logUndecodable(what ? what : "image", error);
         return false;
@@ -130,7 +130,7 @@ bool measureImageFile(const std::string& name, int& width, int& height) {
                 m.ok = false;
                 break;
             case PictureFile::Read:
-                m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
+                m.ok = ImageCodec::current()->measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
                 break;
         }
         rememberMeasure(path, m);
@@ -146,7 +146,7 @@ bool measureImageFile(const std::string& name, int& width, int& height) {
 
 std::vector<uint8_t> encodePng(const Image& image) {
     std::vector<uint8_t> png;
-    if (!ImageCodec::current().encodePng(image, png)) png.clear();
+    if (!ImageCodec::current()->encodePng(image, png)) png.clear();
     return png;
 }
 

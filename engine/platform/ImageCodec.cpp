@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
+
 namespace vx {
 
 namespace {
@@ -18,10 +20,7 @@ class NoImageCodec : public ImageCodec {
     }
 };
 
-std::shared_ptr<const ImageCodec>& installed() {
-    static std::shared_ptr<const ImageCodec> codec;
-    return codec;
-}
+constinit BackendSlot<const ImageCodec> g_installed;
 
 }  // namespace
 
@@ -34,15 +33,18 @@ bool ImageCodec::measure(const uint8_t* data, size_t size, int& width, int& heig
     return true;
 }
 
-const ImageCodec& ImageCodec::current() {
+std::shared_ptr<const ImageCodec> ImageCodec::current() {
     static const NoImageCodec none;
-    const auto& codec = installed();
-    return codec ? *codec : none;
+    if (auto codec = g_installed.get()) return codec;
+    return std::shared_ptr<const ImageCodec>(std::shared_ptr<void>(), &none);  // owns nothing
 }
 
 std::shared_ptr<const ImageCodec> ImageCodec::install(std::shared_ptr<const ImageCodec> codec) {
-    std::swap(installed(), codec);
-    return codec;
+    return g_installed.swap(std::move(codec));
+}
+
+unsigned long ImageCodec::installs() {
+    return g_installed.installs();
 }
 
 }  // namespace vx

@@ -1,7 +1,7 @@
 #pragma once
-// The picture codec behind decodeImage/encodePng. The host installs one at start-up (native hosts
-// the stb_image one, a browser build one on the browser's own decoders); until then every decode
-// and encode fails with "no image codec installed".
+// The picture codec behind decodeImage/encodePng. The host hands one to its engine context (native
+// hosts the libpng and libjpeg one, a browser build one on the browser's own decoders); until then
+// every decode and encode fails with "no image codec installed".
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,10 +24,15 @@ class ImageCodec {
     // RGBA to PNG with its alpha channel. False (and `out` empty) on failure.
     virtual bool encodePng(const Image& image, std::vector<uint8_t>& out) const = 0;
 
-    // The codec in use (a failing stand-in while none is installed).
-    static const ImageCodec& current();
-    // Installs a codec for the whole process (null: none) and returns the one it replaces.
+    // The codec in use (a failing stand-in while none is installed), held for as long as the
+    // caller keeps it: a worker decoding with it is never left with a codec installing another
+    // has let go.
+    static std::shared_ptr<const ImageCodec> current();
+    // Installs a codec (null: none) and returns the one it replaces. The engine context installs
+    // the host's at start and puts the one before back at its teardown; safe at any time.
     static std::shared_ptr<const ImageCodec> install(std::shared_ptr<const ImageCodec> codec);
+    // Counts installs: a result remembered with the codec of its time is stale once this moves.
+    static unsigned long installs();
 
     // Pictures larger than this are refused before decoding, so a hostile header cannot make
     // us allocate gigabytes.

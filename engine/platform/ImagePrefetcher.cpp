@@ -7,6 +7,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/base/EngineService.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FreedMemory.h"
 #include "engine/platform/ImageCodec.h"
@@ -31,9 +32,10 @@ unsigned defaultWorkers() {
 
 }  // namespace
 
+ImagePrefetcher* ImagePrefetcher::current_ = nullptr;
+
 ImagePrefetcher& ImagePrefetcher::instance() {
-    static ImagePrefetcher prefetcher;
-    return prefetcher;
+    return engineService(current_, "image prefetcher");
 }
 
 ImagePrefetcher::ImagePrefetcher() : wanted_(defaultWorkers()) {}
@@ -115,7 +117,7 @@ void ImagePrefetcher::decode(Job& job) {
     }
     if (job.ring == kSizeOnly) {
         if (!measured) {
-            m.ok = ImageCodec::current().measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
+            m.ok = ImageCodec::current()->measure(bytes.data(), bytes.size(), m.width, m.height, m.error);
             rememberMeasure(job.path, m);
         }
         p.decoded = m.ok;
@@ -125,7 +127,7 @@ void ImagePrefetcher::decode(Job& job) {
         return;
     }
     Image whole;
-    p.decoded = ImageCodec::current().decode(bytes.data(), bytes.size(), whole, p.error);
+    p.decoded = ImageCodec::current()->decode(bytes.data(), bytes.size(), whole, p.error);
     if (!p.decoded) return;
     bytes = {};
     p.width = whole.width;
@@ -197,6 +199,15 @@ void ImagePrefetcher::step(double seconds) {
         queue_.pop_front();
         run(lock, *job);
     }
+}
+
+void ImagePrefetcher::stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.clear();
+        queue_.clear();
+    }
+    stopWorkers();
 }
 
 size_t ImagePrefetcher::waiting() const {

@@ -66,8 +66,13 @@ class ImagePrefetcher {
     void step(double seconds);
     // Pictures asked for and not taken.
     size_t waiting() const;
+    // Drops every picture not taken and stops the workers, joined once done with what they
+    // decode (the engine context, at teardown). A later prefetch starts them again.
+    void stop();
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static ImagePrefetcher* current_;
     ImagePrefetcher();
     struct Job {
         std::string path;

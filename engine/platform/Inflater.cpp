@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
+
 namespace vx {
 
 namespace {
-std::shared_ptr<const Inflater>& installed() {
-    static std::shared_ptr<const Inflater> inflater;
-    return inflater;
-}
+constinit BackendSlot<const Inflater> g_installed;
 }  // namespace
 
 bool Inflater::isGzip(const uint8_t* data, size_t size) {
@@ -27,17 +26,16 @@ std::optional<std::vector<uint8_t>> Inflater::inflate(const uint8_t* data, size_
     const bool gzip = isGzip(data, size);
     if (!gzip && !isZlib(data, size))
         why = "neither gzip nor zlib data";
-    else if (!installed())
+    else if (const auto inflater = g_installed.get(); !inflater)
         why = "no inflater installed";
-    else if (installed()->inflateStream(data, size, gzip, maxOutput, out, why))
+    else if (inflater->inflateStream(data, size, gzip, maxOutput, out, why))
         return out;
     if (error) *error = why;
     return std::nullopt;
 }
 
 std::shared_ptr<const Inflater> Inflater::install(std::shared_ptr<const Inflater> inflater) {
-    std::swap(installed(), inflater);
-    return inflater;
+    return g_installed.swap(std::move(inflater));
 }
 
 }  // namespace vx

@@ -36,7 +36,8 @@ class Inflater {
         return inflate(data.data(), data.size(), error, maxOutput);
     }
 
-    // Installs a backend for the whole process (null: none) and returns the one it replaces.
+    // Installs a backend (null: none) and returns the one it replaces; safe at any time (an
+    // inflate in progress keeps the one it began with).
     static std::shared_ptr<const Inflater> install(std::shared_ptr<const Inflater> inflater);
 };
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/platform/FileSystem.h"
@@ -285,9 +286,10 @@ KeyValueStore::ParseResult KeyValueStore::parse(const std::string& text) {
     return result;
 }
 
+KeyValueStore* KeyValueStore::current_ = nullptr;
+
 KeyValueStore& KeyValueStore::instance() {
-    static KeyValueStore store;
-    return store;
+    return engineService(current_, "key-value store");
 }
 
 void KeyValueStore::setFilePath(const std::string& path) {

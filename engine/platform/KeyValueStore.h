@@ -78,6 +78,8 @@ class KeyValueStore {
     static ParseResult parse(const std::string& text);
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static KeyValueStore* current_;
     KeyValueStore() = default;
     void ensureLoaded();
     void set(const std::string& key, Entry entry);

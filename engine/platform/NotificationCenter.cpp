@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/RefPtr.h"
 
 namespace vx {
 
+NotificationCenter* NotificationCenter::current_ = nullptr;
+
 NotificationCenter& NotificationCenter::instance() {
-    static NotificationCenter center;
-    return center;
+    return engineService(current_, "notification center");
 }
 
 void NotificationCenter::addObserver(const void* owner, const std::string& name, Callback callback) {

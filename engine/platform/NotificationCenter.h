@@ -40,6 +40,8 @@ class NotificationCenter {
     static constexpr size_t kMaxRecorded = 4096;
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static NotificationCenter* current_;
     NotificationCenter() = default;
     struct Observer {
         const void* owner;

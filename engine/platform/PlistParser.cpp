@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 
@@ -18,10 +19,7 @@ class NoPlistParser : public PlistParser {
     }
 };
 
-std::shared_ptr<const PlistParser>& installed() {
-    static std::shared_ptr<const PlistParser> parser;
-    return parser;
-}
+constinit BackendSlot<const PlistParser> g_installed;
 
 // Whether the XML's elements nest deeper than `limit`, found in one pass over the bytes before any
 // parser builds a tree of them (a million nested elements in 20 MB made a 396 MB tree). Comments,
@@ -78,15 +76,14 @@ bool nestsDeeperThan(const char* data, size_t size, int limit) {
 
 }  // namespace
 
-const PlistParser& PlistParser::current() {
+std::shared_ptr<const PlistParser> PlistParser::current() {
     static const NoPlistParser none;
-    const auto& p = installed();
-    return p ? *p : none;
+    if (auto parser = g_installed.get()) return parser;
+    return std::shared_ptr<const PlistParser>(std::shared_ptr<void>(), &none);  // owns nothing
 }
 
 std::shared_ptr<const PlistParser> PlistParser::install(std::shared_ptr<const PlistParser> parser) {
-    std::swap(installed(), parser);
-    return parser;
+    return g_installed.swap(std::move(parser));
 }
 
 bool PlistParser::parseData(const char* data, size_t size, Value& out, const std::string& what) {
@@ -96,7 +93,7 @@ bool PlistParser::parseData(const char* data, size_t size, Value& out, const std
         error = "empty file";
     } else if (nestsDeeperThan(data, size, kMaxDepth + 2)) {  // the <plist> and the value's own element
         error = "nested too deeply";
-    } else if (current().parse(data, size, parsed, error)) {
+    } else if (current()->parse(data, size, parsed, error)) {
         out = std::move(parsed);
         return true;
     }

@@ -17,9 +17,9 @@ class PlistParser {
     // On failure returns false and says why in `error` (with a line number when it has one).
     virtual bool parse(const char* data, size_t size, Value& out, std::string& error) const = 0;
 
-    // The installed backend (a failing stand-in while none is installed).
-    static const PlistParser& current();
-    // Installs a parser for the whole process (null: none) and returns the one it replaces.
+    // The installed backend (a failing stand-in while none is installed), held while kept.
+    static std::shared_ptr<const PlistParser> current();
+    // Installs a parser (null: none) and returns the one it replaces; safe at any time.
     static std::shared_ptr<const PlistParser> install(std::shared_ptr<const PlistParser> parser);
 
     // Through the backend; false, `out` null and one log line naming `what` on failure.

@@ -2,22 +2,20 @@
 
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
+
 namespace vx {
 
 namespace {
-std::shared_ptr<const RectPacker>& installed() {
-    static std::shared_ptr<const RectPacker> packer;
-    return packer;
-}
+constinit BackendSlot<const RectPacker> g_installed;
 }  // namespace
 
-const RectPacker* RectPacker::current() {
-    return installed().get();
+std::shared_ptr<const RectPacker> RectPacker::current() {
+    return g_installed.get();
 }
 
 std::shared_ptr<const RectPacker> RectPacker::install(std::shared_ptr<const RectPacker> packer) {
-    std::swap(installed(), packer);
-    return packer;
+    return g_installed.swap(std::move(packer));
 }
 
 }  // namespace vx

@@ -27,9 +27,9 @@ class RectPacker {
     };
     virtual std::unique_ptr<Area> newArea(int width, int height) const = 0;
 
-    // The packer in use, or null while none is installed.
-    static const RectPacker* current();
-    // Installs a packer for the whole process (null: none) and returns the one it replaces.
+    // The packer in use (held while kept), or null while none is installed.
+    static std::shared_ptr<const RectPacker> current();
+    // Installs a packer (null: none) and returns the one it replaces; safe at any time.
     static std::shared_ptr<const RectPacker> install(std::shared_ptr<const RectPacker> packer);
 };
 

@@ -140,7 +140,7 @@ bool TextureAtlas::isFew(const std::vector<Texture2D*>& pictures) {
 }
 
 void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
-    const RectPacker* packer = RectPacker::current();
+    const auto packer = RectPacker::current();
     std::vector<PackRect> rects(pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
         rects[i].id = int(i);

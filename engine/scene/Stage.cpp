@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Scheduler.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -14,14 +15,19 @@ namespace {
 constexpr Size kDefaultWinSize{768, 1024};
 }  // namespace
 
+Stage* Stage::current_ = nullptr;
+
 Stage& Stage::instance() {
-    // Never destroyed: nodes released during static destruction may still ask for the scheduler.
-    static Stage* stage = new Stage();
-    return *stage;
+    return engineService(current_, "stage");
 }
 
 Stage::Stage() {
     create();
+}
+
+Stage::~Stage() {
+    setView(nullptr);
+    release();
 }
 
 void Stage::create() {

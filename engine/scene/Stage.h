@@ -5,8 +5,8 @@
 // and never reach up for the Director; the Director runs its frames with them and hands the
 // dispatchers to the view.
 //
-// One stage, made on first use: a node created before the Director finds the same services the
-// Director later runs.
+// One stage, made by the engine context before the Director: a node created before the Director
+// finds the same services the Director later runs.
 #include "engine/base/Geometry.h"
 
 namespace vx {
@@ -20,6 +20,7 @@ class TouchDispatcher;
 class Stage {
   public:
     static Stage& instance();
+    ~Stage();  // the view let go, then what renew() lets go
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
@@ -42,6 +43,8 @@ class Stage {
     void renew();
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static Stage* current_;
     Stage();
     void create();
     void release();

@@ -27,7 +27,6 @@
 #include "engine/platform/hostcalls/RegistryHostBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
@@ -263,9 +262,9 @@ bool DesktopHost::setUpGame() {
         std::cerr << "vexorial: cannot use the data directory " << dataDir << ": " << why << std::endl;
         return false;
     }
-    // The engine's backends: the native set, GL on this window's context and SDL's audio device
-    // (both below).
-    installNativeBackends();
+    // The engine with the native backends; GL on this window's context and SDL's audio device
+    // below.
+    engine_ = std::make_unique<EngineContext>(nativeBackends());
     setWindowIcon();
     FileSystem& fs = FileSystem::instance();
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
@@ -633,12 +632,11 @@ void DesktopHost::shutDown() {
         gameStarted_ = false;
         scenes_.reset();
         nativeShutdown();
-        AudioEngine::instance().end();
         HostCalls::setBackend(nullptr);
-        TextureCache::instance().removeAllTextures();
-        Renderer::setCurrent(nullptr);
         logInfo("Window: closed");
     }
+    engine_.reset();  // its textures go while the renderer that made them is there
+    Renderer::setCurrent(nullptr);
     renderer_.reset();
     context_.reset();
     if (glContext_) {

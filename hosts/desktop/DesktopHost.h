@@ -21,6 +21,7 @@
 
 namespace vx {
 class CallbackGLContext;
+class EngineContext;
 class GLRenderer;
 class RegistryHostBackend;
 }  // namespace vx
@@ -73,7 +74,8 @@ class DesktopHost {
     bool sdlStarted_ = false;
     bool vsync_ = false;
     int drawableW_ = 0, drawableH_ = 0;
-    PortraitFit fit_;  // the game's rectangle of the drawable
+    PortraitFit fit_;                        // the game's rectangle of the drawable
+    std::unique_ptr<EngineContext> engine_;  // made first, let go before the renderer
     std::unique_ptr<CallbackGLContext> context_;
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;

@@ -20,7 +20,6 @@
 #include "engine/platform/hostcalls/RegistryHostBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
@@ -68,18 +67,17 @@ void HeadlessDriver::fail(const std::string& message) {
 }
 
 bool HeadlessDriver::start() {
+    // The engine with the native backends; GL through EGL below, the null audio output.
+    engine_ = std::make_unique<EngineContext>(nativeBackends());
     JsonEvents::start([this](const Json& e) { emit(e); },
                       [this](const std::string& text) { return relativeToData(text); });
     Random::instance().seed(options_.seed);
-    // The engine's backends: the native set, GL through EGL below, the null audio output.
-    installNativeBackends();
 
     if (options_.data.empty()) {
         dataDir_ = HostPaths::makeTempDir("vexorial-headless");
         ownDataDir_ = true;
         if (dataDir_.empty()) {
             fail("cannot make a temporary data directory");
-            JsonEvents::stop();
             return false;
         }
     } else {
@@ -87,7 +85,6 @@ bool HeadlessDriver::start() {
         std::string why;
         if (!HostPaths::ensureDir(dataDir_, &why)) {
             fail("cannot use the data directory " + dataDir_ + ": " + why);
-            JsonEvents::stop();
             return false;
         }
     }
@@ -145,20 +142,21 @@ bool HeadlessDriver::start() {
 }
 
 void HeadlessDriver::stop() {
-    if (!started_) return;
-    started_ = false;
-    std::cout.flush();
-    scenes_.reset();
-    nativeShutdown();
-    // The engine's own stops as it ends are not calls of the game: they are not reported.
-    AudioEngine::instance().setEventObserver(nullptr);
-    AudioEngine::instance().end();
-    HostCalls::setBackend(nullptr);
-    TextureCache::instance().removeAllTextures();
+    if (!engine_) return;
+    if (started_) {
+        started_ = false;
+        std::cout.flush();
+        scenes_.reset();
+        nativeShutdown();
+        // The engine's own stops as it ends are not calls of the game: they are not reported.
+        AudioEngine::instance().setEventObserver(nullptr);
+        HostCalls::setBackend(nullptr);
+    }
+    JsonEvents::stop();
+    engine_.reset();  // its textures go while the renderer that made them is there
     Renderer::setCurrent(nullptr);
     renderer_.reset();
     gl_.reset();
-    JsonEvents::stop();
     std::cout.flush();
     if (ownDataDir_ && !dataDir_.empty()) {
         std::error_code ec;

@@ -15,6 +15,7 @@
 
 namespace vx {
 class EglSurfacelessContext;
+class EngineContext;
 class GLRenderer;
 class RegistryHostBackend;
 }  // namespace vx
@@ -68,6 +69,7 @@ class HeadlessDriver : private ScriptHost {
     std::string dataDir_;
     bool ownDataDir_ = false;
     long frame_ = 0;
+    std::unique_ptr<EngineContext> engine_;  // made first, let go before the renderer
     std::unique_ptr<EglSurfacelessContext> gl_;
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;

@@ -75,8 +75,16 @@ bool WebHost::start(int width, int height) {
     return true;
 }
 
+WebHost::WebHost() = default;
+WebHost::~WebHost() {
+    engine_.reset();
+    Renderer::setCurrent(nullptr);
+    renderer_.reset();
+    gl_.reset();
+}
+
 bool WebHost::setUp(int width, int height) {
-    installWebBackends();
+    engine_ = std::make_unique<EngineContext>(webBackends());
     Log::setSink([](const LogRecord& r) {
         const std::string line = r.tag.empty() ? r.text : r.tag + ": " + r.text;
         vx_page_log(int(r.level), line.c_str());

@@ -12,6 +12,7 @@
 #include "hosts/common/SceneWatcher.h"
 
 namespace vx {
+class EngineContext;
 class GLRenderer;
 class RegistryHostBackend;
 class WebGLContext;
@@ -36,14 +37,18 @@ class WebHost {
     void audioDevice(bool running);
     void hostCall(const std::string& method, const std::string& argument);
 
+    ~WebHost();  // the engine, then the renderer and its context
+
   private:
-    WebHost() = default;
+    WebHost();
     bool setUp(int width, int height);
     void afterFrame();
     void share(const std::string& fileName);
     void saveLook(const std::string& fileName);
     void persistIfChanged();
 
+    // The page's engine, made first; a page is never torn down, so neither is its host.
+    std::unique_ptr<EngineContext> engine_;
     std::unique_ptr<WebGLContext> gl_;
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;

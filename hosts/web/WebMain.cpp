@@ -5,6 +5,7 @@
 
 #include "Classes/HintHand.h"
 #include "engine/director/Director.h"
+#include "engine/director/EngineContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "hosts/common/StateDump.h"
@@ -67,12 +68,14 @@ EMSCRIPTEN_KEEPALIVE void vx_host(const char* method, const char* argument) {
 
 // The live game's state, as the driver's dump and stats print it.
 EMSCRIPTEN_KEEPALIVE const char* vx_dump() {
+    if (!vx::EngineContext::current()) return "null";  // neither the game nor a script runs
     reply() = vx::host::StateDump::state(long(vx::Director::instance().getTotalFrames()))
                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     return reply().c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vx_stats() {
+    if (!vx::EngineContext::current()) return "null";
     const vx::FrameStats& s = vx::Renderer::current().lastFrameStats();
     nlohmann::ordered_json j;
     j["frame"] = vx::Director::instance().getTotalFrames();

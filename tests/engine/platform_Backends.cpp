@@ -51,7 +51,7 @@ TEST(MissingBackends, EachFailsWithOneLineAndWorksOnceInstalledAgain) {
     std::shared_ptr<const vx::ImageCodec> codec;
     std::shared_ptr<const vx::PlistParser> parser;
     std::shared_ptr<const vx::Inflater> inflater;
-    std::unique_ptr<vx::FontRasterizer> fonts;
+    std::shared_ptr<vx::FontRasterizer> fonts;
     vx::AudioDecoder::Opener decoders;
     const Backend backends[] = {
         {"image codec", [&] { codec = vx::ImageCodec::install(nullptr); },
@@ -77,7 +77,7 @@ TEST(MissingBackends, EachFailsWithOneLineAndWorksOnceInstalledAgain) {
          },
          "no inflater installed"},
         {"font rasterizer", [&] { fonts = vx::FontRasterizer::install(nullptr); },
-         [&] { vx::FontRasterizer::install(std::move(fonts)); },
+         [&] { vx::FontRasterizer::install(fonts); },
          [&](std::string&) {
              vx::FontLibrary::resetLog();
              Image out;

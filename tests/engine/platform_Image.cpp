@@ -197,7 +197,8 @@ TEST(Image, MeasuringAcceptsAndRefusesWhatDecodingDoes) {
             inputs.push_back({name + " byte " + std::to_string(i) + " changed", changed});
         }
     }
-    const vx::ImageCodec& codec = vx::ImageCodec::current();
+    const auto held = vx::ImageCodec::current();
+    const vx::ImageCodec& codec = *held;
     int intact = 0;
     for (const auto& [what, bytes] : inputs) {
         Image img;

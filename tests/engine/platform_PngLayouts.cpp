@@ -193,7 +193,8 @@ const Layout kLayouts[] = {
 };
 
 TEST(PngLayouts, EachInterlacedFileDecodesAsItsTwinOnBothDecodersWhateverItsGamma) {
-    const vx::ImageCodec& native = vx::ImageCodec::current();
+    const auto held = vx::ImageCodec::current();
+    const vx::ImageCodec& native = *held;
     const vx::StbImageCodec browser;
     for (const Layout& l : kLayouts)
         for (bool interlaced : {false, true})

@@ -177,7 +177,7 @@ TEST(TextureMemoryWithoutGl, FilesAreMeasuredAndADamagedOneIsToldAsDecodingWould
     dir.write("cut.png", std::string(png.begin(), png.end()));
     Image ignored;
     std::string decodeError;
-    ASSERT_FALSE(ImageCodec::current().decode(png.data(), png.size(), ignored, decodeError));
+    ASSERT_FALSE(ImageCodec::current()->decode(png.data(), png.size(), ignored, decodeError));
     FileSystem::instance().setSearchPaths({dir.path()});
     ASSERT_TRUE(Renderer::current().isNull());
     for (bool ahead : {false, true}) {

@@ -10,8 +10,9 @@
 namespace vxfuzz {
 
 void setUp() {
+    // libFuzzer gives a harness no teardown of its own: the context lives until exit() ends the run.
+    static vx::EngineContext engine(nativeBackends());
     static bool done = [] {
-        installNativeBackends();
         vx::Log::setSink([](const vx::LogRecord&) {});  // millions of "bad file" lines say nothing
         return true;
     }();

@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vxfuzz::setUp();
     vx::Image image;
     std::string decodeError, measureError;
-    const bool decoded = vx::ImageCodec::current().decode(data, size, image, decodeError);
+    const bool decoded = vx::ImageCodec::current()->decode(data, size, image, decodeError);
     int width = 0, height = 0;
-    const bool measured = vx::ImageCodec::current().measure(data, size, width, height, measureError);
+    const bool measured = vx::ImageCodec::current()->measure(data, size, width, height, measureError);
     if (measured != decoded) std::abort();
     if (!decoded) {
         if (measureError != decodeError) std::abort();

@@ -75,12 +75,12 @@ bool FontLibrary::renderText(const std::string& fontName, const std::string& utf
     std::string path = resolve(fontName);
     if (path.empty()) return false;
     std::string error;
-    if (FontRasterizer::current().render(path, utf8, style, out, error)) return true;
+    if (FontRasterizer::current()->render(path, utf8, style, out, error)) return true;
     // A broken font file falls back to the default font once.
     if (logged().insert("\x02" + path).second)
         logWarn("Font \"%s\" unusable (%s)", path.c_str(), error.c_str());
     if (path != defaultPath() && fileExists(defaultPath()))
-        return FontRasterizer::current().render(defaultPath(), utf8, style, out, error);
+        return FontRasterizer::current()->render(defaultPath(), utf8, style, out, error);
     return false;
 }
 

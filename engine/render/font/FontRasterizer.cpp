@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/BackendSlot.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace vx {
@@ -20,21 +21,18 @@ class NoFontRasterizer : public FontRasterizer {
     }
 };
 
-std::unique_ptr<FontRasterizer>& slot() {
-    static std::unique_ptr<FontRasterizer> r;
-    return r;
-}
+constinit BackendSlot<FontRasterizer> g_installed;
 
 }  // namespace
 
-FontRasterizer& FontRasterizer::current() {
+std::shared_ptr<FontRasterizer> FontRasterizer::current() {
     static NoFontRasterizer none;
-    return slot() ? *slot() : none;
+    if (auto rasterizer = g_installed.get()) return rasterizer;
+    return std::shared_ptr<FontRasterizer>(std::shared_ptr<void>(), &none);  // owns nothing
 }
 
-std::unique_ptr<FontRasterizer> FontRasterizer::install(std::unique_ptr<FontRasterizer> rasterizer) {
-    std::swap(slot(), rasterizer);
-    return rasterizer;
+std::shared_ptr<FontRasterizer> FontRasterizer::install(std::shared_ptr<FontRasterizer> rasterizer) {
+    return g_installed.swap(std::move(rasterizer));
 }
 
 bool FontRasterizer::readFontFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {

@@ -27,10 +27,10 @@ class FontRasterizer {
     virtual bool render(const std::string& fontPath, const std::string& utf8, const TextStyle& style,
                         Image& out, std::string& error) = 0;
 
-    // The installed rasterizer (a failing stand-in while none is installed).
-    static FontRasterizer& current();
-    // Installs a rasterizer for the whole process (null: none) and returns the one it replaces.
-    static std::unique_ptr<FontRasterizer> install(std::unique_ptr<FontRasterizer> rasterizer);
+    // The installed rasterizer (a failing stand-in while none is installed), held while kept.
+    static std::shared_ptr<FontRasterizer> current();
+    // Installs a rasterizer (null: none) and returns the one it replaces; safe at any time.
+    static std::shared_ptr<FontRasterizer> install(std::shared_ptr<FontRasterizer> rasterizer);
 
     // What rasterizers share. A font file read whole into `bytes`, refused by its size before it
     // is read when larger than kMaxFontBytes: a face keeps its own copy, so a font file rewritten

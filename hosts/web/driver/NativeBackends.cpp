@@ -1,9 +1,9 @@
-// The headless driver in the page (index.html?test) installs "the native backends" as it starts;
-// in the browser build those are the browser's (hosts/web/WebBackends).
+// The headless driver in the page (index.html?test) makes its engine context with "the native
+// backends" as it starts; in the browser build those are the browser's (hosts/web/WebBackends).
 #include "native/backends/NativeBackends.h"
 
 #include "hosts/web/WebBackends.h"
 
-void installNativeBackends() {
-    installWebBackends();
+vx::EngineBackends nativeBackends() {
+    return webBackends();
 }

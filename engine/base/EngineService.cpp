@@ -1,0 +1,14 @@
+#include "engine/base/EngineService.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vx {
+
+void noEngineContext(const char* service) {
+    std::fprintf(stderr, "vexorial: the %s was asked for with no engine context (a host makes one first)\n",
+                 service);
+    std::abort();
+}
+
+}  // namespace vx
