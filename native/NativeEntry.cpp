@@ -1,7 +1,5 @@
 #include "native/NativeEntry.h"
 
-#include <memory>
-
 #include "Classes/AppDelegate.h"
 #include "engine-additions/EngineAdditions.h"
 #include "engine/base/Ref.h"
@@ -12,8 +10,10 @@
 
 namespace {
 
+// Made by the first nativeInit, let go by nativeShutdown (before the host's engine context goes):
+// nothing here is left for a static destructor.
 vx::GLView* g_view = nullptr;  // retained
-std::unique_ptr<AppDelegate> g_app;
+AppDelegate* g_app = nullptr;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void nativeInit(int width, int height) {
         installEngineAdditions();
         if (!g_view) g_view = new vx::GLView();
         g_view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
-        if (!g_app) g_app = std::make_unique<AppDelegate>(g_view);
+        if (!g_app) g_app = new AppDelegate(g_view);
         g_app->run();
         return;
     }
@@ -38,7 +38,8 @@ void nativeShutdown() {
     vx::Director& director = vx::Director::instance();
     director.reset();
     director.setOpenGLView(nullptr);
-    g_app.reset();
+    delete g_app;
+    g_app = nullptr;
     vx::safeRelease(g_view);
     removeEngineAdditions();
 }
