@@ -5,9 +5,9 @@
 namespace vx {
 
 namespace {
+// The hook is the Stage's, so it goes with the engine context that holds it.
 Scene::ConstructionHook& hookSlot() {
-    static Scene::ConstructionHook hook;
-    return hook;
+    return Stage::instance().sceneConstructionHook();
 }
 unsigned long g_scenesGone = 0;
 }  // namespace

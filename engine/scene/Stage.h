@@ -7,6 +7,8 @@
 //
 // One stage, made by the engine context before the Director: a node created before the Director
 // finds the same services the Director later runs.
+#include <functional>
+
 #include "engine/base/Geometry.h"
 
 namespace vx {
@@ -14,6 +16,7 @@ namespace vx {
 class ActionManager;
 class GLView;
 class KeypadDispatcher;
+class Scene;
 class Scheduler;
 class TouchDispatcher;
 
@@ -37,6 +40,9 @@ class Stage {
     // The view's design size (768 x 1024 when no view is attached).
     Size winSize() const;
 
+    // What every Scene::init ends with (Scene::setConstructionHook); renew() keeps it.
+    std::function<void(Scene*)>& sceneConstructionHook() { return sceneConstructionHook_; }
+
     // A fresh scheduler, action manager and dispatchers; the old ones are let go (their delegates
     // removed, the action manager before the scheduler, the autorelease pool drained between).
     // The view stays.
@@ -55,6 +61,7 @@ class Stage {
     TouchDispatcher* overlayTouchDispatcher_ = nullptr;
     KeypadDispatcher* keypadDispatcher_ = nullptr;
     GLView* view_ = nullptr;
+    std::function<void(Scene*)> sceneConstructionHook_;
 };
 
 }  // namespace vx
