@@ -1,7 +1,9 @@
 #pragma once
-// Every transition by class name, in a fixed order (the order never changes: callers may number
-// them). Each is made from a duration and the incoming scene alone, with the defaults for the
-// rest (black fade, forward page turn).
+// Every transition by the name it reports (typeName), in a fixed order (the order never changes:
+// callers may number them), from one table of names and makers (TransitionCatalog.cpp). Each is
+// made from a duration and the incoming scene alone, with the defaults for the rest (black fade,
+// forward page turn); the kinds of one type (the flips, the tile fades, the wipes, the move-ins,
+// slide-ins and splits) are its parameter.
 #include <string>
 #include <vector>
 

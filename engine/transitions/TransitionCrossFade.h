@@ -9,7 +9,8 @@ class TransitionCrossFade : public TransitionScene {
     static TransitionCrossFade* create(float duration, Scene* scene) {
         return make<TransitionCrossFade>(duration, scene);
     }
-    const char* typeName() const override { return "TransitionCrossFade"; }
+    static constexpr const char* kName = "TransitionCrossFade";
+    const char* typeName() const override { return kName; }
 
   protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;

@@ -11,7 +11,8 @@ class TransitionFade : public TransitionScene {
         return create(duration, scene, Color3B::black());
     }
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
-    const char* typeName() const override { return "TransitionFade"; }
+    static constexpr const char* kName = "TransitionFade";
+    const char* typeName() const override { return kName; }
     const Color3B& getFadeColor() const { return color_; }
 
   protected:

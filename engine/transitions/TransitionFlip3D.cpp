@@ -4,12 +4,19 @@
 
 namespace vx {
 
+TransitionFlip3D* TransitionFlip3D::create(float duration, Scene* scene, Kind kind) {
+    auto* t = make<TransitionFlip3D>(duration, scene);
+    if (t) t->kind_ = kind;
+    return t;
+}
+
 void TransitionFlip3D::render(Renderer& renderer, const AffineTransform& world, float t) {
     const float e = easeInOut(t);
     const bool firstHalf = e < 0.5f;
     // Out: 0 -> 90 degrees; in: -90 -> 0 degrees.
     const float angle = firstHalf ? e * kPi : (e - 1) * kPi;
-    const float scale = zoom() ? 1.0f - 0.5f * std::sin(kPi * t) : 1.0f;
+    const Row& row = kRows[int(kind_)];
+    const float scale = row.zoom ? 1.0f - 0.5f * std::sin(kPi * t) : 1.0f;
     if (angle == 0 && scale == 1 && firstHalf) {
         // The first frame shows the out scene flat, as it stands: drawn straight, the frame need
         // not wait for a picture of it. The picture is made now and first drawn next frame.
@@ -24,7 +31,7 @@ void TransitionFlip3D::render(Renderer& renderer, const AffineTransform& world, 
     if (firstHalf && ++firstHalfFrames_ == 2) prepareSnapshot(renderer, 1);
     const Size win = windowSize();
     const Vec2 c(win.width * 0.5f, win.height * 0.5f);
-    Vec2 u = axis();
+    Vec2 u = row.axis;
     const float len = u.length();
     u = len > 0 ? u / len : Vec2(0, 1);
     const float cs = std::cos(angle), sn = std::sin(angle);

@@ -10,7 +10,8 @@ class TransitionJumpZoom : public TransitionScene {
     static TransitionJumpZoom* create(float duration, Scene* scene) {
         return make<TransitionJumpZoom>(duration, scene);
     }
-    const char* typeName() const override { return "TransitionJumpZoom"; }
+    static constexpr const char* kName = "TransitionJumpZoom";
+    const char* typeName() const override { return kName; }
 
   protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;

@@ -10,7 +10,8 @@ class TransitionPageTurn : public TransitionScene {
   public:
     static TransitionPageTurn* create(float duration, Scene* scene) { return create(duration, scene, false); }
     static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
-    const char* typeName() const override { return "TransitionPageTurn"; }
+    static constexpr const char* kName = "TransitionPageTurn";
+    const char* typeName() const override { return kName; }
     bool isBackwards() const { return backwards_; }
 
   protected:

@@ -10,7 +10,8 @@ class TransitionRotoZoom : public TransitionScene {
     static TransitionRotoZoom* create(float duration, Scene* scene) {
         return make<TransitionRotoZoom>(duration, scene);
     }
-    const char* typeName() const override { return "TransitionRotoZoom"; }
+    static constexpr const char* kName = "TransitionRotoZoom";
+    const char* typeName() const override { return kName; }
 
   protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;

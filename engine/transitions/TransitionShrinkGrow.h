@@ -9,7 +9,8 @@ class TransitionShrinkGrow : public TransitionScene {
     static TransitionShrinkGrow* create(float duration, Scene* scene) {
         return make<TransitionShrinkGrow>(duration, scene);
     }
-    const char* typeName() const override { return "TransitionShrinkGrow"; }
+    static constexpr const char* kName = "TransitionShrinkGrow";
+    const char* typeName() const override { return kName; }
 
   protected:
     void render(Renderer& renderer, const AffineTransform& world, float t) override;

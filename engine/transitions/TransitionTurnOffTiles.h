@@ -12,7 +12,8 @@ class TransitionTurnOffTiles : public TransitionScene {
     static TransitionTurnOffTiles* create(float duration, Scene* scene) {
         return make<TransitionTurnOffTiles>(duration, scene);
     }
-    const char* typeName() const override { return "TransitionTurnOffTiles"; }
+    static constexpr const char* kName = "TransitionTurnOffTiles";
+    const char* typeName() const override { return kName; }
 
   protected:
     void start() override;

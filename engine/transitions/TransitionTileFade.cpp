@@ -1,11 +1,31 @@
-#include "engine/transitions/TransitionFadeTR.h"
+#include "engine/transitions/TransitionTileFade.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vx {
 
-void TransitionFadeTR::render(Renderer& renderer, const AffineTransform& world, float t) {
+TransitionTileFade* TransitionTileFade::create(float duration, Scene* scene, Wave wave) {
+    auto* t = make<TransitionTileFade>(duration, scene);
+    if (t) t->wave_ = wave;
+    return t;
+}
+
+float TransitionTileFade::order(float u, float v) const {
+    switch (wave_) {
+        case Wave::TopRight:
+            return (u + v) * 0.5f;
+        case Wave::BottomLeft:
+            return 1.0f - (u + v) * 0.5f;
+        case Wave::Up:
+            return v;
+        case Wave::Down:
+            return 1.0f - v;
+    }
+    return (u + v) * 0.5f;
+}
+
+void TransitionTileFade::render(Renderer& renderer, const AffineTransform& world, float t) {
     drawScene(renderer, in_.get(), world);
     Texture2D* out = snapshot(renderer, out_.get(), 0);
     const Size win = windowSize();
