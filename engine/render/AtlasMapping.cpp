@@ -80,7 +80,7 @@ void fan(const Polygon<V>& p, std::vector<V>& out) {
 }  // namespace
 
 AtlasMapping::AtlasMapping(const Texture2D& picture) {
-    const Texture2D::AtlasPlace& place = *picture.atlasPlace();
+    const AtlasPlace& place = *picture.atlasPlace();
     w_ = float(std::max(1, picture.pixelsWide()));
     h_ = float(std::max(1, picture.pixelsHigh()));
     const PixelRect& k = place.kept;

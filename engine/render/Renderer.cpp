@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
+
+#include "engine/render/Texture2D.h"
 
 namespace vx {
 
@@ -52,6 +55,21 @@ void Renderer::drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size
     for (size_t i = 0; i < count; ++i)
         flat[i] = Vertex{{vertices[i].x, vertices[i].y}, vertices[i].uv, vertices[i].color};
     drawTriangles(texture, flat.data(), count, blend);
+}
+
+void Renderer::clearTarget(Texture2D* target, Color4F color) {
+    beginTarget(target, Rect(0, 0, float(target->pixelsWide()), float(target->pixelsHigh())));
+    clear(color);
+    setColorMask(ColorMask::all());
+    endTarget();
+}
+
+void NullRenderer::clearTarget(Texture2D* target, Color4F color) {
+    Renderer::clearTarget(target, color);
+    // Nothing drew: the picture holds the colour all the same. Filled in place, as the salon
+    // clears a window-sized one often.
+    target->fill(Color4B(uint8_t(color.r * 255 + 0.5f), uint8_t(color.g * 255 + 0.5f),
+                         uint8_t(color.b * 255 + 0.5f), uint8_t(color.a * 255 + 0.5f)));
 }
 
 }  // namespace vx

@@ -96,7 +96,10 @@ class Renderer {
     static Renderer& current();
     static void setCurrent(Renderer* renderer);  // null restores the null renderer
 
-    virtual bool isNull() const { return false; }
+    // Whether pictures are drawn from their pixels: a renderer over a GPU. Without one only their
+    // sizes are ever used (the texture cache measures files instead of decoding them), and render
+    // targets hold what was cleared into them.
+    virtual bool hasGpu() const { return true; }
 
     // A frame onto the default framebuffer: `viewPixels` is the frame size, `worldSize` the
     // window size in world units (768 x 1024 under the launch configuration).
@@ -119,6 +122,9 @@ class Renderer {
     // Makes what drawing into `target` needs (its GPU storage, a framebuffer) now, so the first
     // pass into it does not pay for that. Draws nothing.
     virtual void prepareTarget(Texture2D* target) {}
+    // A pass that clears all of `target` to `color` and draws nothing else. Without a GPU the
+    // target's picture is filled with the colour instead, so it holds what it was asked to.
+    virtual void clearTarget(Texture2D* target, Color4F color);
 
     // Read back the last finished frame (default framebuffer) or a texture's GPU contents,
     // top row first. False when nothing can be read (null renderer).
@@ -172,7 +178,7 @@ class Renderer {
 // Logic tests and hosts without GL: counts what would be drawn, draws nothing.
 class NullRenderer : public Renderer {
   public:
-    bool isNull() const override { return true; }
+    bool hasGpu() const override { return false; }
     bool onlyCounts() const override { return typeid(*this) == typeid(NullRenderer); }
     void beginFrame(Size, Size worldSize) override {
         stats_ = FrameStats{};
@@ -194,6 +200,7 @@ class NullRenderer : public Renderer {
     }
     bool readFramebuffer(Image&) override { return false; }
     bool readTexture(Texture2D*, Image&) override { return false; }
+    void clearTarget(Texture2D* target, Color4F color) override;
 
   protected:
     // Counts what the GL renderer would draw, so it culls against the same areas.

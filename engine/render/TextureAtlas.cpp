@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/render/Renderer.h"
 
 namespace vx {
 
@@ -12,7 +11,7 @@ namespace {
 
 constexpr int kHeightStep = 16;  // page sides are rounded up to this
 
-size_t cutPixels(const Texture2D::AtlasPlace& p) {
+size_t cutPixels(const AtlasPlace& p) {
     return size_t(p.kept.width + 2 * TextureAtlas::kRing) * size_t(p.kept.height + 2 * TextureAtlas::kRing);
 }
 
@@ -24,8 +23,8 @@ TextureAtlas& TextureAtlas::instance() {
 }
 
 bool TextureAtlas::accepts(int width, int height) const {
-    return RectPacker::current() && !Renderer::current().isNull() && width > 0 && height > 0 &&
-           width + 2 * kRing <= kPageWidth && height + 2 * kRing <= kMaxPageHeight;
+    return RectPacker::current() && width > 0 && height > 0 && width + 2 * kRing <= kPageWidth &&
+           height + 2 * kRing <= kMaxPageHeight;
 }
 
 Texture2D* TextureAtlas::add(Image image, const std::string& key, const std::string& path) {
@@ -35,7 +34,7 @@ Texture2D* TextureAtlas::add(Image image, const std::string& key, const std::str
     const int w = image.width, h = image.height;
     Texture2D* t = addCut(std::move(cut), kept, w, h, key, path);
     // A picture made in memory has nothing else to rebuild its page from.
-    if (t && path.empty()) t->image_ = std::move(image);
+    if (t && path.empty()) t->source_ = PictureSource::held(std::move(image));
     return t;
 }
 
@@ -44,8 +43,7 @@ Texture2D* TextureAtlas::addCut(Image cut, PixelRect kept, int width, int height
     if (width <= 0 || height <= 0 || cut.width != kept.width + 2 * kRing ||
         cut.height != kept.height + 2 * kRing)
         return nullptr;
-    Texture2D* t = Texture2D::make(width, height, key);
-    t->path_ = path;
+    Texture2D* t = Texture2D::make(width, height, key, PictureSource::file(path));
     if (cells.empty()) cells = classifyCells(cut, kept, kRing);
     // A picture with nothing to see through (a background, a photo): known, so a renderer can draw
     // it without blending. Its ring repeats its edge, so no texel drawn from is transparent either.
@@ -57,7 +55,7 @@ Texture2D* TextureAtlas::addCut(Image cut, PixelRect kept, int width, int height
         t->seeThrough_ = PixelRect{};
         t->seeThroughKnown_ = true;
     }
-    t->place_ = new Texture2D::AtlasPlace();
+    t->place_ = std::make_unique<AtlasPlace>();
     t->place_->kept = kept;
     t->place_->cells = std::move(cells);
     t->place_->cut = std::move(cut);
@@ -66,16 +64,17 @@ Texture2D* TextureAtlas::addCut(Image cut, PixelRect kept, int width, int height
 }
 
 Texture2D* TextureAtlas::newPage(int width, int height, bool shared) {
-    Texture2D* page = Texture2D::make(width, height, "atlas page " + std::to_string(++pagesMade_));
+    Texture2D* page =
+        Texture2D::make(width, height, "atlas page " + std::to_string(++pagesMade_), PictureSource{});
     page->retain();  // held by this function's caller until a picture holds it
-    page->page_ = new AtlasPage();
+    page->page_ = std::make_unique<AtlasPage>();
     if (shared) page->page_->area = RectPacker::current()->newArea(width, height);
     pages_.push_back(page);
     return page;
 }
 
 void TextureAtlas::place(Texture2D* picture, Texture2D* page, const PackRect& at) {
-    Texture2D::AtlasPlace& p = *picture->place_;
+    AtlasPlace& p = *picture->place_;
     p.page = page;
     p.x = at.x;
     p.y = at.y;
@@ -199,11 +198,11 @@ void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
 
 std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, bool all) {
     std::vector<Upload> out;
-    AtlasPage* book = page ? page->page_ : nullptr;
+    AtlasPage* book = page ? page->page_.get() : nullptr;
     if (!book || (!all && book->waitingUploads == 0)) return out;
     out.reserve(all ? book->pictures.size() : book->waitingUploads);
     for (Texture2D* picture : book->pictures) {
-        Texture2D::AtlasPlace& p = *picture->place_;
+        AtlasPlace& p = *picture->place_;
         Upload u;
         u.x = p.x;
         u.y = p.y;
@@ -225,7 +224,7 @@ std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, boo
 }
 
 bool TextureAtlas::unplace(Texture2D* picture) {
-    Texture2D::AtlasPlace& p = *picture->place_;
+    AtlasPlace& p = *picture->place_;
     if (!p.page || !p.page->page_->area) return false;
     if (p.cut.empty()) {
         Image whole;
@@ -279,7 +278,7 @@ void TextureAtlas::forget(Texture2D* texture) {
         if (size_t(waiting - waiting_.begin()) < compacted_) --compacted_;
         waiting_.erase(waiting);
     }
-    Texture2D::AtlasPlace* p = texture->place_;
+    AtlasPlace* p = texture->place_.get();
     if (!p || !p->page) return;
     AtlasPage& book = *p->page->page_;
     auto it = std::find(book.pictures.begin(), book.pictures.end(), texture);

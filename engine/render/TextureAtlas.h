@@ -26,6 +26,19 @@
 
 namespace vx {
 
+// A picture on a page (Texture2D::atlasPlace): `kept` is the part of it with pixels (every byte
+// outside is zero), in the picture's pixels from its top-left; the page holds that part with a ring
+// of TextureAtlas::kRing pixels round it (`cut`, until the page's GPU copy has it) with the cut's
+// top-left at (x, y). `page` is null while the picture waits for the next pack.
+struct AtlasPlace {
+    PixelRect kept;
+    PictureCells cells;  // a large picture's (none for a small one)
+    RefPtr<Texture2D> page;
+    int x = 0, y = 0;
+    Image cut;
+};
+
+// A page (Texture2D::atlasPage): the pictures placed on it.
 struct AtlasPage {
     std::unique_ptr<RectPacker::Area> area;  // null on a page of one picture
     std::vector<Texture2D*> pictures;        // on the page; each leaves the list as it goes
@@ -48,8 +61,8 @@ class TextureAtlas {
 
     static TextureAtlas& instance();
 
-    // Whether a picture of that size goes into a page: a packer is installed, a GPU renderer is
-    // drawing, and the picture (cut with its ring) fits a page. Sized without knowing the kept
+    // Whether a picture of that size, to be drawn from its pixels, goes into a page: a packer is
+    // installed and the picture (cut with its ring) fits a page. Sized without knowing the kept
     // part, so the answer never depends on the pixels.
     bool accepts(int width, int height) const;
     // A texture for the picture, packed at the next pack(); autoreleased. `path` is the file it

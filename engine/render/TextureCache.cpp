@@ -31,53 +31,59 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         TextureAtlas::instance().requested(it->second.get());
         return it->second.get();
     }
-    Texture2D* tex = nullptr;
+    // Top to bottom: the picture, read once in the form the renderer wants (taken from the
+    // prefetcher when it was read ahead so, else from the file), then its texture.
+    const bool drawn = Renderer::current().hasGpu();
     ImagePrefetcher::Picture picture;
-    const bool drawing = !Renderer::current().isNull();
     // A picture measured ahead for a renderer that never draws is no use to one that does.
-    if (ImagePrefetcher::instance().take(key, picture) && (picture.ring >= 0 || !drawing)) {
+    if (ImagePrefetcher::instance().take(key, picture) && (picture.ring >= 0 || !drawn)) {
         if (!picture.decoded) {
             logUndecodable(file.c_str(), picture.error);  // what loading it here would have said
             return nullptr;
         }
-        tex = makeTexture(std::move(picture), file, key);
-    } else if (!drawing) {
-        // Nothing is ever drawn from a file's pixels without a GPU: the file is read through as
-        // for decoding (a damaged one is told the same way), and only its size kept.
-        int width = 0, height = 0;
-        if (!measureImageFile(file, width, height)) return nullptr;
-        tex = Texture2D::createFromFile(width, height, file, key);
-    } else {
-        Image image;
-        if (!loadImageFile(file, image)) return nullptr;  // loadImageFile logged why
-        tex = makeTexture(std::move(image), file, key);
+    } else if (!readPicture(file, drawn, picture)) {
+        return nullptr;  // logged why
     }
+    Texture2D* tex = makeTexture(std::move(picture), file, key, drawn);
     if (!tex) return nullptr;
     textures_[key] = tex;
     return tex;
 }
 
-Texture2D* TextureCache::makeTexture(Image image, const std::string& key, const std::string& path) {
-    TextureAtlas& atlas = TextureAtlas::instance();
-    if (atlas.accepts(image.width, image.height)) return atlas.add(std::move(image), key, path);
-    Texture2D* tex = path.empty() ? Texture2D::createWithImage(std::move(image), key)
-                                  : Texture2D::createFromFile(std::move(image), key, path);
-    // Without a GPU nothing is ever drawn from a file's pixels: the size is all the null renderer
-    // needs, and a GL renderer made later reads the file again.
-    if (tex && Renderer::current().isNull()) tex->dropPixels();
-    return tex;
+bool TextureCache::readPicture(const std::string& file, bool drawn, ImagePrefetcher::Picture& out) {
+    out.decoded = true;
+    if (!drawn) {
+        // Nothing is ever drawn from a file's pixels without a GPU: the file is read through as
+        // for decoding (a damaged one is told the same way), and only its size kept.
+        out.ring = ImagePrefetcher::kSizeOnly;
+        return measureImageFile(file, out.width, out.height);
+    }
+    Image image;
+    if (!loadImageFile(file, image)) return false;
+    out.width = image.width;
+    out.height = image.height;
+    out.ring = kWhole;
+    out.cut = std::move(image);
+    return true;
 }
 
 Texture2D* TextureCache::makeTexture(ImagePrefetcher::Picture picture, const std::string& key,
-                                     const std::string& path) {
+                                     const std::string& path, bool drawn) {
+    // Without a GPU a file's size is all that is needed, and a renderer with one made later reads
+    // the file again; a picture made in memory keeps its pixels, as nothing else has them.
+    if (!drawn && !path.empty()) return Texture2D::createFromFile(picture.width, picture.height, key, path);
     TextureAtlas& atlas = TextureAtlas::instance();
-    if (picture.ring == TextureAtlas::kRing && atlas.accepts(picture.width, picture.height))
-        return atlas.addCut(std::move(picture.cut), picture.kept, picture.width, picture.height, key, path,
-                            std::move(picture.cells));
-    if (Renderer::current().isNull())
-        return Texture2D::createFromFile(picture.width, picture.height, key, path);
-    return Texture2D::createFromFile(
-        uncut(picture.cut, picture.kept, picture.ring, picture.width, picture.height), key, path);
+    if (drawn && atlas.accepts(picture.width, picture.height)) {
+        if (picture.ring == kWhole) return atlas.add(std::move(picture.cut), key, path);
+        if (picture.ring == TextureAtlas::kRing)
+            return atlas.addCut(std::move(picture.cut), picture.kept, picture.width, picture.height, key,
+                                path, std::move(picture.cells));
+    }
+    Image whole = picture.ring == kWhole
+                      ? std::move(picture.cut)
+                      : uncut(picture.cut, picture.kept, picture.ring, picture.width, picture.height);
+    return path.empty() ? Texture2D::createWithImage(std::move(whole), key)
+                        : Texture2D::createFromFile(std::move(whole), key, path);
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& files) {
@@ -86,7 +92,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
     for (const std::string& f : files)
         if (!textures_.count(keyFor(f))) wanted.push_back(f);
     // Without a GPU only the sizes are wanted (see addImage).
-    const int ring = Renderer::current().isNull() ? ImagePrefetcher::kSizeOnly : TextureAtlas::kRing;
+    const int ring = Renderer::current().hasGpu() ? TextureAtlas::kRing : ImagePrefetcher::kSizeOnly;
     ImagePrefetcher::instance().prefetch(wanted, ring);
 }
 
@@ -97,7 +103,13 @@ void TextureCache::cancelPrefetch() {
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second.get();
-    Texture2D* tex = makeTexture(std::move(image), key, "");
+    if (image.empty()) return nullptr;
+    ImagePrefetcher::Picture picture;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.ring = kWhole;
+    picture.cut = std::move(image);
+    Texture2D* tex = makeTexture(std::move(picture), key, "", Renderer::current().hasGpu());
     if (!tex) return nullptr;
     textures_[key] = tex;
     return tex;
@@ -148,7 +160,7 @@ void TextureCache::purgeUnused() {
 void TextureCache::releaseIdleLargePictures() {
     bool released = false;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        const Texture2D::AtlasPlace* p = it->second->atlasPlace();
+        const AtlasPlace* p = it->second->atlasPlace();
         const bool ownPage = p && p->page && !p->page->atlasPage()->area;
         const bool idle = ownPage && it->second->referenceCount() == 1;
         released = released || idle;

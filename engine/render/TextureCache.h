@@ -1,7 +1,12 @@
 #pragma once
 // Textures by file name, decoded once and shared. The cache holds one reference to each; a
-// texture only the cache holds is "unused". With a GPU renderer, pictures go onto atlas pages
-// (TextureAtlas) where they fit; each still has its own texture object under its file name.
+// texture only the cache holds is "unused".
+//
+// A file's way, top to bottom and each step once: its name is found (FileSystem); its picture is
+// read in the form the renderer wants (Renderer::hasGpu, asked once): taken from the prefetcher
+// when it was read ahead so, else measured (no GPU: only the size is ever used) or decoded here;
+// then its texture is made: on an atlas page (TextureAtlas) where it fits one, else a texture of
+// its own. Each picture has its own texture object under its file name either way.
 #include <map>
 #include <string>
 #include <vector>
@@ -52,11 +57,17 @@ class TextureCache {
 
   private:
     std::string keyFor(const std::string& name) const;
-    // On an atlas page when the atlas takes it; else a texture of its own (from `path`, "" for a
-    // picture made in memory).
-    static Texture2D* makeTexture(Image image, const std::string& key, const std::string& path);
+    // A picture as makeTexture takes it: the prefetcher's (cut with a ring, or only measured), or
+    // read whole (ring kWhole, the picture in `cut`).
+    static constexpr int kWhole = -2;
+    // A file's picture read here: only measured when nothing is drawn from pixels (`drawn` false),
+    // else decoded whole. False when it cannot be (logged).
+    static bool readPicture(const std::string& file, bool drawn, ImagePrefetcher::Picture& out);
+    // The texture of a picture, `key` the name it was asked for, `path` the file it was read from
+    // ("" for a picture made in memory): on an atlas page when the atlas takes it, else a texture of
+    // its own; without a GPU (`drawn` false) a file's only knows its size.
     static Texture2D* makeTexture(ImagePrefetcher::Picture picture, const std::string& key,
-                                  const std::string& path);
+                                  const std::string& path, bool drawn);
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };
 

@@ -1,8 +1,5 @@
 #include "engine/scene/RenderTexture.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture2D.h"
@@ -57,13 +54,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
         Renderer::current().clear(Color4F(r, g, b, a));
         return;
     }
-    beginWithClear(r, g, b, a);
-    end();
-    // Without GL nothing drew: keep the picture the clear asked for all the same.
-    // The salon clears a window-sized one often: the picture's storage is filled again, not made.
-    if (Renderer::current().isNull())
-        texture_->fill(Color4B(uint8_t(r * 255 + 0.5f), uint8_t(g * 255 + 0.5f), uint8_t(b * 255 + 0.5f),
-                               uint8_t(a * 255 + 0.5f)));
+    if (texture_) Renderer::current().clearTarget(texture_.get(), Color4F(r, g, b, a));
 }
 
 void RenderTexture::visitNode(Node* node) {
@@ -104,13 +95,16 @@ Image RenderTexture::newImage() const {
 }
 
 bool RenderTexture::saveToFile(const std::string& name) const {
-    Image img = newImage();
+    if (!texture_) return false;
+    Image img;
+    const bool drawn = Renderer::current().readTexture(texture_.get(), img);
+    if (!drawn) texture_->readPixels(img);
     if (img.empty()) return false;
     const std::string full =
         (!name.empty() && name[0] == '/') ? name : FileSystem::instance().writablePath() + name;
-    // Without GL nothing was drawn: the file still gets written (callers expect it), but say so.
-    if (Renderer::current().isNull())
-        logWarn("RenderTexture: no GL renderer, \"%s\" holds a blank picture", name.c_str());
+    // Nothing could be read back from a GPU: the file still gets written (callers expect it), but
+    // say so.
+    if (!drawn) logWarn("RenderTexture: no GL renderer, \"%s\" holds a blank picture", name.c_str());
     return savePng(img, full);
 }
 

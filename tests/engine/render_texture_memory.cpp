@@ -153,7 +153,7 @@ TEST(TextureMemoryWithoutGl, OnlyTheSizeIsKept) {
     vxtest::TempDir dir;
     ASSERT_TRUE(savePng(gradient(), dir.file("gradient.png")));
     FileSystem::instance().setSearchPaths({dir.path()});
-    ASSERT_TRUE(Renderer::current().isNull());
+    ASSERT_FALSE(Renderer::current().hasGpu());
     Texture2D* tex = TextureCache::instance().addImage("gradient.png");
     ASSERT_NE(tex, nullptr);
     EXPECT_TRUE(tex->image().empty());
@@ -179,7 +179,7 @@ TEST(TextureMemoryWithoutGl, FilesAreMeasuredAndADamagedOneIsToldAsDecodingWould
     std::string decodeError;
     ASSERT_FALSE(ImageCodec::current()->decode(png.data(), png.size(), ignored, decodeError));
     FileSystem::instance().setSearchPaths({dir.path()});
-    ASSERT_TRUE(Renderer::current().isNull());
+    ASSERT_FALSE(Renderer::current().hasGpu());
     for (bool ahead : {false, true}) {
         SCOPED_TRACE(ahead ? "prefetched" : "loaded");
         if (ahead) TextureCache::instance().prefetch({"gradient.png", "cut.png"});
@@ -200,7 +200,7 @@ TEST(TextureMemoryWithoutGl, FilesAreMeasuredAndADamagedOneIsToldAsDecodingWould
 
 // Without GL a render target still holds what its clear asked for (the share saves it).
 TEST(TextureMemoryWithoutGl, ARenderTargetKeepsTheColourItWasClearedTo) {
-    ASSERT_TRUE(Renderer::current().isNull());
+    ASSERT_FALSE(Renderer::current().hasGpu());
     RefPtr<RenderTexture> target(RenderTexture::create(5, 3));
     ASSERT_TRUE(target);
     AutoreleasePool::instance().drain();
