@@ -46,6 +46,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "hosts/common/HostPaths.h"

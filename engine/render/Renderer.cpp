@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/Texture2D.h"
 
 namespace vx {
@@ -62,14 +63,6 @@ void Renderer::clearTarget(Texture2D* target, Color4F color) {
     clear(color);
     setColorMask(ColorMask::all());
     endTarget();
-}
-
-void NullRenderer::clearTarget(Texture2D* target, Color4F color) {
-    Renderer::clearTarget(target, color);
-    // Nothing drew: the picture holds the colour all the same. Filled in place, as the salon
-    // clears a window-sized one often.
-    target->fill(Color4B(uint8_t(color.r * 255 + 0.5f), uint8_t(color.g * 255 + 0.5f),
-                         uint8_t(color.b * 255 + 0.5f), uint8_t(color.a * 255 + 0.5f)));
 }
 
 }  // namespace vx

@@ -1,14 +1,15 @@
 #pragma once
-// What the scene graph draws through. Visiting the tree records commands in draw order; a backend
-// (the GL ES 2 renderer, or the null renderer for logic tests) turns them into pixels, batching
-// consecutive quads that share texture and blend function into one draw call.
+// What the scene graph draws through. Visiting the tree records commands in draw order; the
+// renderer front end (RenderFrontEnd) turns them into batches for its device (a GPU, or the null
+// device for logic tests and hosts without GL), batching consecutive quads that share texture and
+// blend function into one draw call. A renderer built on another to look at what it is given (a
+// test's recorder) derives from this too.
 //
 // Coordinates handed in are world coordinates: window/design units, origin bottom-left. The
-// backend maps the world area of the current target (the window, or the area given to beginTarget)
-// onto its pixels.
+// renderer maps the world area of the current target (the window, or the area given to
+// beginTarget) onto its pixels.
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -64,7 +65,7 @@ struct Quad {
 };
 
 // A vertex lifted off the plane (3D grid effects, flips, page turns). z is in world units towards
-// the viewer; the GL backend projects with a perspective whose plane z = 0 maps exactly onto the
+// the viewer; the GL device projects with a perspective whose plane z = 0 maps exactly onto the
 // target, so z = 0 vertices land where their 2D twins would.
 struct Vertex3 {
     float x = 0, y = 0, z = 0;
@@ -92,7 +93,8 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
 
-    // The active backend. Never null: a NullRenderer stands in until a GL backend is installed.
+    // The renderer drawn through. Never null: a NullRenderer (RenderFrontEnd.h) stands in until a
+    // host installs one.
     static Renderer& current();
     static void setCurrent(Renderer* renderer);  // null restores the null renderer
 
@@ -154,7 +156,7 @@ class Renderer {
     // to look at what it is given): a node may then send any quad in place of each it would draw.
     virtual bool onlyCounts() const { return false; }
     // On by default; tests and benchmarks turn it off to compare pictures and to draw what a
-    // program without culling draws. The GL renderer also leaves out, with it on, what an opaque
+    // program without culling draws. The front end also leaves out, with it on, what an opaque
     // picture drawn over the whole target covers (a render target read back, so its see-through
     // part is known): the batches before it are cut to that part.
     void setCulling(bool enabled) { culling_ = enabled; }
@@ -173,41 +175,6 @@ class Renderer {
 
   private:
     bool culling_ = true;
-};
-
-// Logic tests and hosts without GL: counts what would be drawn, draws nothing.
-class NullRenderer : public Renderer {
-  public:
-    bool hasGpu() const override { return false; }
-    bool onlyCounts() const override { return typeid(*this) == typeid(NullRenderer); }
-    void beginFrame(Size, Size worldSize) override {
-        stats_ = FrameStats{};
-        areas_.assign(1, Rect(0, 0, worldSize.width, worldSize.height));
-    }
-    void endFrame() override {
-        lastStats_ = stats_;
-        areas_.clear();
-    }
-    void clear(Color4F) override {}
-    void drawQuad(Texture2D*, const Quad&, BlendFunc) override { ++stats_.quads; }
-    void drawTriangles(Texture2D*, const Vertex*, size_t count, BlendFunc) override {
-        stats_.triangles += unsigned(count / 3);
-    }
-    void setColorMask(ColorMask) override {}
-    void beginTarget(Texture2D*, Rect worldArea) override { areas_.push_back(worldArea); }
-    void endTarget() override {
-        if (!areas_.empty()) areas_.pop_back();
-    }
-    bool readFramebuffer(Image&) override { return false; }
-    bool readTexture(Texture2D*, Image&) override { return false; }
-    void clearTarget(Texture2D* target, Color4F color) override;
-
-  protected:
-    // Counts what the GL renderer would draw, so it culls against the same areas.
-    const Rect* targetArea() const override { return areas_.empty() ? nullptr : &areas_.back(); }
-
-  private:
-    std::vector<Rect> areas_;
 };
 
 }  // namespace vx

@@ -196,14 +196,14 @@ void TextureAtlas::packShared(std::vector<Texture2D*>& pictures, bool tight) {
     }
 }
 
-std::vector<TextureAtlas::Upload> TextureAtlas::takeUploads(Texture2D* page, bool all) {
-    std::vector<Upload> out;
+std::vector<TexturePart> TextureAtlas::takeUploads(Texture2D* page, bool all) {
+    std::vector<TexturePart> out;
     AtlasPage* book = page ? page->page_.get() : nullptr;
     if (!book || (!all && book->waitingUploads == 0)) return out;
     out.reserve(all ? book->pictures.size() : book->waitingUploads);
     for (Texture2D* picture : book->pictures) {
         AtlasPlace& p = *picture->place_;
-        Upload u;
+        TexturePart u;
         u.x = p.x;
         u.y = p.y;
         if (!p.cut.empty()) {

@@ -5,7 +5,7 @@
 // draws it from its page (AtlasMapping maps the coordinates and cuts away the empty margins).
 //
 // Pictures added while a scene is built wait and are packed together the first time one of them is
-// drawn (the GL renderer calls pack()), so pages fill scene by scene and are as tall as what they
+// drawn (the renderer front end calls pack()), so pages fill scene by scene and are as tall as what they
 // hold, with an eighth more room for the pictures loaded later. Those go where a scene's page has
 // room (the newest first), else where a page of later pictures has, else onto a page just their
 // size. Pictures a scene shares with the one before move onto the new scene's pages. Large pictures
@@ -22,6 +22,7 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageTrim.h"
 #include "engine/platform/RectPacker.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Texture2D.h"
 
 namespace vx {
@@ -78,15 +79,10 @@ class TextureAtlas {
     void requested(Texture2D* picture);
     // Packs every waiting picture (see the top of the file).
     void pack();
-    // A picture's cut placed on a page, to be sent to the page's GPU copy.
-    struct Upload {
-        int x = 0, y = 0;
-        Image pixels;
-    };
     // The cuts of `page` its GPU copy does not have yet, or every picture's cut when `all` (a new
     // GPU copy), read again from the picture's file where the cut was let go. The caller puts them
     // on the GPU: the pictures let their cuts go.
-    std::vector<Upload> takeUploads(Texture2D* page, bool all);
+    std::vector<TexturePart> takeUploads(Texture2D* page, bool all);
     // Whether pictures wait to be packed.
     bool hasWaiting() const { return !waiting_.empty(); }
     // Bytes of the waiting pictures' cuts: about what a page of them will hold.

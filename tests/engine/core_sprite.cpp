@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"

@@ -9,6 +9,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/font/FontLibrary.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"

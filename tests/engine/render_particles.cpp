@@ -10,6 +10,7 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "support/GLTestContext.h"

@@ -3,6 +3,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "support/GLTestContext.h"

@@ -21,6 +21,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Image.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MenuItemImage.h"

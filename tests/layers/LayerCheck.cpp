@@ -11,6 +11,9 @@
 //    a rank (audio, render) do not include each other.
 //  - Backends (kBackends) sit beside the core: no core, engine-additions or game file includes one;
 //    native/, hosts/ and other backends of the same or a lower layer may.
+//  - Render devices (kDevices) sit under the renderer front end: the front end, and every other
+//    file of the engine, engine-additions and the game, reaches a device only through the device
+//    interface (engine/render/RenderDevice.h) and includes none; devices, native/ and hosts/ may.
 //  - Angle-bracket headers: the engine core, engine-additions and the game include the C++ (and C)
 //    standard library only, the engine core also a few POSIX headers; backends, native/ and hosts/
 //    include their libraries.
@@ -50,7 +53,7 @@ const std::vector<Layer> kLayers = {
      {"engine/platform"},
      "files, images, plists, inflate, key-value store, host calls, GLView"},
     {3, "audio", {"engine/audio"}, "AudioEngine, mixer, decoder and output interfaces"},
-    {3, "render", {"engine/render"}, "Renderer, textures, caches, sprite frames, fonts"},
+    {3, "render", {"engine/render"}, "the renderer front end, device interface, textures, caches, fonts"},
     {4, "scene", {"engine/scene", "engine/actions"}, "nodes, the Stage, actions and grids"},
     {5, "director", {"engine/director"}, "the Director: scene stack and frame loop"},
     {6, "transitions", {"engine/transitions"}, "TransitionScene and the catalogue"},
@@ -98,6 +101,22 @@ const std::vector<Backend> kBackends = {
     {"engine/platform/domparser", "hosts/web", "DOMParser (emscripten)"},
     {"engine/platform/stbinflate", "hosts/web", "stb_image's inflate"},
 };
+
+// What the renderer front end (engine/render/) draws with, and what is made of a device and the
+// front end together. They include the front end's headers; the front end includes none of them.
+struct Device {
+    const char* name;
+    const char* folder;
+    const char* holds;
+};
+
+const std::vector<Device> kDevices = {
+    {"GLDevice", "engine/render/gl", "OpenGL ES 2 (WebGL in the browser); GLRenderer, the front end on it"},
+    {"NullDevice", "engine/render/null", "no GPU: draws nothing, reads nothing back"},
+    {"HeadlessRenderer", "engine/render/headless", "a GLRenderer on an EGL surfaceless context"},
+};
+
+const Device* deviceOf(const std::string& path);
 
 // Includes allowed against the rules for now, each with its reason. One that no longer occurs
 // fails the check, so the list only shrinks.
@@ -179,6 +198,12 @@ Place placeOf(const std::string& path) {
     for (const Backend& b : kBackends)
         if (under(path, b.folder)) p.backend = &b;
     return p;
+}
+
+const Device* deviceOf(const std::string& path) {
+    for (const Device& d : kDevices)
+        if (under(path, d.folder)) return &d;
+    return nullptr;
 }
 
 std::string describe(const Place& p) {
@@ -289,6 +314,13 @@ struct Checker {
             report(file, inc.line, says + ": layers of one rank do not include each other");
             return;
         }
+        const Device* device = deviceOf(*target);
+        if (device && !deviceOf(file) && from.layer->rank < kNativeRank) {
+            report(file, inc.line,
+                   "includes " + *target + " (the render device " + device->folder + ") from " +
+                       describe(from) + ": a device is reached only through engine/render/RenderDevice.h");
+            return;
+        }
         if (to.backend && !from.backend && from.layer->rank < kNativeRank && to.backend != from.backend)
             report(file, inc.line, says + ": only backends, native/ and hosts/ include a backend");
     }
@@ -383,6 +415,13 @@ std::string table() {
         if (shared) name += " (rank " + std::to_string(it->rank) + ")";
         char line[256];
         std::snprintf(line, sizeof line, "%-18s %-30s %s\n", name.c_str(), folders.c_str(), it->holds);
+        out << line;
+    }
+    out << "\nrender device      folder                         holds\n";
+    for (const Device& d : kDevices) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%-18s %-30s %s\n", d.name, (std::string(d.folder) + "/").c_str(),
+                      d.holds);
         out << line;
     }
     out << "\nbackend target     folder                         library\n";

@@ -1,263 +1,33 @@
 #pragma once
-// The OpenGL ES 2 backend of Renderer.
-//
-// Draw commands arrive in draw order; consecutive ones that share texture, blend function, colour
-// mask and target are appended to one vertex batch and go to GL as one draw call.
-//
-// Textures are uploaded on first use, again when their picture changed, and after a context loss;
-// a picture read from a file then lets its CPU copy go (Texture2D::readPixels reads it again when
-// needed). A picture on an atlas page is drawn from the page (AtlasMapping maps and cuts its
-// coordinates); the waiting pictures are packed the first time one is drawn, and a page's GPU copy
-// gets each picture's cut once, or all of them again after a context loss. Render targets keep
-// their source too: what is drawn into a target during a frame (or between frames, from a touch
-// handler) is read back into its Texture2D picture at the frame's end or when it is read, only the
-// part drawn into since the last read-back, and many passes (an erase stroke) cost one read-back.
-// So a context lost between frames loses nothing, but for one case: reading back waits for the GPU
-// to finish the frame, so a target drawn into frame after frame (a stroke under way) is read back
-// on the stroke's first frame, then every kDeferredReadBacks + 1 frames, and at the end of the
-// first frame that leaves it alone. A context lost mid-stroke without warning loses at most those
-// frames of it; keepDrawnTargets (the host going to the background) reads every target back at
-// once. Pictures marked transient are not kept.
-//
-// A pass into a transient picture (a transition's or a grid's snapshot, redrawn every frame) sends
-// nothing to GL until its end. When it begins with a clear and repeats the last pass into the
-// picture exactly (the same vertices, batches and target area, every texture it draws from
-// unwritten since, the picture itself untouched), it is left out: the picture already holds what
-// it would draw. When only some of its triangles differ, it is sent scissored to their pixels
-// (where they were and where they are): the same triangles in the same state make the same
-// fragments, so elsewhere the picture holds what the whole pass would draw. A scene standing still
-// under a transition is drawn once, a button pulsing in it costs its own pixels.
+// The renderer on OpenGL ES 2: the front end (RenderFrontEnd, which decides what is drawn, uploaded
+// and read back) over a GLDevice (the GL calls), made on a host's context. What it adds to the front
+// end is GL's alone: the context and where frames go on the window.
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/platform/GLContext.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/TextureAtlas.h"
-#include "engine/render/gl/GLProgram.h"
-#include "engine/render/gl/GLStateCache.h"
+#include "engine/render/RenderFrontEnd.h"
+#include "engine/render/gl/GLDevice.h"
 
 namespace vx {
 
-class GLRenderer : public Renderer {
+class GLRenderer : public RenderFrontEnd {
   public:
     // Null (and one log line) when the shaders cannot be built. The context must be current and
     // outlive the renderer (or be replaced through setContext).
     static std::unique_ptr<GLRenderer> create(GLContext* context);
-    ~GLRenderer() override;
 
-    void beginFrame(Size viewPixels, Size worldSize) override;
-    void endFrame() override;
-    void clear(Color4F color) override;
-    void drawQuad(Texture2D* texture, const Quad& quad, BlendFunc blend) override;
-    void drawTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend) override;
-    void drawTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend) override;
-    void setColorMask(ColorMask mask) override;
-    void beginTarget(Texture2D* target, Rect worldArea) override;
-    void endTarget() override;
-    void prepareTarget(Texture2D* target) override;
-    bool readFramebuffer(Image& out) override;
-    bool readTexture(Texture2D* texture, Image& out) override;
-    void contextRecreated() override;
-    void prepareAhead(double seconds) override;
-    void releaseTexture(Texture2D* texture) override;
-    void keepDrawnTargets() override;
-
-    // Frames of a stroke whose read-back may wait for a later frame (see the top of the file).
-    static constexpr unsigned kDeferredReadBacks = 7;
-
-    // Where frames go on a window larger than the frame (a host keeping the picture's shape): the
-    // frame's pixels sit at (x, y) from the bottom-left of a `windowWidth` x `windowHeight` window,
-    // the rest of the window (the bars) is black, and readFramebuffer returns the whole window.
-    // A window width of 0 (the default) lets the frame fill the window. Hosts call it whenever the
-    // window's size changes.
-    void setWindowPlacement(int x, int y, int windowWidth, int windowHeight);
-
+    // Where frames go on a window larger than the frame (GLDevice::setWindowPlacement).
+    void setWindowPlacement(int x, int y, int windowWidth, int windowHeight) {
+        gl_.setWindowPlacement(x, y, windowWidth, windowHeight);
+    }
     // The context to draw with after a loss, when the old one was replaced.
-    void setContext(GLContext* context) { context_ = context; }
-    GLContext* context() const { return context_; }
-    GLStateCache& state() { return state_; }
-    // Waits until GL has done everything asked of it (benchmarks time whole frames with it).
-    void finish();
-    // Bytes of texture memory currently on the GPU.
-    size_t gpuTextureBytes() const { return gpuBytes_; }
+    void setContext(GLContext* context) { gl_.setContext(context); }
+    GLContext* context() const { return gl_.context(); }
+    GLStateCache& state() { return gl_.state(); }
 
   private:
-    struct GLVertex {
-        float x, y, z;
-        float u, v;
-        Color4B color;
-    };
-    struct Target {
-        Texture2D* texture = nullptr;  // null: the frame
-        GLuint fbo = 0;
-        Rect area;
-        int x = 0, y = 0;  // of the viewport, in the framebuffer's rows as GL counts them
-        int width = 0, height = 0;
-        bool flipY = false;    // offscreen: world top is the first row of the picture
-        PixelRect drawn;       // of a render target's picture, by this pass
-        bool held = false;     // a transient picture's pass: nothing sent to GL yet
-        bool cleared = false;  // held, and begun by a clear of clearColor under clearMask
-        Color4F clearColor;
-        ColorMask clearMask;
-    };
-    // A render target drawn into whose picture has not been read back since.
-    struct DrawnTarget {
-        RefPtr<Texture2D> texture;
-        PixelRect dirty;  // drawn into since the last read-back, in the picture's pixels
-        bool drawnThisFrame = true, drawnLastFrame = false;
-        unsigned deferred = 0;  // frames drawn into since the last read-back
-    };
-    struct BatchKey {
-        GLuint texture = 0;
-        bool textured = false;
-        BlendFunc blend;
-        ColorMask mask;
-        bool operator==(const BatchKey& o) const {
-            return texture == o.texture && textured == o.textured && blend == o.blend && mask == o.mask;
-        }
-    };
-
-    GLRenderer() = default;
-    bool buildGpuObjects();
-    void forgetGpuObjects();
-    GLuint textureName(Texture2D* texture);
-    // An atlas page's GL texture; made again whole after a lost context.
-    GLuint pageName(Texture2D* page);
-    // Whether every picture on the page still waits for its cut: a page packed, not drawn yet.
-    bool isNewPage(Texture2D* page) const;
-    // Sends a picture's cut to its page's GPU copy if it is not there yet, with every other cut the
-    // page waits for, making the copy for a new page (unless prepareAhead did it first).
-    void uploadCutOf(Texture2D* picture, Texture2D* page);
-    // Sends every cut the page waits for, making its GPU copy if it has none (a page rebuilt after a
-    // lost context is left to pageName).
-    void sendWaitingCuts(Texture2D* page);
-    // A page's GL texture with no pixels yet, bound.
-    void newPageTexture(Texture2D* page);
-    // Cuts onto the bound page texture.
-    void upload(const std::vector<TextureAtlas::Upload>& uploads);
-    // The page an atlas picture is drawn from, packing the pictures that wait first (null when it
-    // fits no page).
-    Texture2D* pageOf(Texture2D* picture);
-    // A quad of a picture whose see-through part is known, drawn over the whole target so opaque
-    // that what was drawn before it shows only through that part: true, and the batches before it
-    // are cut to that part (or left out) at the flush.
-    bool overAtFullOpacity(const Quad& q, BlendFunc blend) const;
-    bool occludes(Texture2D* texture, const Quad& q, BlendFunc blend) const;
-    void hideBehind(Texture2D* texture, const Quad& q);
-    // Into the batch, uncounted (drawQuad and the others count what they were asked to draw).
-    bool appendQuad(Texture2D* texture, const Quad& q, BlendFunc blend);
-    bool appendTriangles(Texture2D* texture, const Vertex* vertices, size_t count, BlendFunc blend);
-    bool appendTriangles3D(Texture2D* texture, const Vertex3* vertices, size_t count, BlendFunc blend);
-    GLuint framebufferFor(Texture2D* texture);
-    void bindTarget(const Target& target);
-    // Continues the open batch when texture, blend and colour mask match; else starts a new one.
-    // False when the texture has no picture to draw with (nothing is drawn then).
-    bool setBatch(Texture2D* texture, BlendFunc blend);
-    void closeBatch();
-    // Sends every recorded batch to GL: one vertex upload, then one draw call per batch (per batch
-    // and part, while a pass is sent again in parts).
-    void flush();
-    void drawBatches(const PixelRect* only);
-    // At a frame's end: reads back the targets drawn into whose read-back may not wait.
-    void syncTargets();
-    void readBack(DrawnTarget& drawn);
-    // Pixels (x, y, width, height) of a framebuffer, the first GL row first unless flipped.
-    void readTargetInto(GLuint fbo, const PixelRect& area, bool flipRows, Image& out);
-    // What a draw into a render target may change: its world box, or all of it.
-    void noteDrawn(const Rect& worldBox);
-    void noteDrawnWhole();
-    const Rect* targetArea() const override { return targets_.empty() ? nullptr : &targets_.back().area; }
-    // A held pass starts now: its target bound, its clear made.
-    void release(Target& target);
-    // What of a held pass about to end, begun with a clear, must be sent: nothing (it draws what
-    // its picture holds), only the framebuffer pixels in `parts` (where its triangles differ from
-    // the last pass's, where they were and where they are), or all of it.
-    enum class Redraw { none, part, whole };
-    Redraw whatToRedraw(const Target& target, std::vector<PixelRect>& parts) const;
-    // Boxes of changed triangles nearer than this many pixels are redrawn as one; past this many
-    // boxes, all of them as one.
-    static constexpr int kPartGap = 16;
-    static constexpr size_t kMaxParts = 4;
-    // A held pass's clear, in its parts, as the first batch (when the colour allows).
-    void clearPartsAsQuad(Target& target);
-    // The pass about to be sent, for the next to be compared with.
-    void rememberPass(const Target& target);
-    // Framebuffer pixels (GL rows) a world box may touch, one more round it for rounding.
-    static PixelRect pixelsOf(const Target& target, float wx0, float wy0, float wx1, float wy1);
-    // A texture's pixels changed (uploaded into, drawn into, made, deleted).
-    void wrote(GLuint name);
-    uint64_t versionOf(GLuint name) const;
-
-    GLContext* context_ = nullptr;
-    GLStateCache state_;
-    GLProgram textured_, colored_;
-    GLuint vbo_ = 0;
-    uint32_t generation_ = 0;
-
-    std::vector<Target> targets_;  // [0] is the frame while one is open
-    unsigned projectionVersion_ = 1;
-    float projection_[16] = {};
-
-    struct Batch {
-        BatchKey key;
-        size_t first = 0, count = 0;
-        // Left out where an opaque picture drawn later over the whole target covers it: drawn only
-        // inside `clip` (framebuffer pixels), or not at all when `hidden`.
-        bool clipped = false, hidden = false;
-        int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
-        bool operator==(const Batch& o) const {
-            return key == o.key && first == o.first && count == o.count && clipped == o.clipped &&
-                   hidden == o.hidden && clipX == o.clipX && clipY == o.clipY && clipW == o.clipW &&
-                   clipH == o.clipH;
-        }
-    };
-    // The last pass into a transient picture, as it was sent.
-    struct Pass {
-        Rect area;
-        int width = 0, height = 0;
-        Color4F clearColor;
-        ColorMask clearMask;
-        std::vector<GLVertex> vertices;
-        std::vector<Batch> batches;
-        std::vector<std::pair<GLuint, uint64_t>> sources;  // texture drawn from, and its version
-        uint64_t targetVersion = 0;                        // of the picture once drawn
-    };
-    std::vector<GLVertex> batch_;  // vertices of every batch recorded since the last flush
-    std::vector<Batch> batches_;
-    size_t batchStart_ = 0;
-    BatchKey batchKey_{};
-    bool batchOpen_ = false;
-    // The mask for what is drawn next. A change only cuts the batch when something is drawn under
-    // it, so restoring and setting it again between stamps costs nothing.
-    ColorMask mask_ = ColorMask::all();
-
-    // Surfaceless contexts have no window: frames go to an FBO of ours, the window's size.
-    GLuint frameFbo_ = 0, frameTexture_ = 0;
-    int frameWidth_ = 0, frameHeight_ = 0;  // of the window the last frame went to
-    int placeX_ = 0, placeY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
-    bool frameFlipped_ = false;
-    bool frameOpen_ = false;
-
-    std::unordered_map<Texture2D*, GLuint> fbos_;
-    std::unordered_map<Texture2D*, size_t> resident_;  // uploaded size per texture
-    size_t gpuBytes_ = 0;
-    std::vector<DrawnTarget> drawnTargets_;
-    std::unordered_map<Texture2D*, Pass> lastPasses_;
-    std::unordered_map<GLuint, uint64_t> versions_;  // per texture name: the last write's number
-    uint64_t writes_ = 0;
-    // What making a page's GPU copy took, per byte, when last timed (pages this large or larger).
-    static constexpr size_t kPageBytesToTime = size_t(1) << 20;
-    double pageSecondsPerByte_ = 1e-9;
-    // Frames prepareAhead found pictures waiting to be packed and left them (at most kPackWaits).
-    static constexpr int kPackWaits = 4;
-    int packWaits_ = 0;
-    std::vector<PixelRect> parts_;      // while a pass is sent again in parts: where (framebuffer pixels)
-    Image readBack_, readPart_;         // storage for the next read-backs, while strokes go on
-    std::vector<Vertex> cut_, margin_;  // an atlas picture's quad cut to its kept part
-    std::vector<Vertex> solid_;         // ... and to its cells that hide what is beneath
+    explicit GLRenderer(std::unique_ptr<GLDevice> device);
+    GLDevice& gl_;  // the front end's device
 };
 
 }  // namespace vx
