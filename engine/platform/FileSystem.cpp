@@ -105,6 +105,18 @@ void FileSystem::addSearchPath(const std::string& path, bool front) {
 }
 
 std::string FileSystem::findFile(const std::string& name) const {
+    std::string path = lookUp(name);
+    if (!path.empty() && lookupObserver_) lookupObserver_(name, path, false);
+    return path;
+}
+
+std::string FileSystem::findFileAhead(const std::string& name) const {
+    std::string path = lookUp(name);
+    if (!path.empty() && lookupObserver_) lookupObserver_(name, path, true);
+    return path;
+}
+
+std::string FileSystem::lookUp(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string();
     if (searchPaths_.empty()) return isRegularFile(name) ? name : std::string();

@@ -39,6 +39,8 @@ class FileSystem {
     // while it runs. A name not found is looked for again each time.
     std::string findFile(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !findFile(name).empty(); }
+    // findFile for a file wanted later (decoding ahead), not opened now.
+    std::string findFileAhead(const std::string& name) const;
 
     std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
     std::optional<std::string> readText(const std::string& name) const;
@@ -67,6 +69,12 @@ class FileSystem {
         std::string error;
     };
     WriteOutcome lastWrite(const std::string& fullPath) const;
+    // Told of every name found (from any thread that looks one up), with where it was found and
+    // whether it was only asked for ahead of need (findFileAhead): a host that lists which files a
+    // run opens (the headless driver's --files-by-scene). Set before the game starts and cleared
+    // after it stops.
+    using LookupObserver = std::function<void(const std::string& name, const std::string& fullPath, bool ahead)>;
+    void setLookupObserver(LookupObserver observer) { lookupObserver_ = std::move(observer); }
     using WriteObserver = std::function<void(const std::string& fullPath)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
     void notifyWritten(const std::string& fullPath) const {
@@ -86,10 +94,12 @@ class FileSystem {
     bool isRegularFileElseSay(const std::string& path) const;
     // replaceFileContents, answering the reason it failed ("" when it wrote the file).
     std::string replaceContents(const std::string& fullPath, const void* data, size_t size) const;
+    std::string lookUp(const std::string& name) const;
 
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     WriteObserver writeObserver_;
+    LookupObserver lookupObserver_;
     // Audio decoding may probe files off the GL thread, so the missing-name set is locked.
     mutable std::mutex missingMutex_;
     mutable std::set<std::string> missingLogged_;

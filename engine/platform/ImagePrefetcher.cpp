@@ -79,7 +79,7 @@ void ImagePrefetcher::setWorkers(unsigned count) {
 void ImagePrefetcher::prefetch(const std::vector<std::string>& names, int ring) {
     std::vector<std::string> paths;
     for (const std::string& name : names) {
-        std::string path = FileSystem::instance().findFile(name);
+        std::string path = FileSystem::instance().findFileAhead(name);
         if (!path.empty()) paths.push_back(std::move(path));
     }
     startWorkers();

@@ -89,8 +89,10 @@ Texture2D* TextureCache::makeTexture(ImagePrefetcher::Picture picture, const std
 void TextureCache::prefetch(const std::vector<std::string>& files) {
     // What is cached already would be decoded for nothing: the next scene takes the cached one.
     std::vector<std::string> wanted;
-    for (const std::string& f : files)
-        if (!textures_.count(keyFor(f))) wanted.push_back(f);
+    for (const std::string& f : files) {
+        const std::string full = FileSystem::instance().findFileAhead(f);
+        if (!textures_.count(full.empty() ? f : full)) wanted.push_back(f);
+    }
     // Without a GPU only the sizes are wanted (see addImage).
     const int ring = Renderer::current().hasGpu() ? TextureAtlas::kRing : ImagePrefetcher::kSizeOnly;
     ImagePrefetcher::instance().prefetch(wanted, ring);

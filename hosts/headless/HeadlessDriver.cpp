@@ -1,5 +1,6 @@
 #include "hosts/headless/HeadlessDriver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/transitions/TransitionScene.h"
 #include "hosts/common/HostMethods.h"
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/JsonEvents.h"
@@ -89,6 +91,12 @@ bool HeadlessDriver::start() {
         }
     }
     FileSystem& fs = FileSystem::instance();
+    if (!options_.filesByScene.empty()) {
+        fs.setLookupObserver([this](const std::string&, const std::string& fullPath, bool ahead) {
+            std::lock_guard<std::mutex> lock(filesMutex_);
+            (ahead ? stepAhead_ : stepFiles_).push_back(fullPath);
+        });
+    }
     fs.setSearchPaths(HostPaths::assetSearchPaths(options_.assets));
     fs.setWritablePath(HostPaths::withSlash(dataDir_));
     KeyValueStore::instance().setFilePath("");
@@ -147,6 +155,12 @@ void HeadlessDriver::stop() {
         started_ = false;
         std::cout.flush();
         scenes_.reset();
+        if (!options_.filesByScene.empty()) {
+            listFilesOfStep();
+            FileSystem::instance().setLookupObserver(nullptr);
+            newestScene_.reset();
+            writeFilesByScene();
+        }
         nativeShutdown();
         // The engine's own stops as it ends are not calls of the game: they are not reported.
         AudioEngine::instance().setEventObserver(nullptr);
@@ -166,6 +180,48 @@ void HeadlessDriver::stop() {
 
 void HeadlessDriver::watchScene() {
     if (auto cls = scenes_.poll()) emit(JsonEvents::scene(*cls));
+    if (!options_.filesByScene.empty()) listFilesOfStep();
+}
+
+void HeadlessDriver::listFilesOfStep() {
+    const Director& director = Director::instance();
+    Scene* newest = director.getNextScene() ? director.getNextScene() : director.getRunningScene();
+    if (auto* transition = dynamic_cast<TransitionScene*>(newest)) newest = transition->getInScene();
+    std::vector<std::string> found, ahead;
+    {
+        std::lock_guard<std::mutex> lock(filesMutex_);
+        found.swap(stepFiles_);
+        ahead.swap(stepAhead_);
+    }
+    if (newest && newest != newestScene_.get()) {
+        newestScene_ = newest;
+        const std::string cls = SceneWatcher::gameClassOfScene(newest);
+        auto it = std::find_if(sceneFiles_.begin(), sceneFiles_.end(), [&](const SceneFiles& s) { return s.scene == cls; });
+        // A scene shown again adds what it opens anew to its own list: scenes keep the order
+        // they first came in.
+        if (it == sceneFiles_.end()) it = sceneFiles_.insert(sceneFiles_.end(), {cls, {}, {}});
+        currentScene_ = size_t(it - sceneFiles_.begin());
+    }
+    if (sceneFiles_.empty()) sceneFiles_.push_back({"", {}, {}});  // before any scene (start-up)
+    SceneFiles& into = sceneFiles_[currentScene_];
+    for (std::string& file : found)
+        if (listedFiles_.insert(file).second) into.files.push_back(std::move(file));
+    for (std::string& file : ahead)
+        if (askedAhead_.insert(file).second) into.ahead.push_back(std::move(file));
+}
+
+void HeadlessDriver::writeFilesByScene() {
+    Json scenes = Json::array();
+    for (const SceneFiles& s : sceneFiles_) {
+        // What was asked for ahead here and opened nowhere in the whole run.
+        std::vector<std::string> onlyAhead;
+        for (const std::string& f : s.ahead)
+            if (!listedFiles_.count(f)) onlyAhead.push_back(f);
+        scenes.push_back({{"scene", s.scene}, {"files", s.files}, {"ahead", onlyAhead}});
+    }
+    std::ofstream out(options_.filesByScene, std::ios::binary | std::ios::trunc);
+    out << Json{{"scenes", scenes}}.dump(1) << '\n';
+    if (!out) fail("cannot write " + options_.filesByScene);
 }
 
 void HeadlessDriver::frame() {

@@ -7,8 +7,11 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "hosts/common/SceneWatcher.h"
 #include "hosts/common/ScriptRunner.h"
 #include "hosts/headless/HeadlessOptions.h"
@@ -43,6 +46,10 @@ class HeadlessDriver : private ScriptHost {
     void runQueued(ScriptRunner& runner);
     void frame();
     void watchScene();
+    // --files-by-scene: files found since the last step go to the newest game scene (the one
+    // being built or shown); written out when the run stops.
+    void listFilesOfStep();
+    void writeFilesByScene();
 
     // The script's steps (ScriptHost).
     void touch(TouchPhase phase, float x, float y, int id) override;
@@ -79,6 +86,19 @@ class HeadlessDriver : private ScriptHost {
     std::mutex outMutex_;  // the log sink may be called from the audio decoder's thread
     bool started_ = false;
     bool fileNotWritten_ = false;
+
+    struct SceneFiles {
+        std::string scene;
+        std::vector<std::string> files;  // full paths, in the order first opened
+        std::vector<std::string> ahead;  // first asked for ahead of need here (decoding ahead)
+    };
+    std::mutex filesMutex_;              // files are looked up on decoding threads too
+    std::vector<std::string> stepFiles_;  // found since the last step
+    std::vector<std::string> stepAhead_;
+    std::set<std::string> listedFiles_, askedAhead_;
+    std::vector<SceneFiles> sceneFiles_;
+    RefPtr<Scene> newestScene_;
+    size_t currentScene_ = 0;
 };
 
 }  // namespace vx::host

@@ -6,7 +6,8 @@ namespace vx::host {
 
 const char* HeadlessOptions::usage() {
     return "usage: vexorial-headless [--script FILE|-] [--assets DIR] [--data DIR] [--size WxH] [--seed N]\n"
-           "                         [--no-gl] [--hints on|off] [--version] [--help]\n"
+           "                         [--no-gl] [--hints on|off] [--files-by-scene FILE] [--version]\n"
+           "                         [--help]\n"
            "Runs the game without a window, driven by a script (standard input by default), printing\n"
            "JSON Lines on standard output. Every frame advances exactly 1/60 s.\n"
            "  --script FILE  the script to run; - reads standard input\n"
@@ -16,6 +17,10 @@ const char* HeadlessOptions::usage() {
            "  --seed N       seed of the random generator (default 1)\n"
            "  --no-gl        draw with the null renderer even when EGL works\n"
            "  --hints on|off the hand that shows what to touch after 4 s without a touch (default on)\n"
+           "  --files-by-scene FILE  at the end, list in FILE (JSON) the files each game scene\n"
+           "                 opened first, in the order the scenes came; a file opened while a scene\n"
+           "                 is being built counts for that scene (and, apart, files asked for\n"
+           "                 only ahead of need, to decode early)\n"
            "  --version      the version, and exit\n"
            "A value may follow its option after \"=\" too (--seed=7).\n"
            "Script commands, one a line ('#' starts a comment):\n"
@@ -41,6 +46,7 @@ bool HeadlessOptions::parse(int argc, char** argv, HeadlessOptions& out, std::st
     options.text("--script", out.script);
     options.text("--assets", out.assets);
     options.text("--data", out.data);
+    options.text("--files-by-scene", out.filesByScene);
     options.size("--size", out.width, out.height, "768x1024");
     options.number("--seed", out.seed, "a whole number");
     options.onOff("--hints", out.hints);

@@ -9,6 +9,7 @@ struct HeadlessOptions {
     std::string script = "-";  // "-" = standard input
     std::string assets;        // searched before the repository art and the generated pack
     std::string data;          // "" = a fresh temporary directory, removed at exit
+    std::string filesByScene;  // "" = none; else where the files each scene opened are listed
     int width = 768, height = 1024;
     uint64_t seed = 1;
     bool noGl = false;
