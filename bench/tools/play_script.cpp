@@ -1,6 +1,7 @@
 // Prints one of the e2e plays as a headless-driver script, for tools outside the C++ tests
-// (scripts/asset-faults builds its tour of the game from them):
-//   play_script front|salon|round|whole
+// (scripts/asset-faults builds its tour of the game from them; the browser build lists the files
+// each scene opens from the scene tour):
+//   play_script front|salon|round|whole|scenes
 #include <cstdio>
 #include <string>
 
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
         vxe2e::salonAndWardrobeRound(s);
     else if (which == "whole")
         s = vxe2e::wholeGamePlay("");
+    else if (which == "scenes")
+        s = vxe2e::sceneTour();
     else {
-        std::fprintf(stderr, "usage: play_script front|salon|round|whole\n");
+        std::fprintf(stderr, "usage: play_script front|salon|round|whole|scenes\n");
         return 2;
     }
     std::fputs(s.text().c_str(), stdout);

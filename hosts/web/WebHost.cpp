@@ -22,6 +22,7 @@
 #include "hosts/common/HostPaths.h"
 #include "hosts/common/NativeCalls.h"
 #include "hosts/common/PictureShare.h"
+#include "hosts/common/SceneExits.h"
 #include "hosts/web/WebBackends.h"
 #include "native/NativeEntry.h"
 
@@ -195,11 +196,69 @@ void WebHost::persistIfChanged() {
     vx_page_event("persist", "");
 }
 
-void WebHost::touch(TouchPhase phase, int id, float x, float y) {
+// A finger that goes down or lifts on a way into a scene whose files are still coming is held
+// from there (the game's buttons answer as a finger goes down, the splash as it lifts): its down,
+// if held, and its lift go to the game once the files are in.
+void WebHost::touch(TouchPhase touchPhase, int id, float x, float y) {
+    const int phase = static_cast<int>(touchPhase);  // began 0, moved 1, ended 2, cancelled 3
     GLView* view = Director::instance().getOpenGLView();
     if (!view || background_) return;
+    if (held_.active) {
+        if (id == held_.id && held_.heldDown) {
+            if (phase >= 2) held_.lift = {phase, x, y};
+        } else if (phase >= 2 && down_.count(id)) {
+            deliver(phase, id, x, y);
+        }
+        return;
+    }
+    if (phase == 0 || phase == 2) {
+        const std::string opens =
+            SceneExits::opensAt(Director::instance().getRunningScene(), view->convertViewToDesign(Vec2(x, y)));
+        if (!opens.empty() && !arrived_.count(opens)) {
+            held_ = {};
+            held_.active = true;
+            held_.id = id;
+            held_.heldDown = phase == 0;
+            held_.down = {0, x, y};
+            if (phase == 2) held_.lift = {2, x, y};
+            held_.scene = opens;
+            down_.erase(id);
+            logInfo("Page: waiting for the files of %s", opens.c_str());
+            vx_page_event("wait", opens.c_str());
+            return;
+        }
+    }
+    deliver(phase, id, x, y);
+}
+
+void WebHost::deliver(int phase, int id, float x, float y) {
+    GLView* view = Director::instance().getOpenGLView();
+    if (!view) return;
+    if (phase == 0)
+        down_.insert(id);
+    else if (phase >= 2)
+        down_.erase(id);
     const TouchReport touch[] = {{id, Vec2(x, y)}};
-    view->handleTouches(phase, touch);
+    view->handleTouches(static_cast<TouchPhase>(phase), touch);
+}
+
+void WebHost::filesArrived(const std::string& scene) {
+    arrived_.insert(scene);
+    if (held_.active && arrived_.count(held_.scene)) releaseHeld(true);
+}
+
+// The held finger goes to the game now (its files are in), or, going to the background, is let
+// go unheard.
+void WebHost::releaseHeld(bool deliverIt) {
+    if (!held_.active) return;
+    const Held held = held_;
+    held_ = {};
+    if (deliverIt) {
+        logInfo("Page: the files of %s are in", held.scene.c_str());
+        if (held.heldDown) deliver(0, held.id, held.down.x, held.down.y);
+        if (held.lift.phase >= 2) deliver(held.lift.phase, held.id, held.lift.x, held.lift.y);
+    }
+    vx_page_event("go", "");
 }
 
 void WebHost::resize(int width, int height) {
@@ -210,6 +269,8 @@ void WebHost::resize(int width, int height) {
 void WebHost::background() {
     if (background_) return;
     background_ = true;
+    releaseHeld(false);
+    down_.clear();
     if (GLView* view = Director::instance().getOpenGLView()) view->cancelAllTouches();
     if (Application* app = Application::instance()) app->applicationDidEnterBackground();
 }

@@ -5,6 +5,7 @@
 // sheet or as downloads. The page's script (shell/vexorial.js) calls the
 // exported functions in WebMain.cpp; one WebHost runs at a time.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class WebHost {
     void contextRestored();
     void audioDevice(bool running);
     void hostCall(const std::string& method, const std::string& argument);
+    // Every file of the game scene `scene` (a game class) is in the page's file system now.
+    void filesArrived(const std::string& scene);
 
     ~WebHost();  // the engine, then the renderer and its context
 
@@ -46,6 +49,8 @@ class WebHost {
     void share(const std::string& fileName);
     void saveLook(const std::string& fileName);
     void persistIfChanged();
+    void deliver(int phase, int id, float x, float y);
+    void releaseHeld(bool deliverIt);
 
     // The page's engine, made first; a page is never torn down, so neither is its host.
     std::unique_ptr<EngineContext> engine_;
@@ -60,6 +65,23 @@ class WebHost {
     bool background_ = false;
     bool audioRunning_ = false;
     bool firstFrame_ = true;
+
+    // A finger on a way into a scene whose files are still coming waits here (the page shows a
+    // ring) and goes to the game when they are in. Meanwhile new touches are dropped, never
+    // replayed; fingers already down may still lift.
+    std::set<std::string> arrived_;
+    std::set<int> down_;
+    struct Event {
+        int phase = -1;  // -1: none
+        float x = 0, y = 0;
+    };
+    struct Held {
+        bool active = false;
+        int id = 0;
+        bool heldDown = false;  // the down itself waits (else only the lift)
+        Event down, lift;
+        std::string scene;
+    } held_;
 };
 
 }  // namespace vx::host

@@ -62,6 +62,10 @@ EMSCRIPTEN_KEEPALIVE void vx_audio_device(int running) {
     if (WebHost* host = WebHost::instance()) host->audioDevice(running != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void vx_files_arrived(const char* scene) {
+    if (WebHost* host = WebHost::instance()) host->filesArrived(scene ? scene : "");
+}
+
 EMSCRIPTEN_KEEPALIVE void vx_host(const char* method, const char* argument) {
     if (WebHost* host = WebHost::instance()) host->hostCall(method ? method : "", argument ? argument : "");
 }

@@ -21,7 +21,7 @@ after(async () => {
     server?.close();
 });
 
-test("the manifest names the game, its icons, portrait and full screen", async () => {
+test("the manifest names the game, its icons (a maskable one too), portrait and full screen", async () => {
     const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
         return (await fetch(link.href)).json();
@@ -29,13 +29,19 @@ test("the manifest names the game, its icons, portrait and full screen", async (
     assert.equal(manifest.name, "Vexorial");
     assert.equal(manifest.display, "fullscreen");
     assert.equal(manifest.orientation, "portrait");
-    assert.deepEqual(manifest.icons.map((i) => i.sizes), ["192x192", "512x512"]);
-    for (const icon of manifest.icons) {
+    assert.deepEqual(manifest.icons.map((i) => [i.sizes, i.purpose ?? "any"]),
+                     [["192x192", "any"], ["512x512", "any"], ["512x512", "maskable"]]);
+    assert.equal(manifest.start_url, "./");
+    assert.equal(manifest.scope, "./");
+    assert.equal(manifest.theme_color, await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content));
+    const touchIcon = await page.evaluate(() => document.querySelector('link[rel="apple-touch-icon"]').getAttribute("href"));
+    for (const icon of [...manifest.icons, { src: touchIcon, sizes: "180x180" }]) {
         const bytes = await page.evaluate(async (src) => Array.from(new Uint8Array(await (await fetch(src)).arrayBuffer())), icon.src);
         const png = decodePng(Buffer.from(bytes));
         assert.equal(`${png.width}x${png.height}`, icon.sizes);
         const centre = (png.height / 2) * png.width * 4 + (png.width / 2) * 4;
         assert.equal(png.rgba[centre + 3], 255, "the icon is opaque in the middle");
+        if (icon.purpose === "maskable") assert.equal(png.rgba[3], 255, "a maskable icon fills its square");
     }
 });
 

@@ -1,5 +1,5 @@
 // What every browser test shares: the bundle served by the same small static server ./run --web
-// uses (webfsd), a browser engine to open it in, a phone to open the page on, and the native
+// uses (hosts/web/tools/serve.mjs), a browser engine to open it in, a phone to open the page on, and the native
 // programs the browser's results are held against.
 //
 // The engine is VX_WEB_ENGINE (tests/web/CMakeLists.txt runs every test file in each):
@@ -123,26 +123,30 @@ function preloadedCopy(dir) {
         const from = path.join(dir, entry), to = path.join(copy, entry);
         if (fs.statSync(from).isDirectory()) {
             fs.mkdirSync(to, { recursive: true });
+        } else if (/^index\.html\.(gz|br)$/.test(path.basename(entry))) {
+            continue; // the copy's index.html is another
         } else if (path.basename(entry) === "index.html") {
             const html = fs.readFileSync(from, "utf8");
             const at = html.indexOf("<script");
             fs.writeFileSync(to, at < 0 ? html + kPreload : html.slice(0, at) + kPreload + html.slice(at));
         } else {
-            fs.symlinkSync(from, to);
+            fs.copyFileSync(from, to); // the server serves nothing that leads out of its folder
         }
     }
     fs.writeFileSync(path.join(copy, "vx-blank.html"), "<!doctype html><title>blank</title>\n");
     return copy;
 }
 
-export async function serve(dir = site) {
+// The site served at http://127.0.0.1:PORT/BASE (BASE "/" or a sub-path such as "/vexorial/").
+export async function serve(dir = site, base = "/") {
     if (!fs.existsSync(path.join(dir, "index.html"))) throw new Error(`no bundle at ${dir}: run hosts/web/build`);
     const served = engine === "webkit" ? preloadedCopy(dir) : dir;
     const port = await freePort();
-    const server = spawnHelper("webfsd", ["-F", "-4", "-i", "127.0.0.1", "-p", String(port), "-r", served, "-f", "index.html", "-j"]);
+    const server = spawnHelper(process.execPath, [path.join(root, "hosts", "web", "tools", "serve.mjs"), "--root", served,
+                                                  "--port", String(port), "--base", base]);
     await waitForPort(port, 5000);
     return {
-        url: `http://127.0.0.1:${port}/`,
+        url: `http://127.0.0.1:${port}${base}`,
         close: () => {
             server.end();
             if (served !== dir) fs.rmSync(served, { recursive: true, force: true });

@@ -1,11 +1,16 @@
-// The page around the game: loads the engine and the game's files, lays the canvas out in portrait
-// (3:4, letterboxed), hands touches, visibility, back navigation and lost WebGL contexts to the
-// engine, keeps settings in IndexedDB and offers the shared picture as a download, the camera's
-// photos to the system's share sheet (or as downloads). Nothing else leaves the page: host calls
-// only write console lines.
+// The page around the game: loads the engine and the game's files scene by scene (what the first
+// frame needs, then each scene's pack in the order a child meets them, in the background), lays
+// the canvas out in portrait (3:4, letterboxed), hands touches, visibility, back navigation and
+// lost WebGL contexts to the engine, keeps settings in IndexedDB and offers the shared picture as
+// a download, the camera's photos to the system's share sheet (or as downloads). A touch that
+// would open a scene whose files are still on their way is held by the host; the page shows a
+// ring at the finger, filling as they come. Nothing else leaves the page: host calls only write
+// console lines.
 //
 // window.vexorial is the page's face for a parent's console and for the tests:
-//   ready, firstFrame          promises: all files in and sounds decoded; the first frame drawn
+//   ready, firstFrame          promises: every pack in and its sounds decoded; the first frame drawn
+//   packs                      each pack's {url, scene, bytes, arrived (ms since navigation)}
+//   waits                      each held touch: {scene, from, to} (ms since navigation)
 //   state(), stats()           the game's state as the headless driver's dump and stats print it
 //   host(method, text)         a native call from the host (ScaleMyView 90, ...)
 //   audioLevel()               loudness of what the page plays now
@@ -21,14 +26,16 @@
 (() => {
     const testPage = new URLSearchParams(location.search).has("test");
     const hints = new URLSearchParams(location.search).get("hints") !== "0";
+    const build = window.vexorialBuild;
     const canvas = document.getElementById("game");
     const loading = document.getElementById("loading");
+    const ring = document.getElementById("wait");
+    const turn = document.getElementById("turn");
     const message = document.getElementById("message");
     let Module = null;
     let started = false;
-    let ready = false;
-    const queued = []; // touches that came before every file was in
     let printTarget = null;
+    const coarse = window.matchMedia("(pointer: coarse)").matches;
 
     const deferred = () => {
         let resolve, reject;
@@ -53,6 +60,9 @@
             w = (vh * 3) / 4;
         }
         const left = (vw - w) / 2, top = (vh - h) / 2;
+        // A phone held sideways shows the game small: a picture asks to turn it upright (where
+        // the browser would not lock the orientation).
+        turn.style.display = coarse && vw > vh * 1.1 ? "flex" : "none";
         Object.assign(canvas.style, { width: `${w}px`, height: `${h}px`, left: `${left}px`, top: `${top}px` });
         Object.assign(loading.style, { width: `${w * 0.5}px`, left: `${left + w * 0.25}px`, top: `${top + h - 18}px` });
         const dpr = window.devicePixelRatio || 1;
@@ -66,27 +76,30 @@
     window.addEventListener("resize", layout);
     layout();
 
-    // --- Files
-    async function fetchPack(url, onProgress) {
+    // --- Files: packs of [u32 header length][header {"files":[{path,size}]}][bytes], fetched with
+    // their progress (what has come of what the build says they hold).
+    async function fetchBytes(url, size, onProgress) {
         const response = await fetch(url);
         if (!response.ok) throw new Error(`${url}: ${response.status}`);
-        const total = Number(response.headers.get("Content-Length")) || 0;
-        let bytes;
-        if (response.body && total && onProgress) {
-            bytes = new Uint8Array(total);
-            let have = 0;
-            const reader = response.body.getReader();
-            for (;;) {
-                const { done, value } = await reader.read();
-                if (done) break;
-                bytes.set(value, have);
-                have += value.length;
-                onProgress(have / total);
-            }
-        } else {
-            bytes = new Uint8Array(await response.arrayBuffer());
+        if (!response.body || !size) return new Uint8Array(await response.arrayBuffer());
+        const parts = [];
+        let have = 0;
+        const reader = response.body.getReader();
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done) break;
+            parts.push(value);
+            have += value.length;
+            onProgress?.(Math.min(have, size));
         }
-        const view = new DataView(bytes.buffer);
+        const bytes = new Uint8Array(have);
+        let at = 0;
+        for (const p of parts) bytes.set(p, at), (at += p.length);
+        return bytes;
+    }
+
+    function unpack(bytes) {
+        const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
         const headerLength = view.getUint32(0, true);
         const header = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + headerLength)));
         let at = 4 + headerLength;
@@ -95,6 +108,20 @@
             at += f.size;
             return { path: f.path, data };
         });
+    }
+
+    // Each pack once, however many ask; `progress[url]` is how many of its bytes are in.
+    const progress = {};
+    const fetched = {};
+    function fetchPack(pack) {
+        if (!fetched[pack.url]) {
+            progress[pack.url] = 0;
+            fetched[pack.url] = fetchBytes(pack.url, pack.bytes, (n) => {
+                progress[pack.url] = n;
+                showWait();
+            }).then(unpack);
+        }
+        return fetched[pack.url];
     }
 
     function writeFiles(files) {
@@ -180,13 +207,28 @@
         const r = canvas.getBoundingClientRect();
         return [((clientX - r.left) * canvas.width) / r.width, ((clientY - r.top) * canvas.height) / r.height];
     }
+    // Touches before the game runs touch nothing; after, the host decides (it may hold one).
+    let lastTouch = [0, 0];
     function send(phase, id, clientX, clientY) {
+        if (!started) return;
+        lastTouch = [clientX, clientY];
         const [x, y] = toPixels(clientX, clientY);
-        if (!ready || !started) {
-            if (!testPage) queued.push([phase, id, x, y]);
-            return;
-        }
         Module._vx_touch(phase, id, x, y);
+    }
+
+    // --- Like an installed app: on the first touch, full screen and portrait where the browser
+    // allows it, and a request to keep the stored settings.
+    let firstTouch = true;
+    function onFirstTouch() {
+        if (!firstTouch) return;
+        firstTouch = false;
+        navigator.storage?.persist?.().then((kept) => console.log(`Page: settings kept for good: ${kept}`))
+            .catch(() => {});
+        const root = document.documentElement;
+        if (!coarse || testPage || document.fullscreenElement || !root.requestFullscreen) return;
+        root.requestFullscreen({ navigationUI: "hide" })
+            .then(() => screen.orientation?.lock?.("portrait"))
+            .catch(() => {}); // not allowed here: the turn-the-phone picture stands in
     }
     function freeId() {
         const used = new Set(fingers.values());
@@ -198,6 +240,7 @@
         return (e) => {
             e.preventDefault();
             vxAudio.unlock();
+            if (phase === 2) onFirstTouch();
             for (const t of e.changedTouches) {
                 let id = fingers.get(t.identifier);
                 if (phase === 0) {
@@ -223,6 +266,7 @@
         if (e.button !== 0 || mouseDown) return;
         mouseDown = true;
         vxAudio.unlock();
+        onFirstTouch();
         send(0, 0, e.clientX, e.clientY);
     });
     window.addEventListener("mousemove", (e) => mouseDown && send(1, 0, e.clientX, e.clientY));
@@ -267,11 +311,42 @@
                 persist();
             } else if (name === "scene") {
                 window.vexorial.scene = detail;
+            } else if (name === "wait") {
+                waitingFor = detail;
+                window.vexorial.waits.push({ scene: detail, from: performance.now(), to: 0 });
+                showWait();
+            } else if (name === "go") {
+                waitingFor = "";
+                const w = window.vexorial.waits[window.vexorial.waits.length - 1];
+                if (w) w.to = performance.now();
+                showWait();
             }
         },
         download,
         saveLook,
     };
+
+    // The ring at the held finger: how much of the packs up to the awaited scene's is in.
+    let waitingFor = "";
+    function showWait() {
+        if (!waitingFor) {
+            ring.style.display = "none";
+            return;
+        }
+        const upTo = build.packs.findIndex((p) => p.scene === waitingFor);
+        const packs = build.packs.slice(0, upTo + 1);
+        const total = packs.reduce((n, p) => n + p.bytes, 0);
+        const have = packs.reduce((n, p) => n + (window.vexorial.packs.find((q) => q.url === p.url)?.arrived ? p.bytes
+                                                                                                              : progress[p.url] || 0), 0);
+        const done = ring.querySelector(".done");
+        done.setAttribute("stroke-dashoffset", String(163.4 * (1 - (total ? have / total : 1))));
+        if (ring.style.display !== "block") {
+            Object.assign(ring.style, { display: "block", left: `${lastTouch[0]}px`, top: `${lastTouch[1]}px` });
+            ring.classList.remove("pressed");
+            void ring.getBoundingClientRect();
+            ring.classList.add("pressed");
+        }
+    }
 
     function text(ptr) {
         return Module.UTF8ToString(ptr);
@@ -294,6 +369,8 @@
         ready: readyDone.promise,
         firstFrame: firstFrameDone.promise,
         firstFrameTime: 0,
+        packs: build.packs.map((p) => ({ url: p.url, scene: p.scene, bytes: p.bytes, arrived: 0 })),
+        waits: [],
         persisted: 0,
         downloads: [],
         scene: "",
@@ -343,33 +420,66 @@
         },
     };
 
+    // One pack's files into the page's file system, its sounds decoded, then the host told that
+    // the scene is all here.
+    async function install(pack, files) {
+        writeFiles(files);
+        await Promise.all(files.filter((f) => vxAudio.isSound(f.path)).map((f) => vxAudio.decode(f.path, f.data)));
+        window.vexorial.packs.find((p) => p.url === pack.url).arrived = performance.now();
+        if (pack.scene && started) withStrings([pack.scene], (s) => Module._vx_files_arrived(s));
+    }
+
+    // A new build installed while an old page was open waits; a page that starts alone lets it
+    // take over and loads again from it, before reading anything else.
+    async function takeNewBuild() {
+        if (!("serviceWorker" in navigator) || !navigator.serviceWorker.controller) return false;
+        const registration = await navigator.serviceWorker.getRegistration();
+        if (!registration?.waiting) return false;
+        const changed = new Promise((resolve) => {
+            navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true), { once: true });
+            setTimeout(() => resolve(false), 3000);
+        });
+        registration.waiting.postMessage("take-over");
+        if (!(await changed)) return false; // another page of this build is open: next launch
+        location.reload();
+        return true;
+    }
+
     async function boot() {
-        const created = createVexorial({
+        if (await takeNewBuild()) return;
+        // Before the first frame: the engine and the first pack, the bar counting both.
+        const first = build.packs[0];
+        const waitFor = build.wasmBytes + first.bytes;
+        let wasmHave = 0;
+        const bar = () => (loading.firstChild.style.width = `${Math.round(((wasmHave + (progress[first.url] || 0)) / waitFor) * 100)}%`);
+        const wasm = fetchBytes(build.wasm, build.wasmBytes, (n) => ((wasmHave = n), bar()));
+        const firstFiles = fetchPack(first);
+        firstFiles.then(bar, () => {});
+        Module = await createVexorial({
             canvas,
             vxAudio,
             vxPage: page,
+            wasmBinary: await wasm,
             print: (line) => (printTarget ? printTarget(line) : console.log(line)),
             printErr: (line) => (printTarget ? printTarget(line) : console.warn(line)),
         });
-        const firstFiles = fetchPack("data/first.pack");
-        Module = await created;
         vxAudio.module = Module;
-        writeFiles(await firstFiles);
+        await install(first, await firstFiles);
         await mountData();
+        loading.style.opacity = "0";
         if (!testPage) {
             history.pushState({ vexorial: true }, "");
             started = Module._vx_start(canvas.width, canvas.height, hints ? 1 : 0) === 1;
             if (!started) showMessage("This browser cannot show the game (no WebGL).");
         }
-        // The rest streams in while the splash shows (after its first frame, so nothing competes with
-        // it); touches wait for it.
+        // The scenes' packs one after the other in the order they are played, while the game
+        // plays (the first after the first frame, so nothing competes with it). The test page
+        // has them all before its script runs.
         if (started) await firstFrameDone.promise;
-        const rest = await fetchPack("data/rest.pack", (f) => (loading.firstChild.style.width = `${Math.round(f * 100)}%`));
-        writeFiles(rest);
-        await Promise.all(rest.filter((f) => vxAudio.isSound(f.path)).map((f) => vxAudio.decode(f.path, f.data)));
-        ready = true;
-        loading.style.opacity = "0";
-        for (const [phase, id, x, y] of queued.splice(0)) Module._vx_touch(phase, id, x, y);
+        for (const pack of build.packs.slice(1)) {
+            const files = await fetchPack(pack);
+            await install(pack, files);
+        }
         readyDone.resolve();
         if ("serviceWorker" in navigator && window.isSecureContext) {
             navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Page: no offline copy:", e));

@@ -1,13 +1,15 @@
-// Keeps the whole bundle for offline play: every file is cached when the worker installs, pages
-// and files are answered from the cache first, and a new bundle (a new cache name) replaces the
-// old one when it activates.
+// Keeps the whole build for offline play, and never mixes two builds in one page: every file the
+// page reads after index.html carries its build's stamp in its name, this worker keeps its build
+// under a cache named after it, and a new build's worker waits until no page of the old one is
+// open (a page that starts alone asks it to take over, then loads again: a new build is taken at
+// the next launch). The old build's cache goes once the new one is complete and active.
 "use strict";
 
 const CACHE = "__CACHE_NAME__";
 const FILES = __FILES__;
 
 self.addEventListener("install", (event) => {
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
 });
 
 self.addEventListener("activate", (event) => {
@@ -18,15 +20,23 @@ self.addEventListener("activate", (event) => {
     );
 });
 
+// A page of the old build that is the only one open asks the waiting worker to take over.
+self.addEventListener("message", (event) => {
+    if (event.data !== "take-over") return;
+    event.waitUntil(self.clients.matchAll({ type: "window", includeUncontrolled: true }).then((pages) => {
+        if (pages.length <= 1) return self.skipWaiting();
+    }));
+});
+
 self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+    // A page is this build's index.html whatever its query; a stamped file comes from whichever
+    // build's cache holds it (one page's files all have one build's stamp).
+    const key = request.mode === "navigate" ? new Request(new URL("./", self.location).href) : request;
     event.respondWith(
-        caches.open(CACHE).then((cache) =>
-            cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request).then((response) => {
-                if (response.ok) cache.put(request, response.clone());
-                return response;
-            }))
-        )
+        caches.open(CACHE).then((cache) => cache.match(key, { ignoreSearch: true }))
+            .then((hit) => hit || (request.mode === "navigate" ? undefined : caches.match(request, { ignoreSearch: true })))
+            .then((hit) => hit || fetch(request))
     );
 });

@@ -1,12 +1,22 @@
 // Puts the browser bundle together: the engine (vexorial.js, vexorial.wasm), the page (shell/),
-// the game's files in two packs (what the first frame needs, then the rest), the app icon made
-// from a girl's portrait, the web app manifest and a service worker that keeps it all offline.
-//   node bundle.mjs --engine DIR --pack DIR --art DIR --first NAME[,NAME...] --out DIR
+// the game's files in packs by scene, in the order a child meets them (what the first frame
+// needs, then each scene's own), the app icons made from a girl's portrait, the web app manifest
+// and a service worker that keeps it all offline. Every file the page reads after index.html
+// carries this build's stamp in its name, so one page never mixes two builds.
+//   node bundle.mjs --engine DIR --pack DIR --art DIR --first NAME[,NAME...] --scenes FILE
+//                   --cache DIR --out DIR
+// --scenes is the headless driver's --files-by-scene list; files no scene opens are left out, but
+// for the rest of a numbered series a scene opened one of (the wardrobe's other garments).
+// Pictures are recompressed losslessly (optipng, kept by content in --cache), the font is cut to
+// the glyphs the game can draw, and every text and wasm file gets a .gz and .br beside it.
 // Prints the size of every part; writes them to OUT/sizes.json.
+import { execFileSync, spawn } from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
 
 import { decodePng, encodePng } from "./png.mjs";
 
@@ -20,7 +30,7 @@ function options() {
         if (!argv[i].startsWith("--") || i + 1 >= argv.length) throw new Error(`bad argument ${argv[i]}`);
         out[argv[i].slice(2)] = argv[i + 1];
     }
-    for (const need of ["engine", "pack", "out"]) if (!out[need]) throw new Error(`--${need} is needed`);
+    for (const need of ["engine", "pack", "out", "scenes"]) if (!out[need]) throw new Error(`--${need} is needed`);
     return out;
 }
 
@@ -31,33 +41,38 @@ function filesIn(dir, prefix) {
 }
 
 // [u32 little-endian header length][header: {"files":[{"path","size"}...]}][the files' bytes]
-function writePack(file, entries) {
+function packBytes(entries) {
     const bodies = entries.map((e) => fs.readFileSync(e.source));
     const header = Buffer.from(JSON.stringify({ files: entries.map((e, i) => ({ path: e.path, size: bodies[i].length })) }));
     const length = Buffer.alloc(4);
     length.writeUInt32LE(header.length, 0);
-    fs.writeFileSync(file, Buffer.concat([length, header, ...bodies]));
+    return Buffer.concat([length, header, ...bodies]);
 }
 
-// The app icon: the top of a girl's portrait on a rounded pink square.
-function icon(portrait, size) {
+// The app icon: the top of a girl's portrait on a rounded pink square; maskable, a full square
+// with the portrait in its middle 80 % (the part every launcher's mask keeps).
+function icon(portrait, size, { maskable = false } = {}) {
     const out = { width: size, height: size, rgba: Buffer.alloc(size * size * 4) };
-    const radius = size * 0.18;
+    const radius = maskable ? 0 : size * 0.18;
+    const inner = maskable ? 0.8 : 1;
     const crop = { x: portrait.width * 0.08, y: portrait.height * 0.03, side: portrait.width * 0.84 };
     for (let y = 0; y < size; ++y) {
         for (let x = 0; x < size; ++x) {
             const dx = Math.max(radius - x - 0.5, x + 0.5 - (size - radius), 0);
             const dy = Math.max(radius - y - 0.5, y + 0.5 - (size - radius), 0);
-            const inside = Math.min(1, Math.max(0, radius - Math.hypot(dx, dy) + 0.5));
+            const inside = radius === 0 ? 1 : Math.min(1, Math.max(0, radius - Math.hypot(dx, dy) + 0.5));
             const t = y / size;
             let r = 255, g = 196 - 40 * t, b = 222 - 20 * t;
             // Box-filtered sample of the portrait under this pixel.
-            const step = crop.side / size;
+            const step = crop.side / (size * inner);
+            const ix = (x - (size * (1 - inner)) / 2), iy = (y - (size * (1 - inner)) / 2);
+            const onPortrait = ix >= 0 && iy >= 0 && ix < size * inner && iy < size * inner;
             let sr = 0, sg = 0, sb = 0, sa = 0, n = 0;
             for (let sy = 0; sy < Math.ceil(step); ++sy) {
                 for (let sx = 0; sx < Math.ceil(step); ++sx) {
-                    const px = Math.min(portrait.width - 1, Math.floor(crop.x + x * step + sx));
-                    const py = Math.min(portrait.height - 1, Math.floor(crop.y + y * step + sy));
+                    if (!onPortrait) continue;
+                    const px = Math.min(portrait.width - 1, Math.floor(crop.x + ix * step + sx));
+                    const py = Math.min(portrait.height - 1, Math.floor(crop.y + iy * step + sy));
                     const at = (py * portrait.width + px) * 4;
                     const a = portrait.rgba[at + 3] / 255;
                     sr += portrait.rgba[at] * a;
@@ -83,36 +98,183 @@ function icon(portrait, size) {
     return encodePng(out);
 }
 
-function main() {
+const sha = (bytes) => crypto.createHash("sha256").update(bytes).digest("hex");
+
+// Runs `jobs` (functions giving promises) at most `width` at a time.
+async function pool(jobs, width) {
+    let next = 0;
+    const worker = async () => {
+        while (next < jobs.length) await jobs[next++]();
+    };
+    await Promise.all(Array.from({ length: Math.min(width, jobs.length) }, worker));
+}
+
+function run(program, args) {
+    return new Promise((resolve, reject) => {
+        const child = spawn(program, args, { stdio: ["ignore", "ignore", "pipe"] });
+        let err = "";
+        child.stderr.on("data", (d) => (err += d));
+        child.on("error", reject);
+        child.on("close", (code) => (code === 0 ? resolve() : reject(new Error(`${program} failed: ${err.trim()}`))));
+    });
+}
+
+// A picture recompressed losslessly by optipng (same pixels, smaller file), kept in the cache by
+// the original's content: a later build that finds it there runs nothing. The smaller of the two
+// is used.
+async function optimisePicture(entry, cache) {
+    const bytes = fs.readFileSync(entry.source);
+    const kept = path.join(cache, `${sha(bytes)}.png`);
+    if (!fs.existsSync(kept)) {
+        const tmp = `${kept}.${process.pid}.tmp.png`;
+        await run("optipng", ["-quiet", "-o2", "-strip", "all", "-out", tmp, entry.source]);
+        const out = fs.readFileSync(tmp);
+        if (out.length >= bytes.length) fs.copyFileSync(entry.source, tmp);
+        fs.renameSync(tmp, kept);
+    }
+    entry.source = kept;
+}
+
+// Printable ASCII: every text the game draws comes from its own sources, in English.
+const kGlyphs = "U+0020-007E";
+async function subsetFont(entry, cache) {
+    const bytes = fs.readFileSync(entry.source);
+    const kept = path.join(cache, `${sha(Buffer.concat([bytes, Buffer.from(kGlyphs)]))}.ttf`);
+    if (!fs.existsSync(kept)) {
+        const tmp = `${kept}.${process.pid}.tmp.ttf`;
+        await run("/usr/bin/python3", ["-m", "fontTools.subset", entry.source, `--unicodes=${kGlyphs}`,
+                                       "--layout-features=*", `--output-file=${tmp}`]);
+        fs.renameSync(tmp, kept);
+    }
+    entry.source = kept;
+}
+
+// "Top (7).png" and "Hand_bagg_12.png" are entries 7 and 12 of their series.
+const seriesOf = (name) => name.replace(/\d+(?=\)?\.[a-z0-9]+$)/i, "#");
+
+const kCompressed = /\.(js|html|wasm|webmanifest|json|svg)$/;
+
+async function main() {
     const o = options();
     const out = o.out;
     fs.rmSync(out, { recursive: true, force: true });
     fs.mkdirSync(path.join(out, "data"), { recursive: true });
+    const cache = o.cache || path.join(os.tmpdir(), "vexorial-bundle-cache");
+    fs.mkdirSync(cache, { recursive: true });
 
     // The game's files, as the page's file system holds them (the art folder is searched first).
     const art = filesIn(o.art, "/assets/art");
     const pack = filesIn(o.pack, "/assets/pack");
+    const all = [...art, ...pack];
+    const bySource = new Map(all.map((f) => [path.resolve(f.source), f]));
     const resolve = (name) => art.find((f) => f.name === name) || pack.find((f) => f.name === name);
+
+    // Packs in the order the scenes came in the driver's play: the first frame's pictures, then
+    // each scene's files; a file asked for only ahead of need (decoded early) goes with the scene
+    // after the one that asked.
+    const scenes = JSON.parse(fs.readFileSync(o.scenes, "utf8")).scenes;
+    const taken = new Set();
+    const packs = [];
     const firstNames = (o.first || "").split(",").filter(Boolean);
     const first = [];
     for (const name of firstNames) {
         const f = resolve(name);
         if (!f) throw new Error(`the first frame needs ${name}, which is in neither the art nor the pack`);
-        if (!first.includes(f)) first.push(f);
+        if (!taken.has(f)) first.push(f), taken.add(f);
     }
-    const rest = [...art, ...pack].filter((f) => !first.includes(f));
-    writePack(path.join(out, "data", "first.pack"), first);
-    writePack(path.join(out, "data", "rest.pack"), rest);
+    packs.push({ name: "first", scene: "", files: first });
+    let ahead = [];
+    for (const [i, s] of scenes.entries()) {
+        const files = [];
+        for (const source of [...ahead, ...s.files]) {
+            const f = bySource.get(path.resolve(source));
+            if (f && !taken.has(f)) files.push(f), taken.add(f);
+        }
+        ahead = s.ahead;
+        // What was opened before any scene (start-up) travels with the first scene.
+        if (s.scene === "" && i + 1 < scenes.length) {
+            ahead = [...s.files, ...s.ahead];
+            continue;
+        }
+        packs.push({ name: s.scene, scene: s.scene, files });
+    }
+    // The rest of each series a scene opened, with the last scene that opened one of it (the
+    // wardrobe's garments not worn in the play); a font goes with its licence, cut to the glyphs.
+    const more = [];
+    const opened = new Set([...taken].map((f) => seriesOf(f.name)));
+    for (const f of all) {
+        if (taken.has(f)) continue;
+        const font = /\.(ttf|otf)$/i.test(f.name);
+        if (!opened.has(seriesOf(f.name)) && !font && !/LICEN[CS]E/i.test(f.name)) continue;
+        more.push(f);
+        taken.add(f);
+    }
+    const usedFonts = more.filter((f) => /\.(ttf|otf)$/i.test(f.name)).length;
+    if (usedFonts === 0) for (let i = more.length - 1; i >= 0; --i) if (/LICEN[CS]E/i.test(more[i].name)) more.splice(i, 1);
+    if (more.length) packs.push({ name: "more", scene: "", files: more });
+    const left = all.filter((f) => !taken.has(f)).map((f) => f.name);
 
-    for (const f of ["vexorial.js", "vexorial.wasm"]) fs.copyFileSync(path.join(o.engine, f), path.join(out, f));
-    for (const f of ["index.html", "page.js", "audio.js"]) fs.copyFileSync(path.join(shell, f), path.join(out, f));
+    // Fewer bytes: the same pixels in smaller PNGs; the font cut to what the game draws.
+    const work = [];
+    for (const p of packs) {
+        for (const f of p.files) {
+            if (/\.png$/i.test(f.name)) work.push(() => optimisePicture(f, cache));
+            else if (/\.(ttf|otf)$/i.test(f.name)) work.push(() => subsetFont(f, cache));
+        }
+    }
+    await pool(work, Math.max(1, Number(process.env.JOBS) || os.availableParallelism?.() || 2));
+
+    // Every name the page reads after index.html carries the build's stamp.
+    const stamped = (file, bytes) => {
+        const ext = path.extname(file);
+        return `${file.slice(0, -ext.length)}.${sha(bytes).slice(0, 12)}${ext}`;
+    };
+    const write = (name, bytes) => {
+        fs.mkdirSync(path.dirname(path.join(out, name)), { recursive: true });
+        fs.writeFileSync(path.join(out, name), bytes);
+        return name;
+    };
+    const built = { packs: [] };
+    for (const [i, p] of packs.entries()) {
+        const bytes = packBytes(p.files);
+        const base = `data/${i}-${(p.name || "first").toLowerCase()}.pack`;
+        built.packs.push({ url: write(stamped(base, bytes), bytes), scene: p.scene, bytes: bytes.length,
+                           files: p.files.length });
+    }
+    const wasm = fs.readFileSync(path.join(o.engine, "vexorial.wasm"));
+    built.wasm = write(stamped("vexorial.wasm", wasm), wasm);
+    built.wasmBytes = wasm.length;
+    const scripts = {};
+    for (const f of ["vexorial.js", "page.js", "audio.js"]) {
+        const from = f === "vexorial.js" ? path.join(o.engine, f) : path.join(shell, f);
+        const bytes = fs.readFileSync(from);
+        scripts[f] = write(stamped(f, bytes), bytes);
+    }
+    // Other files of the page (the sound's worklet, if there is one) keep their names.
+    for (const f of fs.readdirSync(shell)) {
+        if (["index.html", "sw.js", "page.js", "audio.js"].includes(f) || !fs.statSync(path.join(shell, f)).isFile()) continue;
+        fs.copyFileSync(path.join(shell, f), path.join(out, f));
+    }
+    built.version = sha(Buffer.from(JSON.stringify([built, scripts]))).slice(0, 16);
+
+    let html = fs.readFileSync(path.join(shell, "index.html"), "utf8");
+    html = html.replace("__BUILD__", JSON.stringify(built).replace(/</g, "\\u003c"))
+        .replace("audio.js", scripts["audio.js"]).replace("vexorial.js", scripts["vexorial.js"])
+        .replace("page.js", scripts["page.js"]);
+    write("index.html", html);
+
     const portrait = resolve("charac-1.png");
+    const icons = [];
     if (portrait) {
         const picture = decodePng(fs.readFileSync(portrait.source));
-        fs.writeFileSync(path.join(out, "icon-192.png"), icon(picture, 192));
-        fs.writeFileSync(path.join(out, "icon-512.png"), icon(picture, 512));
+        for (const size of [180, 192, 512]) fs.writeFileSync(path.join(out, `icon-${size}.png`), icon(picture, size));
+        // Maskable: the launcher cuts its own shape, so the portrait keeps to the middle 80 %.
+        fs.writeFileSync(path.join(out, "icon-maskable-512.png"), icon(picture, 512, { maskable: true }));
+        icons.push(...[192, 512].map((s) => ({ src: `icon-${s}.png`, sizes: `${s}x${s}`, type: "image/png" })),
+                   { src: "icon-maskable-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" });
     }
     const manifest = {
+        id: "./",
         name: "Vexorial",
         short_name: "Vexorial",
         description: "A beauty-salon and dress-up game for children",
@@ -122,31 +284,49 @@ function main() {
         orientation: "portrait",
         background_color: "#2b1630",
         theme_color: "#2b1630",
-        icons: portrait ? [192, 512].map((s) => ({ src: `icon-${s}.png`, sizes: `${s}x${s}`, type: "image/png" })) : [],
+        icons,
     };
-    fs.writeFileSync(path.join(out, "manifest.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
+    write("manifest.webmanifest", JSON.stringify(manifest, null, 2) + "\n");
 
-    // The service worker caches every file of this bundle under a name that changes with them.
+    // The service worker keeps every file of this build under a cache named after it.
     const cached = ["./", ...fs.readdirSync(out, { recursive: true })
         .filter((f) => fs.statSync(path.join(out, f)).isFile()).sort()];
-    const hash = crypto.createHash("sha256");
-    for (const f of cached.slice(1)) hash.update(f).update(fs.readFileSync(path.join(out, f)));
     const sw = fs.readFileSync(path.join(shell, "sw.js"), "utf8")
-        .replace("__CACHE_NAME__", `vexorial-${hash.digest("hex").slice(0, 16)}`)
+        .replace("__CACHE_NAME__", `vexorial-${built.version}`)
         .replace("__FILES__", JSON.stringify(cached));
-    fs.writeFileSync(path.join(out, "sw.js"), sw);
+    write("sw.js", sw);
 
-    const sizes = {};
+    // Beside each text and wasm file, its gzip and brotli forms for a static host to send.
+    for (const f of fs.readdirSync(out, { recursive: true })) {
+        const p = path.join(out, f);
+        if (!fs.statSync(p).isFile() || !kCompressed.test(f)) continue;
+        const bytes = fs.readFileSync(p);
+        fs.writeFileSync(`${p}.gz`, zlib.gzipSync(bytes, { level: 9 }));
+        fs.writeFileSync(`${p}.br`, zlib.brotliCompressSync(bytes, {
+            params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+    }
+
+    const sizes = { files: {}, packs: {}, sent: {}, left_out: left };
     for (const f of fs.readdirSync(out, { recursive: true }).sort()) {
         const p = path.join(out, f);
-        if (fs.statSync(p).isFile()) sizes[f] = fs.statSync(p).size;
+        if (fs.statSync(p).isFile() && !/\.(gz|br)$/.test(f)) sizes.files[f] = fs.statSync(p).size;
     }
-    sizes["first frame (page, engine, first pack)"] =
-        ["index.html", "page.js", "audio.js", "vexorial.js", "vexorial.wasm", "data/first.pack"]
-            .reduce((n, f) => n + sizes[f], 0);
+    // As a browser gets it from a host that serves the brotli forms.
+    const sent = (f) => (fs.existsSync(path.join(out, `${f}.br`)) ? fs.statSync(path.join(out, `${f}.br`)).size : sizes.files[f]);
+    for (const [i, p] of built.packs.entries()) sizes.packs[packs[i].name] = { file: p.url, bytes: p.bytes, files: p.files };
+    const firstFrame = ["index.html", scripts["page.js"], scripts["audio.js"], scripts["vexorial.js"], built.wasm, built.packs[0].url];
+    sizes.sent["first frame (page, engine, first pack)"] = firstFrame.reduce((n, f) => n + sent(f), 0);
+    sizes.sent["every pack"] = built.packs.reduce((n, p) => n + sent(p.url), 0);
+    sizes.sent["the whole site"] = Object.keys(sizes.files).reduce((n, f) => n + sent(f), 0);
     fs.writeFileSync(path.join(out, "sizes.json"), JSON.stringify(sizes, null, 2) + "\n");
     const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
-    for (const [f, n] of Object.entries(sizes)) console.log(`  ${f.padEnd(44)} ${kb(n).padStart(9)}`);
+    for (const [name, p] of Object.entries(sizes.packs))
+        console.log(`  pack ${name.padEnd(16)} ${String(p.files).padStart(4)} files ${kb(p.bytes).padStart(9)}`);
+    for (const [what, n] of Object.entries(sizes.sent)) console.log(`  ${what.padEnd(44)} ${kb(n).padStart(9)} as sent`);
+    console.log(`  left out (no scene opens them): ${left.length} files`);
 }
 
-main();
+main().catch((e) => {
+    console.error(`web: ${e.message}`);
+    process.exit(1);
+});

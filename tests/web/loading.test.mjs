@@ -1,0 +1,84 @@
+// A phone on a slow network (1.6 Mbps down, 150 ms round trip, nothing cached): the game's files
+// come scene by scene in the order a child plays, in the background. PLAY answers while the
+// salon's and the wardrobe's files are still on their way; a touch on the way into a scene whose
+// files are not all in waits with a ring at the finger and goes on by itself when they are, once:
+// taps made meanwhile are dropped, never replayed in a burst.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { launch, phone, serve, sleep, tapDesign } from "./support.mjs";
+
+let server, browser, page;
+const scenes = [];
+
+before(async () => {
+    server = await serve();
+    browser = await launch();
+    page = await browser.newPage();
+    page.lines = [];
+    page.on("console", (m) => {
+        page.lines.push(m.text());
+        if (m.text().startsWith("Scene: ")) scenes.push(m.text().slice(7));
+    });
+    const cdp = await page.createCDPSession();
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await cdp.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    await page.setViewport(phone);
+    await page.goto(server.url);
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+const packs = () => page.evaluate(() => window.vexorial.packs);
+const arrived = async (scene) => (await packs()).find((p) => p.scene === scene)?.arrived > 0;
+const ringShown = () => page.evaluate(() => getComputedStyle(document.getElementById("wait")).display !== "none");
+
+test("PLAY answers while the salon's and the wardrobe's files are on their way; held taps go once", async () => {
+    await page.evaluate(() => window.vexorial.firstFrame);
+    const order = (await packs()).map((p) => p.scene).filter(Boolean);
+    assert.deepEqual(order.slice(0, 5), ["SplashActivity", "HomeScreen", "playgame", "makeovertheam", "Dressup"]);
+
+    // The splash's play, tapped at once and then again and again while the home screen's files
+    // come: the first lift waits with a ring, the others are dropped.
+    const homeHereAtTap = await arrived("HomeScreen");
+    for (let i = 0; i < 4; ++i) {
+        await tapDesign(page, 398, 177);
+        await sleep(80);
+    }
+    if (!homeHereAtTap) assert.ok(await ringShown(), "a ring shows the wait");
+    await page.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 30000 });
+
+    // The home screen's play, tapped five times in a row as soon as it shows.
+    for (let i = 0; i < 5; ++i) {
+        await tapDesign(page, 384, 350);
+        await sleep(60);
+    }
+    await page.waitForFunction(() => window.vexorial.scene === "playgame", { timeout: 30000 });
+    assert.equal(await arrived("makeovertheam"), false, "the salon's files are still coming");
+    assert.equal(await arrived("Dressup"), false, "the wardrobe's files are still coming");
+    assert.equal(await ringShown(), false, "no ring once the scene is in");
+
+    // Anna as soon as the girls are in place: she waits for the salon's files, then opens it.
+    await sleep(2600);
+    const salonHere = await arrived("makeovertheam");
+    await tapDesign(page, 600, 680);
+    if (!salonHere) {
+        assert.ok(await ringShown(), "a ring shows the wait for the salon");
+        await tapDesign(page, 600, 680); // an impatient second tap, dropped
+    }
+    await page.waitForFunction(() => window.vexorial.scene === "makeovertheam", { timeout: 60000 });
+    await sleep(1500);
+    assert.deepEqual(scenes, ["SplashActivity", "HomeScreen", "playgame", "makeovertheam"],
+                     "every tap led to one scene change: none was replayed");
+    const waits = await page.evaluate(() => window.vexorial.waits);
+    assert.ok(waits.every((w) => w.to > 0), `every wait ended: ${JSON.stringify(waits)}`);
+    assert.equal(new Set(waits.map((w) => w.scene)).size, waits.length, "one wait a scene at most");
+    const missing = page.lines.filter((l) => l.includes("FileSystem") && l.includes("not found"));
+    assert.deepEqual(missing, [], "no scene opened a file that was not in yet");
+    await page.evaluate(() => window.vexorial.ready);
+});
