@@ -31,8 +31,9 @@ before(async () => {
     server = await serve();
     browser = await launch();
     shotsDir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-phone-"));
-    // A fresh profile: the cache is cold.
-    page = await open(browser, `${server.url}?hints=0`, phone);
+    // A fresh profile: the cache is cold. In its tab: full screen, which a phone goes to on the
+    // first touch, would move the canvas under the scripted hand.
+    page = await open(browser, `${server.url}?hints=0&windowed`, phone);
 });
 
 after(async () => {

@@ -24,8 +24,10 @@
 "use strict";
 
 (() => {
-    const testPage = new URLSearchParams(location.search).has("test");
-    const hints = new URLSearchParams(location.search).get("hints") !== "0";
+    const query = new URLSearchParams(location.search);
+    const testPage = query.has("test");
+    const hints = query.get("hints") !== "0";
+    const windowed = query.has("windowed"); // stays in its tab: no full screen on the first touch
     const build = window.vexorialBuild;
     const canvas = document.getElementById("game");
     const loading = document.getElementById("loading");
@@ -225,7 +227,7 @@
         navigator.storage?.persist?.().then((kept) => console.log(`Page: settings kept for good: ${kept}`))
             .catch(() => {});
         const root = document.documentElement;
-        if (!coarse || testPage || document.fullscreenElement || !root.requestFullscreen) return;
+        if (!coarse || testPage || windowed || document.fullscreenElement || !root.requestFullscreen) return;
         root.requestFullscreen({ navigationUI: "hide" })
             .then(() => screen.orientation?.lock?.("portrait"))
             .catch(() => {}); // not allowed here: the turn-the-phone picture stands in
