@@ -73,7 +73,8 @@ class FileSystem {
     // whether it was only asked for ahead of need (findFileAhead): a host that lists which files a
     // run opens (the headless driver's --files-by-scene). Set before the game starts and cleared
     // after it stops.
-    using LookupObserver = std::function<void(const std::string& name, const std::string& fullPath, bool ahead)>;
+    using LookupObserver =
+        std::function<void(const std::string& name, const std::string& fullPath, bool ahead)>;
     void setLookupObserver(LookupObserver observer) { lookupObserver_ = std::move(observer); }
     using WriteObserver = std::function<void(const std::string& fullPath)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }

@@ -11,12 +11,9 @@ namespace vx::host {
 namespace {
 
 constexpr SceneExits::Exit kExits[] = {
-    {"SplashActivity", "playImage", "HomeScreen"},
-    {"HomeScreen", "playButton", "playgame"},
-    {"playgame", "dianaImage", "makeovertheam"},
-    {"playgame", "annaButton", "makeovertheam"},
-    {"playgame", "elizaButton", "makeovertheam"},
-    {"playgame", "lucyButton", "makeovertheam"},
+    {"SplashActivity", "playImage", "HomeScreen"}, {"HomeScreen", "playButton", "playgame"},
+    {"playgame", "dianaImage", "makeovertheam"},   {"playgame", "annaButton", "makeovertheam"},
+    {"playgame", "elizaButton", "makeovertheam"},  {"playgame", "lucyButton", "makeovertheam"},
     {"makeovertheam", "nextButton", "Dressup"},
 };
 
@@ -51,7 +48,9 @@ std::string SceneExits::opensAt(const Scene* running, Vec2 designPoint) {
         const Node* node = findNamed(running, exit.node);
         if (!node || !shown(node)) continue;
         const Size& size = node->getContentSize();
-        if (node->nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height)).containsPoint(designPoint))
+        if (node->nodeToWorldTransform()
+                .applyToRect(Rect(0, 0, size.width, size.height))
+                .containsPoint(designPoint))
             return exit.opens;
     }
     return "";

@@ -196,7 +196,8 @@ void HeadlessDriver::listFilesOfStep() {
     if (newest && newest != newestScene_.get()) {
         newestScene_ = newest;
         const std::string cls = SceneWatcher::gameClassOfScene(newest);
-        auto it = std::find_if(sceneFiles_.begin(), sceneFiles_.end(), [&](const SceneFiles& s) { return s.scene == cls; });
+        auto it = std::find_if(sceneFiles_.begin(), sceneFiles_.end(),
+                               [&](const SceneFiles& s) { return s.scene == cls; });
         // A scene shown again adds what it opens anew to its own list: scenes keep the order
         // they first came in.
         if (it == sceneFiles_.end()) it = sceneFiles_.insert(sceneFiles_.end(), {cls, {}, {}});

@@ -92,7 +92,7 @@ class HeadlessDriver : private ScriptHost {
         std::vector<std::string> files;  // full paths, in the order first opened
         std::vector<std::string> ahead;  // first asked for ahead of need here (decoding ahead)
     };
-    std::mutex filesMutex_;              // files are looked up on decoding threads too
+    std::mutex filesMutex_;               // files are looked up on decoding threads too
     std::vector<std::string> stepFiles_;  // found since the last step
     std::vector<std::string> stepAhead_;
     std::set<std::string> listedFiles_, askedAhead_;

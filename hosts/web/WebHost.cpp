@@ -212,8 +212,8 @@ void WebHost::touch(TouchPhase touchPhase, int id, float x, float y) {
         return;
     }
     if (phase == 0 || phase == 2) {
-        const std::string opens =
-            SceneExits::opensAt(Director::instance().getRunningScene(), view->convertViewToDesign(Vec2(x, y)));
+        const std::string opens = SceneExits::opensAt(Director::instance().getRunningScene(),
+                                                      view->convertViewToDesign(Vec2(x, y)));
         if (!opens.empty() && !arrived_.count(opens)) {
             held_ = {};
             held_.active = true;

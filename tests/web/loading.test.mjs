@@ -41,7 +41,7 @@ const ringShown = () => page.evaluate(() => getComputedStyle(document.getElement
 test("PLAY answers while the salon's and the wardrobe's files are on their way; held taps go once", async () => {
     await page.evaluate(() => window.vexorial.firstFrame);
     const order = (await packs()).map((p) => p.scene).filter(Boolean);
-    assert.deepEqual(order.slice(0, 5), ["SplashActivity", "HomeScreen", "playgame", "makeovertheam", "Dressup"]);
+    assert.deepEqual(order.slice(0, 4), ["HomeScreen", "playgame", "makeovertheam", "Dressup"]);
 
     // The splash's play, tapped at once and then again and again while the home screen's files
     // come: the first lift waits with a ring, the others are dropped.

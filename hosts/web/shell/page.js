@@ -457,6 +457,8 @@
         const wasm = fetchBytes(build.wasm, build.wasmBytes, (n) => ((wasmHave = n), bar()));
         const firstFiles = fetchPack(first);
         firstFiles.then(bar, () => {});
+        // The next scene's pack follows as soon as the link is free (the engine still compiles).
+        if (build.packs[1]) Promise.all([wasm, firstFiles]).then(() => fetchPack(build.packs[1])).catch(() => {});
         Module = await createVexorial({
             canvas,
             vxAudio,
@@ -477,9 +479,13 @@
         // The scenes' packs one after the other in the order they are played, while the game
         // plays (the first after the first frame, so nothing competes with it). The test page
         // has them all before its script runs.
+        // Each download starts as the one before it ends, so the network never waits for the
+        // page to unpack and decode.
         if (started) await firstFrameDone.promise;
-        for (const pack of build.packs.slice(1)) {
+        const rest = build.packs.slice(1);
+        for (const [i, pack] of rest.entries()) {
             const files = await fetchPack(pack);
+            if (rest[i + 1]) fetchPack(rest[i + 1]).catch(() => {});
             await install(pack, files);
         }
         readyDone.resolve();

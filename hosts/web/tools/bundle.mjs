@@ -196,7 +196,7 @@ async function main() {
             ahead = [...s.files, ...s.ahead];
             continue;
         }
-        packs.push({ name: s.scene, scene: s.scene, files });
+        if (files.length) packs.push({ name: s.scene, scene: s.scene, files });
     }
     // The rest of each series a scene opened, with the last scene that opened one of it (the
     // wardrobe's garments not worn in the play); a font goes with its licence, cut to the glyphs.
@@ -260,7 +260,10 @@ async function main() {
     let html = fs.readFileSync(path.join(shell, "index.html"), "utf8");
     html = html.replace("__BUILD__", JSON.stringify(built).replace(/</g, "\\u003c"))
         .replace("audio.js", scripts["audio.js"]).replace("vexorial.js", scripts["vexorial.js"])
-        .replace("page.js", scripts["page.js"]);
+        .replace("page.js", scripts["page.js"])
+        // What the first frame waits for starts downloading with the page, beside the scripts.
+        .replace("__PRELOAD__", [built.wasm, built.packs[0].url]
+            .map((u) => `<link rel="preload" href="${u}" as="fetch" crossorigin="anonymous">`).join("\n"));
     write("index.html", html);
 
     const portrait = resolve("charac-1.png");

@@ -1,0 +1,19 @@
+// Writes the phone's figures (build-web/bench-phone.json, from bench/web/phone and any other bench
+// that adds to it) into README.md between its "phone-figures" markers, as a table.
+//   node scripts/readme-phone-figures.mjs
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const bench = JSON.parse(fs.readFileSync(path.join(root, "build-web", "bench-phone.json"), "utf8"));
+const readme = path.join(root, "README.md");
+const text = fs.readFileSync(readme, "utf8");
+const begin = "<!-- phone-figures:begin (bench/web/phone writes this table) -->";
+const end = "<!-- phone-figures:end -->";
+if (!text.includes(begin) || !text.includes(end)) throw new Error("README.md has no phone-figures markers");
+const rows = Object.entries(bench.figures).map(([what, f]) =>
+    `| ${what} | ${f.value} ${f.unit} | ${f.goal} ${f.unit} | ${f.value <= f.goal ? "met" : "not yet"} |`);
+const table = ["| on a phone's network | measured | goal | |", "|---|---|---|---|", ...rows].join("\n");
+fs.writeFileSync(readme, text.replace(new RegExp(`${begin}[\\s\\S]*?${end}`), `${begin}\n${table}\n${end}`));
+console.log("README.md: the phone's figures written");
