@@ -1,9 +1,12 @@
 #include "hosts/common/SceneExits.h"
 
+#include <cstdio>
 #include <iterator>
 
+#include "Classes/WardrobeCategory.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "hosts/common/SceneWatcher.h"
 
 namespace vx::host {
@@ -31,6 +34,32 @@ bool shown(const Node* node) {
     return true;
 }
 
+bool under(const Node* node, Vec2 point) {
+    const Size& size = node->getContentSize();
+    return node->nodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height)).containsPoint(point);
+}
+
+// The first shown sprite under `point` that shows a thumbnail: its garment's file.
+std::string garmentUnder(const Node* node, Vec2 point) {
+    if (!node || !node->isVisible()) return "";
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && under(sprite, point)) {
+        const std::string& image = sprite->imageFile();
+        char name[128];
+        for (const wardrobe::Row& row : wardrobe::kRows) {
+            for (int entry = row.firstEntry; entry <= row.lastEntry; ++entry) {
+                if (!row.hasThumbnail(entry)) continue;
+                std::snprintf(name, sizeof name, row.thumbnailPattern, entry);
+                if (image != name) continue;
+                std::snprintf(name, sizeof name, row.garmentPattern, entry);
+                return name;
+            }
+        }
+    }
+    for (const Node* child : node->getChildren())
+        if (std::string found = garmentUnder(child, point); !found.empty()) return found;
+    return "";
+}
+
 }  // namespace
 
 const SceneExits::Exit* SceneExits::begin() {
@@ -46,14 +75,14 @@ std::string SceneExits::opensAt(const Scene* running, Vec2 designPoint) {
     for (const Exit& exit : kExits) {
         if (scene != exit.scene) continue;
         const Node* node = findNamed(running, exit.node);
-        if (!node || !shown(node)) continue;
-        const Size& size = node->getContentSize();
-        if (node->nodeToWorldTransform()
-                .applyToRect(Rect(0, 0, size.width, size.height))
-                .containsPoint(designPoint))
-            return exit.opens;
+        if (node && shown(node) && under(node, designPoint)) return exit.opens;
     }
     return "";
+}
+
+std::string SceneExits::garmentAt(const Scene* running, Vec2 designPoint) {
+    if (SceneWatcher::gameClassOfScene(running) != "Dressup") return "";
+    return garmentUnder(running, designPoint);
 }
 
 }  // namespace vx::host

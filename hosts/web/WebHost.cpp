@@ -47,6 +47,10 @@ EM_JS(void, vx_page_log, (int level, const char* text), {
 EM_JS(void, vx_page_event, (const char* name, const char* detail), {
     if (Module["vxPage"]) Module["vxPage"].event(UTF8ToString(name), UTF8ToString(detail));
 });
+// Whether a file the page has not yet brought is on its way when asked for (a garment's picture).
+EM_JS(int, vx_page_coming, (const char* name), {
+    return Module["vxPage"] && Module["vxPage"].coming(UTF8ToString(name)) ? 1 : 0;
+});
 EM_JS(void, vx_page_download, (const char* name, const unsigned char* data, int size), {
     if (Module["vxPage"]) Module["vxPage"].download(UTF8ToString(name), HEAPU8.slice(data, data + size));
 });
@@ -212,19 +216,27 @@ void WebHost::touch(TouchPhase touchPhase, int id, float x, float y) {
         return;
     }
     if (phase == 0 || phase == 2) {
-        const std::string opens = SceneExits::opensAt(Director::instance().getRunningScene(),
-                                                      view->convertViewToDesign(Vec2(x, y)));
+        Scene* running = Director::instance().getRunningScene();
+        const Vec2 at = view->convertViewToDesign(Vec2(x, y));
+        const std::string opens = SceneExits::opensAt(running, at);
+        std::string wanted;  // what the page is to show the wait for: a scene, or "file:" and a name
         if (!opens.empty() && !arrived_.count(opens)) {
+            wanted = opens;
+        } else if (opens.empty()) {
+            const std::string garment = SceneExits::garmentAt(running, at);
+            if (!garment.empty() && vx_page_coming(garment.c_str())) wanted = "file:" + garment;
+        }
+        if (!wanted.empty()) {
             held_ = {};
             held_.active = true;
             held_.id = id;
             held_.heldDown = phase == 0;
             held_.down = {0, x, y};
             if (phase == 2) held_.lift = {2, x, y};
-            held_.scene = opens;
+            held_.scene = wanted;
             down_.erase(id);
-            logInfo("Page: waiting for the files of %s", opens.c_str());
-            vx_page_event("wait", opens.c_str());
+            logInfo("Page: waiting for %s", wanted.c_str());
+            vx_page_event("wait", wanted.c_str());
             return;
         }
     }
@@ -243,8 +255,10 @@ void WebHost::deliver(int phase, int id, float x, float y) {
 }
 
 void WebHost::filesArrived(const std::string& scene) {
-    arrived_.insert(scene);
-    if (held_.active && arrived_.count(held_.scene)) releaseHeld(true);
+    if (!scene.empty()) arrived_.insert(scene);
+    if (!held_.active) return;
+    const bool file = held_.scene.rfind("file:", 0) == 0;
+    if (file ? !vx_page_coming(held_.scene.c_str() + 5) : arrived_.count(held_.scene) > 0) releaseHeld(true);
 }
 
 // The held finger goes to the game now (its files are in), or, going to the background, is let
@@ -254,7 +268,7 @@ void WebHost::releaseHeld(bool deliverIt) {
     const Held held = held_;
     held_ = {};
     if (deliverIt) {
-        logInfo("Page: the files of %s are in", held.scene.c_str());
+        logInfo("Page: %s is in", held.scene.c_str());
         if (held.heldDown) deliver(0, held.id, held.down.x, held.down.y);
         if (held.lift.phase >= 2) deliver(held.lift.phase, held.id, held.lift.x, held.lift.y);
     }

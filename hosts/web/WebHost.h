@@ -37,7 +37,8 @@ class WebHost {
     void contextRestored();
     void audioDevice(bool running);
     void hostCall(const std::string& method, const std::string& argument);
-    // Every file of the game scene `scene` (a game class) is in the page's file system now.
+    // A pack of files is in the page's file system now: all of the game scene `scene` (a game
+    // class), or, for "", some brought when asked (the wardrobe's garments).
     void filesArrived(const std::string& scene);
 
     ~WebHost();  // the engine, then the renderer and its context
@@ -80,7 +81,7 @@ class WebHost {
         int id = 0;
         bool heldDown = false;  // the down itself waits (else only the lift)
         Event down, lift;
-        std::string scene;
+        std::string scene;  // a game scene, or "file:" and the name of a file on its way
     } held_;
 };
 

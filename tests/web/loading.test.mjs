@@ -2,7 +2,8 @@
 // come scene by scene in the order a child plays, in the background. PLAY answers while the
 // salon's and the wardrobe's files are still on their way; a touch on the way into a scene whose
 // files are not all in waits with a ring at the finger and goes on by itself when they are, once:
-// taps made meanwhile are dropped, never replayed in a burst.
+// taps made meanwhile are dropped, never replayed in a burst. In the wardrobe a garment no play
+// wore before is brought when its thumbnail is touched, and put on once it is in.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -80,5 +81,22 @@ test("PLAY answers while the salon's and the wardrobe's files are on their way; 
     assert.equal(new Set(waits.map((w) => w.scene)).size, waits.length, "one wait a scene at most");
     const missing = page.lines.filter((l) => l.includes("FileSystem") && l.includes("not found"));
     assert.deepEqual(missing, [], "no scene opened a file that was not in yet");
+});
+
+test("a garment's picture is brought when its thumbnail is touched, then put on", async () => {
+    await sleep(1500); // the strip slides in
+    await tapDesign(page, 80, 720); // next: the wardrobe
+    await page.waitForFunction(() => window.vexorial.scene === "Dressup", { timeout: 60000 });
+    await sleep(1500);
+    const coming = await page.evaluate(() => window.vexorialBuild.later.some((p) => p.files.includes("Top (5).png")));
+    assert.ok(coming, "the fifth top is not in any scene's pack");
+    await tapDesign(page, 690, 320); // top 5
+    await page.waitForFunction(() => window.vexorial.waits.some((w) => w.scene === "file:Top (5).png" && w.to > 0),
+                               { timeout: 30000 });
+    await sleep(1000);
+    const globals = (await page.evaluate(() => window.vexorial.state())).globals;
+    assert.ok(Object.entries(globals).some(([k, v]) => /top/i.test(k) && v === 5), JSON.stringify(globals));
+    const missing = page.lines.filter((l) => l.includes("FileSystem") && l.includes("not found"));
+    assert.deepEqual(missing, [], "no garment was put on before its picture was in");
     await page.evaluate(() => window.vexorial.ready);
 });

@@ -316,6 +316,7 @@
             } else if (name === "wait") {
                 waitingFor = detail;
                 window.vexorial.waits.push({ scene: detail, from: performance.now(), to: 0 });
+                if (detail.startsWith("file:")) bringLater(laterHolding(detail.slice(5)));
                 showWait();
             } else if (name === "go") {
                 waitingFor = "";
@@ -326,9 +327,29 @@
         },
         download,
         saveLook,
+        coming: (name) => {
+            const pack = laterHolding(name);
+            return !!pack && !pack.installed && !pack.failed;
+        },
     };
 
-    // The ring at the held finger: how much of the packs up to the awaited scene's is in.
+    // Packs brought when a touch asks for one of their files (the wardrobe's other garments).
+    const later = build.later.map((p) => ({ ...p, installed: false, failed: false }));
+    const laterHolding = (name) => later.find((p) => p.files.includes(name));
+    function bringLater(pack) {
+        if (!pack || pack.installed || pack.failed) return Promise.resolve();
+        pack.bringing ??= fetchPack(pack).then((files) => install(pack, files)).then(() => {
+            pack.installed = true;
+        }, (e) => {
+            // The touch goes on without it: the game tells the missing file in one line.
+            console.warn(`Page: ${pack.url} could not be brought:`, e.message);
+            pack.failed = true;
+        }).then(() => started && withStrings([""], (s) => Module._vx_files_arrived(s)));
+        return pack.bringing;
+    }
+
+    // The ring at the held finger: how much of what it waits for is in (the packs up to the
+    // awaited scene's, or the pack holding the awaited file).
     let waitingFor = "";
     function showWait() {
         if (!waitingFor) {
@@ -336,10 +357,11 @@
             return;
         }
         const upTo = build.packs.findIndex((p) => p.scene === waitingFor);
-        const packs = build.packs.slice(0, upTo + 1);
+        const packs = waitingFor.startsWith("file:") ? [laterHolding(waitingFor.slice(5))].filter(Boolean)
+                                                     : build.packs.slice(0, upTo + 1);
         const total = packs.reduce((n, p) => n + p.bytes, 0);
-        const have = packs.reduce((n, p) => n + (window.vexorial.packs.find((q) => q.url === p.url)?.arrived ? p.bytes
-                                                                                                              : progress[p.url] || 0), 0);
+        const have = packs.reduce((n, p) => n + (window.vexorial.packs.find((q) => q.url === p.url)?.arrived || p.installed
+                                                 ? p.bytes : progress[p.url] || 0), 0);
         const done = ring.querySelector(".done");
         done.setAttribute("stroke-dashoffset", String(163.4 * (1 - (total ? have / total : 1))));
         if (ring.style.display !== "block") {
@@ -427,7 +449,8 @@
     async function install(pack, files) {
         writeFiles(files);
         await Promise.all(files.filter((f) => vxAudio.isSound(f.path)).map((f) => vxAudio.decode(f.path, f.data)));
-        window.vexorial.packs.find((p) => p.url === pack.url).arrived = performance.now();
+        const shown = window.vexorial.packs.find((p) => p.url === pack.url);
+        if (shown) shown.arrived = performance.now();
         if (pack.scene && started) withStrings([pack.scene], (s) => Module._vx_files_arrived(s));
     }
 
@@ -488,10 +511,15 @@
             if (rest[i + 1]) fetchPack(rest[i + 1]).catch(() => {});
             await install(pack, files);
         }
+        // The test page has every file before its script; a later visit completes the offline
+        // copy in the background; a first visit brings those only when asked.
+        const returning = !!navigator.serviceWorker?.controller;
+        if (testPage) await Promise.all(later.map(bringLater));
         readyDone.resolve();
         if ("serviceWorker" in navigator && window.isSecureContext) {
             navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Page: no offline copy:", e));
         }
+        if (returning && !testPage) for (const pack of later) await bringLater(pack);
     }
 
     boot().catch((e) => {

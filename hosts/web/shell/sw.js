@@ -2,7 +2,8 @@
 // page reads after index.html carries its build's stamp in its name, this worker keeps its build
 // under a cache named after it, and a new build's worker waits until no page of the old one is
 // open (a page that starts alone asks it to take over, then loads again: a new build is taken at
-// the next launch). The old build's cache goes once the new one is complete and active.
+// the next launch). The old build's cache goes once the new one is complete and active. The packs
+// a page brings only when a touch asks (the wardrobe's other garments) are kept as they come.
 "use strict";
 
 const CACHE = "__CACHE_NAME__";
@@ -37,6 +38,13 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(
         caches.open(CACHE).then((cache) => cache.match(key, { ignoreSearch: true }))
             .then((hit) => hit || (request.mode === "navigate" ? undefined : caches.match(request, { ignoreSearch: true })))
-            .then((hit) => hit || fetch(request))
+            .then((hit) => hit || fetch(request).then((response) => {
+                // A pack brought when asked is kept as it comes.
+                if (response.ok && new URL(request.url).pathname.includes("/data/later/")) {
+                    const kept = response.clone();
+                    caches.open(CACHE).then((cache) => cache.put(request, kept));
+                }
+                return response;
+            }))
     );
 });

@@ -198,22 +198,23 @@ async function main() {
         }
         if (files.length) packs.push({ name: s.scene, scene: s.scene, files });
     }
-    // The rest of each series a scene opened, with the last scene that opened one of it (the
-    // wardrobe's garments not worn in the play); a font goes with its licence, cut to the glyphs.
-    const more = [];
+    // The rest of each series a scene opened (the wardrobe's garments not worn in the play), a
+    // pack a series, brought only when a touch asks for one of them (and, for the offline copy,
+    // on a later visit); a font, cut to the glyphs, with its licence, likewise.
     const opened = new Set([...taken].map((f) => seriesOf(f.name)));
+    const series = new Map();
     for (const f of all) {
         if (taken.has(f)) continue;
-        const font = /\.(ttf|otf)$/i.test(f.name);
-        if (!opened.has(seriesOf(f.name)) && !font && !/LICEN[CS]E/i.test(f.name)) continue;
-        more.push(f);
+        const font = /\.(ttf|otf)$/i.test(f.name) || /LICEN[CS]E/i.test(f.name);
+        if (!opened.has(seriesOf(f.name)) && !font) continue;
+        const key = font ? "font" : seriesOf(f.name);
+        if (!series.has(key)) series.set(key, []);
+        series.get(key).push(f);
         taken.add(f);
     }
-    const usedFonts = more.filter((f) => /\.(ttf|otf)$/i.test(f.name)).length;
-    if (usedFonts === 0) for (let i = more.length - 1; i >= 0; --i) if (/LICEN[CS]E/i.test(more[i].name)) more.splice(i, 1);
-    if (more.length) packs.push({ name: "more", scene: "", files: more });
+    if (!series.get("font")?.some((f) => /\.(ttf|otf)$/i.test(f.name))) series.delete("font");
+    for (const [key, files] of series) packs.push({ name: key === "font" ? "font" : `later ${key}`, scene: "", later: true, files });
     const left = all.filter((f) => !taken.has(f)).map((f) => f.name);
-
     // Fewer bytes: the same pixels in smaller PNGs; the font cut to what the game draws.
     const work = [];
     for (const p of packs) {
@@ -234,12 +235,19 @@ async function main() {
         fs.writeFileSync(path.join(out, name), bytes);
         return name;
     };
-    const built = { packs: [] };
+    const built = { packs: [], later: [] };
+    let laterCount = 0;
     for (const [i, p] of packs.entries()) {
         const bytes = packBytes(p.files);
+        if (p.later) {
+            const url = write(stamped(`data/later/${laterCount++}.pack`, bytes), bytes);
+            built.later.push({ url, bytes: bytes.length, files: p.files.map((f) => f.name) });
+            p.url = url;
+            continue;
+        }
         const base = `data/${i}-${(p.name || "first").toLowerCase()}.pack`;
-        built.packs.push({ url: write(stamped(base, bytes), bytes), scene: p.scene, bytes: bytes.length,
-                           files: p.files.length });
+        p.url = write(stamped(base, bytes), bytes);
+        built.packs.push({ url: p.url, scene: p.scene, bytes: bytes.length, files: p.files.length });
     }
     const wasm = fs.readFileSync(path.join(o.engine, "vexorial.wasm"));
     built.wasm = write(stamped("vexorial.wasm", wasm), wasm);
@@ -292,8 +300,9 @@ async function main() {
     write("manifest.webmanifest", JSON.stringify(manifest, null, 2) + "\n");
 
     // The service worker keeps every file of this build under a cache named after it.
+    // (The packs brought when asked are kept as they come.)
     const cached = ["./", ...fs.readdirSync(out, { recursive: true })
-        .filter((f) => fs.statSync(path.join(out, f)).isFile()).sort()];
+        .filter((f) => fs.statSync(path.join(out, f)).isFile() && !f.startsWith("data/later/")).sort()];
     const sw = fs.readFileSync(path.join(shell, "sw.js"), "utf8")
         .replace("__CACHE_NAME__", `vexorial-${built.version}`)
         .replace("__FILES__", JSON.stringify(cached));
@@ -309,23 +318,29 @@ async function main() {
             params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
     }
 
-    const sizes = { files: {}, packs: {}, sent: {}, left_out: left };
+    // Every file of the site (its compressed copies aside), then what a browser is sent (the
+    // brotli copy where there is one): before the first frame, the scenes' packs, the packs
+    // brought when asked, the whole site. One flat object: scripts/doc-figures adds keys up.
+    const sizes = {};
     for (const f of fs.readdirSync(out, { recursive: true }).sort()) {
         const p = path.join(out, f);
-        if (fs.statSync(p).isFile() && !/\.(gz|br)$/.test(f)) sizes.files[f] = fs.statSync(p).size;
+        if (fs.statSync(p).isFile() && !/\.(gz|br)$/.test(f)) sizes[f] = fs.statSync(p).size;
     }
-    // As a browser gets it from a host that serves the brotli forms.
-    const sent = (f) => (fs.existsSync(path.join(out, `${f}.br`)) ? fs.statSync(path.join(out, `${f}.br`)).size : sizes.files[f]);
-    for (const [i, p] of built.packs.entries()) sizes.packs[packs[i].name] = { file: p.url, bytes: p.bytes, files: p.files };
+    const files = Object.keys(sizes);
+    const sent = (f) => (fs.existsSync(path.join(out, `${f}.br`)) ? fs.statSync(path.join(out, `${f}.br`)).size : sizes[f]);
     const firstFrame = ["index.html", scripts["page.js"], scripts["audio.js"], scripts["vexorial.js"], built.wasm, built.packs[0].url];
-    sizes.sent["first frame (page, engine, first pack)"] = firstFrame.reduce((n, f) => n + sent(f), 0);
-    sizes.sent["every pack"] = built.packs.reduce((n, p) => n + sent(p.url), 0);
-    sizes.sent["the whole site"] = Object.keys(sizes.files).reduce((n, f) => n + sent(f), 0);
+    sizes["first frame (page, engine, first pack), as sent"] = firstFrame.reduce((n, f) => n + sent(f), 0);
+    sizes["every scene's pack, as sent"] = built.packs.reduce((n, p) => n + sent(p.url), 0);
+    sizes["packs brought when asked, as sent"] = built.later.reduce((n, p) => n + sent(p.url), 0);
+    sizes["the whole site, as sent"] = files.reduce((n, f) => n + sent(f), 0);
     fs.writeFileSync(path.join(out, "sizes.json"), JSON.stringify(sizes, null, 2) + "\n");
     const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
-    for (const [name, p] of Object.entries(sizes.packs))
-        console.log(`  pack ${name.padEnd(16)} ${String(p.files).padStart(4)} files ${kb(p.bytes).padStart(9)}`);
-    for (const [what, n] of Object.entries(sizes.sent)) console.log(`  ${what.padEnd(44)} ${kb(n).padStart(9)} as sent`);
+    for (const p of packs.filter((q) => !q.later))
+        console.log(`  pack ${(p.name || "first").padEnd(16)} ${String(p.files.length).padStart(4)} files ${kb(sizes[p.url]).padStart(9)}`);
+    const later = packs.filter((p) => p.later);
+    console.log(`  ${later.length} packs brought when asked, ${later.reduce((n, p) => n + p.files.length, 0)} files`);
+    for (const what of Object.keys(sizes).filter((k) => k.endsWith(", as sent")))
+        console.log(`  ${what.padEnd(52)} ${kb(sizes[what]).padStart(9)}`);
     console.log(`  left out (no scene opens them): ${left.length} files`);
 }
 
