@@ -70,7 +70,15 @@ TouchScript wholeGamePlay(const std::string& shotsDir) {
 }
 
 TouchScript sceneTour() {
-    TouchScript s = wholeGamePlay("");
+    // The hint hand first shows on the home screen, after a while without a touch: idle there
+    // once, so its picture counts for the first scene it may show over.
+    std::string whole = wholeGamePlay("").text();
+    const std::string splashPlay = "tap 398 177\n";
+    const size_t at = whole.find(splashPlay);
+    if (at != std::string::npos)
+        whole.insert(at + splashPlay.size(), "# idle on the home screen: the hint hand shows\nwait 5\n");
+    TouchScript s;
+    s.line(whole);
     const Pt kNext = {80, 720}, kLevel = {80, 850};
     s.note("lucy into the wardrobe, then diana and eliza through theirs");
     s.tap(kNext).wait(1.0f).tap(kLevel).wait(1.5f);

@@ -14,8 +14,9 @@ TouchScript salonPlay(const std::string& shotsDir);
 // level button back to the girl selection. The whole game plays it once; the soak bench loops it.
 void salonAndWardrobeRound(TouchScript& s);
 TouchScript wholeGamePlay(const std::string& shotsDir);
-// The whole game, then every other girl through her salon into the wardrobe and back: every scene
-// with every girl, for tools that list the files each scene opens (the browser's packs).
+// The whole game with an idle moment on the home screen (the hint hand shows), then every other girl
+// through her salon into the wardrobe and back: every scene with every girl, for tools that list
+// the files each scene opens (the browser's packs).
 TouchScript sceneTour();
 
 }  // namespace vxe2e

@@ -33,8 +33,10 @@ bool has(const std::vector<std::string>& list, const std::string& name) {
 TEST(SceneFiles, EachSceneListsWhatItOpensFirstAndTheListingChangesNoOutput) {
     vxtest::TempDir dir;
     const std::string tour = sceneTour().text();
-    RunResult plain = runDriver(tour, {"--no-gl"});
-    RunResult listed = runDriver(tour, {"--no-gl", "--files-by-scene", dir.file("scenes.json")});
+    // As the browser build lists them: with the hint hand, as the page plays.
+    RunResult plain = runDriver(tour, {"--no-gl", "--hints", "on"});
+    RunResult listed =
+        runDriver(tour, {"--no-gl", "--hints", "on", "--files-by-scene", dir.file("scenes.json")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     EXPECT_EQ(listed.out, plain.out) << "listing the files changes nothing the driver prints";
 
@@ -56,6 +58,7 @@ TEST(SceneFiles, EachSceneListsWhatItOpensFirstAndTheListingChangesNoOutput) {
                                                "Dressup"}));
     // Where a file is first opened; a scene built by a touch counts what that touch opened.
     EXPECT_TRUE(has(files["SplashActivity"], "play_portrait.png"));
+    EXPECT_TRUE(has(files["HomeScreen"], "hint-hand.png")) << "the hint hand first shows on the home screen";
     EXPECT_TRUE(has(files["HomeScreen"], "bg.png"));
     EXPECT_TRUE(has(files["playgame"], "anna.png"));
     EXPECT_TRUE(has(files["makeovertheam"], "products-panel.png"));

@@ -27,7 +27,7 @@ before(async () => {
     await cdp.send("Network.emulateNetworkConditions",
                    { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
     await page.setViewport(phone);
-    await page.goto(server.url);
+    await page.goto(`${server.url}?hints=0`);
 });
 
 after(async () => {

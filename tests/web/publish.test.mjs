@@ -39,7 +39,7 @@ function get(url, headers = {}) {
 }
 
 test("below /vexorial/ the page plays, its manifest and service worker keep to the path", async () => {
-    page = await open(browser, server.url);
+    page = await open(browser, `${server.url}?hints=0`);
     await page.evaluate(() => window.vexorial.ready);
     await tapDesign(page, 398, 177); // splash: play
     await page.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 20000 });

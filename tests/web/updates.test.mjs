@@ -59,7 +59,7 @@ async function visit() {
         const u = new URL(r.url());
         if (u.origin === new URL(server.url).origin && r.request().frame() === page.mainFrame()) page.got.push(u.pathname.slice(1));
     });
-    await page.goto(server.url);
+    await page.goto(`${server.url}?hints=0`);
     await page.waitForFunction(() => window.vexorial?.ready && true);
     await page.evaluate(() => window.vexorial.ready);
     page.version = await page.evaluate(() => window.vexorialBuild.version);
