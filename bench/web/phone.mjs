@@ -37,11 +37,11 @@ async function once() {
         await page.setViewport(phone);
         await page.goto(`${server.url}?windowed`);
         const scene = () => page.evaluate(() => window.vexorial.scene);
-        const now = () => page.evaluate(() => performance.now());
-        // Taps at a point until the scene changes; answers when it did (ms since navigation).
+        // Taps at a point until the scene changes; answers when it showed (ms since navigation).
         const tapUntil = async (x, y, want) => {
             for (;;) {
-                if ((await scene()) === want) return now();
+                if ((await scene()) === want)
+                    return page.evaluate((w) => window.vexorial.scenes.findLast((s) => s.scene === w).at, want);
                 await tapDesign(page, x, y);
                 await sleep(150);
             }

@@ -11,6 +11,7 @@
 //   ready, firstFrame          promises: every pack in and its sounds decoded; the first frame drawn
 //   packs                      each pack's {url, scene, bytes, arrived (ms since navigation)}
 //   waits                      each held touch: {scene, from, to} (ms since navigation)
+//   scenes                     each game scene as it showed: {scene, at} (ms since navigation)
 //   state(), stats()           the game's state as the headless driver's dump and stats print it
 //   host(method, text)         a native call from the host (ScaleMyView 90, ...)
 //   audioLevel()               loudness of what the page plays now
@@ -115,11 +116,20 @@
     // Each pack once, however many ask; `progress[url]` is how many of its bytes are in.
     const progress = {};
     const fetched = {};
+    const kAskAhead = 48 * 1024;
+    let backgroundStarted = false; // scene packs after the first go in order once this is set
+    function fetchNext(pack) {
+        const i = build.packs.findIndex((p) => p.url === pack.url);
+        if (backgroundStarted && i > 0 && build.packs[i + 1]) fetchPack(build.packs[i + 1]).catch(() => {});
+    }
     function fetchPack(pack) {
         if (!fetched[pack.url]) {
             progress[pack.url] = 0;
             fetched[pack.url] = fetchBytes(pack.url, pack.bytes, (n) => {
                 progress[pack.url] = n;
+                // The next scene's pack is asked for a little before this one ends, so the
+                // network does not stand idle for the round trip in between.
+                if (pack.bytes - n < kAskAhead) fetchNext(pack);
                 showWait();
             }).then(unpack);
         }
@@ -313,6 +323,7 @@
                 persist();
             } else if (name === "scene") {
                 window.vexorial.scene = detail;
+                window.vexorial.scenes.push({ scene: detail, at: performance.now() });
             } else if (name === "wait") {
                 waitingFor = detail;
                 window.vexorial.waits.push({ scene: detail, from: performance.now(), to: 0 });
@@ -395,6 +406,7 @@
         firstFrameTime: 0,
         packs: build.packs.map((p) => ({ url: p.url, scene: p.scene, bytes: p.bytes, arrived: 0 })),
         waits: [],
+        scenes: [],
         persisted: 0,
         downloads: [],
         scene: "",
@@ -454,6 +466,18 @@
         if (pack.scene && started) withStrings([pack.scene], (s) => Module._vx_files_arrived(s));
     }
 
+    // The manifest and the home-screen icon (whose large pictures browsers fetch at once) once
+    // every scene's pack is in: nothing a scene does not need shares the network with them.
+    function addManifest() {
+        if (document.querySelector('link[rel="manifest"]')) return;
+        for (const [rel, href, sizes] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-180.png", "180x180"]]) {
+            const link = document.createElement("link");
+            Object.assign(link, { rel, href });
+            if (sizes) link.setAttribute("sizes", sizes);
+            document.head.appendChild(link);
+        }
+    }
+
     // A new build installed while an old page was open waits; a page that starts alone lets it
     // take over and loads again from it, before reading anything else.
     async function takeNewBuild() {
@@ -505,6 +529,7 @@
         // Each download starts as the one before it ends, so the network never waits for the
         // page to unpack and decode.
         if (started) await firstFrameDone.promise;
+        backgroundStarted = true;
         const rest = build.packs.slice(1);
         for (const [i, pack] of rest.entries()) {
             const files = await fetchPack(pack);
@@ -515,6 +540,7 @@
         // copy in the background; a first visit brings those only when asked.
         const returning = !!navigator.serviceWorker?.controller;
         if (testPage) await Promise.all(later.map(bringLater));
+        addManifest();
         readyDone.resolve();
         if ("serviceWorker" in navigator && window.isSecureContext) {
             navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Page: no offline copy:", e));

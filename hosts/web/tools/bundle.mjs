@@ -278,7 +278,7 @@ async function main() {
     const icons = [];
     if (portrait) {
         const picture = decodePng(fs.readFileSync(portrait.source));
-        for (const size of [180, 192, 512]) fs.writeFileSync(path.join(out, `icon-${size}.png`), icon(picture, size));
+        for (const size of [32, 180, 192, 512]) fs.writeFileSync(path.join(out, `icon-${size}.png`), icon(picture, size));
         // Maskable: the launcher cuts its own shape, so the portrait keeps to the middle 80 %.
         fs.writeFileSync(path.join(out, "icon-maskable-512.png"), icon(picture, 512, { maskable: true }));
         icons.push(...[192, 512].map((s) => ({ src: `icon-${s}.png`, sizes: `${s}x${s}`, type: "image/png" })),
@@ -308,14 +308,19 @@ async function main() {
         .replace("__FILES__", JSON.stringify(cached));
     write("sw.js", sw);
 
-    // Beside each text and wasm file, its gzip and brotli forms for a static host to send.
+    // Beside each text and wasm file, its gzip and brotli forms for a static host to send; beside
+    // a pack too where that saves something (its pictures and sounds are compressed already, its
+    // particle files and headers are not).
     for (const f of fs.readdirSync(out, { recursive: true })) {
         const p = path.join(out, f);
-        if (!fs.statSync(p).isFile() || !kCompressed.test(f)) continue;
+        const pack = f.endsWith(".pack");
+        if (!fs.statSync(p).isFile() || (!kCompressed.test(f) && !pack)) continue;
         const bytes = fs.readFileSync(p);
+        const br = zlib.brotliCompressSync(bytes, {
+            params: { [zlib.constants.BROTLI_PARAM_QUALITY]: pack ? 9 : 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
+        if (pack && br.length > bytes.length * 0.98) continue;
         fs.writeFileSync(`${p}.gz`, zlib.gzipSync(bytes, { level: 9 }));
-        fs.writeFileSync(`${p}.br`, zlib.brotliCompressSync(bytes, {
-            params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+        fs.writeFileSync(`${p}.br`, br);
     }
 
     // Every file of the site (its compressed copies aside), then what a browser is sent (the
