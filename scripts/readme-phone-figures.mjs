@@ -15,5 +15,6 @@ if (!text.includes(begin) || !text.includes(end)) throw new Error("README.md has
 const rows = Object.entries(bench.figures).map(([what, f]) =>
     `| ${what} | ${f.value} ${f.unit} | ${f.goal} ${f.unit} | ${f.value <= f.goal ? "met" : "not yet"} |`);
 const table = ["| on a phone's network | measured | goal | |", "|---|---|---|---|", ...rows].join("\n");
-fs.writeFileSync(readme, text.replace(new RegExp(`${begin}[\\s\\S]*?${end}`), `${begin}\n${table}\n${end}`));
+const from = text.indexOf(begin), to = text.indexOf(end, from);
+fs.writeFileSync(readme, `${text.slice(0, from)}${begin}\n${table}\n${text.slice(to)}`);
 console.log("README.md: the phone's figures written");

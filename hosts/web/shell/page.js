@@ -501,16 +501,43 @@
         const waitFor = build.wasmBytes + first.bytes;
         let wasmHave = 0;
         const bar = () => (loading.firstChild.style.width = `${Math.round(((wasmHave + (progress[first.url] || 0)) / waitFor) * 100)}%`);
-        const wasm = fetchBytes(build.wasm, build.wasmBytes, (n) => ((wasmHave = n), bar()));
+        // The engine compiles as it downloads; its bytes are counted on the way.
+        let wasmDone;
+        const wasmIn = new Promise((resolve) => (wasmDone = resolve));
+        const wasm = fetch(build.wasm).then((response) => {
+            if (!response.ok) throw new Error(`${build.wasm}: ${response.status}`);
+            const reader = response.body.getReader();
+            return new Response(new ReadableStream({
+                async pull(controller) {
+                    const { done, value } = await reader.read();
+                    if (done) {
+                        wasmDone();
+                        controller.close();
+                        return;
+                    }
+                    wasmHave += value.length;
+                    bar();
+                    controller.enqueue(value);
+                },
+            }), { headers: { "Content-Type": "application/wasm" } });
+        });
+        const instantiateWasm = (imports, receive) => {
+            wasm.then((response) => WebAssembly.instantiateStreaming
+                ? WebAssembly.instantiateStreaming(response, imports)
+                : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
+                .then(({ instance, module }) => receive(instance, module))
+                .catch((e) => bootFailed(e));
+            return {};
+        };
         const firstFiles = fetchPack(first);
         firstFiles.then(bar, () => {});
         // The next scene's pack follows as soon as the link is free (the engine still compiles).
-        if (build.packs[1]) Promise.all([wasm, firstFiles]).then(() => fetchPack(build.packs[1])).catch(() => {});
+        if (build.packs[1]) Promise.all([wasmIn, firstFiles]).then(() => fetchPack(build.packs[1])).catch(() => {});
         Module = await createVexorial({
             canvas,
             vxAudio,
             vxPage: page,
-            wasmBinary: await wasm,
+            instantiateWasm,
             print: (line) => (printTarget ? printTarget(line) : console.log(line)),
             printErr: (line) => (printTarget ? printTarget(line) : console.warn(line)),
         });
@@ -548,10 +575,11 @@
         if (returning && !testPage) for (const pack of later) await bringLater(pack);
     }
 
-    boot().catch((e) => {
+    function bootFailed(e) {
         console.error("Page: the game could not start:", e);
         showMessage("The game could not start. Check the connection and reload the page.");
         readyDone.reject(e);
         firstFrameDone.reject(e);
-    });
+    }
+    boot().catch(bootFailed);
 })();
