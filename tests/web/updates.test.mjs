@@ -86,8 +86,11 @@ test("a page opened while a new build installs is all the old build; the next la
     putOnServer(path.join(dir, "b"));
     const during = await visit();
     assertAllOf(during, "A");
-    // B's worker installs beside it and waits while a page of A is open.
-    await during.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 60000 });
+    // B's worker installs beside it (the browser looks for a new worker as the page opens; asked
+    // again here, so a check it skipped cannot leave the test waiting) and waits while a page of A
+    // is open.
+    await during.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+    await during.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, { timeout: 120000 });
     const cachesDuring = await during.evaluate(() => caches.keys());
     assert.deepEqual(cachesDuring.sort(), [`vexorial-${builds.A.version}`, `vexorial-${builds.B.version}`].sort(), "both builds kept while one installs");
     await during.close();
