@@ -80,8 +80,8 @@ TouchScript sceneTour() {
     TouchScript s;
     s.line(whole);
     const Pt kNext = {80, 720}, kLevel = {80, 850};
-    s.note("lucy into the wardrobe, then diana and eliza through theirs");
-    s.tap(kNext).wait(1.0f).tap(kLevel).wait(1.5f);
+    s.note("lucy into the wardrobe, a photo with the camera, then diana and eliza through theirs");
+    s.tap(kNext).wait(1.0f).tap({90, 500}).wait(1.0f).tap(kLevel).wait(1.5f);
     for (Pt girl : {Pt{220, 680}, Pt{220, 250}})
         s.tap(girl).wait(1.5f).tap(kNext).wait(1.0f).tap(kLevel).wait(1.5f);
     s.dump();

@@ -63,6 +63,7 @@ TEST(SceneFiles, EachSceneListsWhatItOpensFirstAndTheListingChangesNoOutput) {
     EXPECT_TRUE(has(files["playgame"], "anna.png"));
     EXPECT_TRUE(has(files["makeovertheam"], "products-panel.png"));
     EXPECT_TRUE(has(files["Dressup"], "Side_Shelfnew.png"));
+    EXPECT_TRUE(has(files["Dressup"], "Camera_Shutter.mp3")) << "the tour takes a photo";
     // Every girl came through the salon and the wardrobe.
     for (const char* body : {"Body-1.png", "Body-2.png", "Body-3.png", "Body-4.png"})
         EXPECT_TRUE(has(files["Dressup"], body)) << body;
