@@ -7,12 +7,16 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launch, phone, serve, sleep, tapDesign } from "./support.mjs";
+import { cannot, launch, phone, serve, sleep, tapDesign } from "./support.mjs";
+
+// The slow network is DevTools' throttle.
+const skip = cannot("cdp");
 
 let server, browser, page;
 const scenes = [];
 
 before(async () => {
+    if (skip) return;
     server = await serve();
     browser = await launch();
     page = await browser.newPage();
@@ -39,7 +43,7 @@ const packs = () => page.evaluate(() => window.vexorial.packs);
 const arrived = async (scene) => (await packs()).find((p) => p.scene === scene)?.arrived > 0;
 const ringShown = () => page.evaluate(() => getComputedStyle(document.getElementById("wait")).display !== "none");
 
-test("PLAY answers while the salon's and the wardrobe's files are on their way; held taps go once", async () => {
+test("PLAY answers while the salon's and the wardrobe's files are on their way; held taps go once", { skip }, async () => {
     await page.evaluate(() => window.vexorial.firstFrame);
     const order = (await packs()).map((p) => p.scene).filter(Boolean);
     assert.deepEqual(order.slice(0, 4), ["HomeScreen", "playgame", "makeovertheam", "Dressup"]);
@@ -83,7 +87,7 @@ test("PLAY answers while the salon's and the wardrobe's files are on their way; 
     assert.deepEqual(missing, [], "no scene opened a file that was not in yet");
 });
 
-test("a garment's picture is brought when its thumbnail is touched, then put on", async () => {
+test("a garment's picture is brought when its thumbnail is touched, then put on", { skip }, async () => {
     await sleep(1500); // the strip slides in
     await tapDesign(page, 80, 720); // next: the wardrobe
     await page.waitForFunction(() => window.vexorial.scene === "Dressup", { timeout: 60000 });

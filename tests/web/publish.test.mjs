@@ -66,9 +66,9 @@ test("the server sends brotli or gzip where asked, and nothing outside the site"
     const plain = await get(`${server.url}${wasm}`);
     assert.equal(plain.headers["content-encoding"], undefined);
     assert.equal(plain.body.length, fs.statSync(path.join(dir, "site", wasm)).size);
+    assert.equal(br.headers.vary, "Accept-Encoding");
     const index = await get(server.url, { "Accept-Encoding": "br" });
     assert.equal(index.headers["cache-control"], "no-cache");
-    assert.equal(index.headers.vary, "Accept-Encoding");
     const origin = server.url.replace("/vexorial/", "");
     for (const bad of ["/vexorial/../secret.txt", "/vexorial/%2e%2e/secret.txt", "/vexorial/..%2fsecret.txt",
                        "/secret.txt", "/vexorial/.%2e/secret.txt", "/vexorial/data/..%5c..%5csecret.txt"])

@@ -8,7 +8,11 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { launch, nativeBuild, root, serve, site } from "./support.mjs";
+import { engine, engineName, launch, nativeBuild, open, root, serve, site } from "./support.mjs";
+
+// WebKitGTK's pages are served from a copy of the site made as the server starts (with the hook
+// that keeps their console), so a build put on the server later never reaches them.
+const skip = engine === "webkit" ? `${engineName}: its copy of the site is fixed when the server starts` : false;
 
 let dir, live, server, browser;
 const builds = {};
@@ -26,6 +30,7 @@ function putOnServer(siteDir) {
 }
 
 before(async () => {
+    if (skip) return;
     dir = fs.mkdtempSync(path.join(os.tmpdir(), "vexorial-updates-"));
     live = path.join(dir, "live");
     // Build B: the same game with another play button on the splash (other bytes in its first pack).
@@ -51,18 +56,16 @@ after(async () => {
     if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
-// Opens the game in a new tab and notes every file it got (its own requests, not the workers').
+// Opens the game in a new tab and notes every file it got (the page's resource timing: its own
+// requests, whether the worker or the network answered them).
 async function visit() {
-    const page = await browser.newPage();
-    page.got = [];
-    page.on("response", (r) => {
-        const u = new URL(r.url());
-        if (u.origin === new URL(server.url).origin && r.request().frame() === page.mainFrame()) page.got.push(u.pathname.slice(1));
-    });
-    await page.goto(`${server.url}?hints=0`);
+    const page = await open(browser, `${server.url}?hints=0`);
     await page.waitForFunction(() => window.vexorial?.ready && true);
     await page.evaluate(() => window.vexorial.ready);
     page.version = await page.evaluate(() => window.vexorialBuild.version);
+    const origin = new URL(server.url).origin;
+    page.got = await page.evaluate((o) => [location.href, ...performance.getEntriesByType("resource").map((e) => e.name)]
+        .filter((u) => u.startsWith(o)).map((u) => new URL(u).pathname.slice(1)), origin);
     return page;
 }
 
@@ -73,7 +76,7 @@ function assertAllOf(page, build) {
     assert.ok(page.got.some((f) => f.endsWith(".pack")), "the page read its packs");
 }
 
-test("a page opened while a new build installs is all the old build; the next launch all the new", async () => {
+test("a page opened while a new build installs is all the old build; the next launch all the new", { skip }, async () => {
     const first = await visit();
     assertAllOf(first, "A");
     await first.evaluate(async () => {
