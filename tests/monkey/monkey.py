@@ -81,7 +81,8 @@ class Driver:
         self.hang = hang_seconds
         self.data = tempfile.mkdtemp(prefix="vx-monkey-")
         env = dict(os.environ)
-        env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0")
+        # intercept_tls_get_addr=0: see VX_TEST_ENV in tests/CMakeLists.txt (a false crash at exit).
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0")
         self.p = subprocess.Popen(
             [exe, "--script", "-", "--data", self.data] + args,
             stdin=subprocess.PIPE,
