@@ -107,9 +107,22 @@ bool WebHost::setUp(int width, int height) {
                 call.signature.c_str(), args.c_str(), call.found ? "" : " (no such method)");
     });
     backend_ = std::make_shared<RegistryHostBackend>();
+    // Asked right after the game's save: whether that save wrote this share's picture is known now
+    // (an older picture left in the data folder is not it).
+    auto pending = [](const std::string& name, uint64_t& lastWrite) {
+        PendingShare share{name};
+        if (PictureShare::isPlainName(name))
+            share.written = PictureShare::writtenForThisShare(name, lastWrite, share.why);
+        return share;
+    };
     HostMethods::registerAll(
-        *backend_, [this](const std::string& name) { pendingShares_.push_back(name); },
-        [this](const std::string& name) { pendingLooks_.push_back(name); });
+        *backend_,
+        [this, pending](const std::string& name) {
+            pendingShares_.push_back(pending(name, lastSharedWrite_));
+        },
+        [this, pending](const std::string& name) {
+            pendingLooks_.push_back(pending(name, lastPhotoWrite_));
+        });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
 
@@ -147,20 +160,25 @@ void WebHost::afterFrame() {
         logInfo("Scene: %s", cls->empty() ? "(no game layer)" : cls->c_str());
         vx_page_event("scene", cls->c_str());
     }
-    std::vector<std::string> shares;
+    std::vector<PendingShare> shares;
     shares.swap(pendingShares_);
-    for (const std::string& name : shares) share(name);
-    std::vector<std::string> looks;
+    for (const PendingShare& s : shares) share(s);
+    std::vector<PendingShare> looks;
     looks.swap(pendingLooks_);
-    for (const std::string& name : looks) saveLook(name);
+    for (const PendingShare& look : looks) saveLook(look);
     persistIfChanged();
 }
 
 // The home screen's share: the saved picture goes to the player as a download, then the game hears
 // that sharing is done, as on the phone.
-void WebHost::share(const std::string& fileName) {
+void WebHost::share(const PendingShare& pending) {
+    const std::string& fileName = pending.fileName;
     if (!PictureShare::isPlainName(fileName)) {
         logWarn("Share: refused the file name \"%s\" (a plain file name is expected)", fileName.c_str());
+        return;
+    }
+    if (!pending.written) {
+        logWarn("Share: %s was not saved: %s", fileName.c_str(), pending.why.c_str());
         return;
     }
     auto bytes = FileSystem::instance().readBytes(FileSystem::instance().writablePath() + fileName);
@@ -176,9 +194,14 @@ void WebHost::share(const std::string& fileName) {
 
 // The camera's photo goes to the page, which offers it to the system's share sheet where that takes
 // files, or as a download; the page tells the game which (AndroidJNI::lookSaved / lookNotSaved).
-void WebHost::saveLook(const std::string& fileName) {
+void WebHost::saveLook(const PendingShare& photo) {
+    const std::string& fileName = photo.fileName;
     if (!PictureShare::isPlainName(fileName)) {
         AndroidJNI::lookNotSaved("\"" + fileName + "\" is not a plain file name");
+        return;
+    }
+    if (!photo.written) {
+        AndroidJNI::lookNotSaved(photo.why);
         return;
     }
     auto bytes = FileSystem::instance().readBytes(FileSystem::instance().writablePath() + fileName);

@@ -4,6 +4,7 @@
 // page's IndexedDB, the share as a download, and the camera's photos through the page's share
 // sheet or as downloads. The page's script (shell/vexorial.js) calls the
 // exported functions in WebMain.cpp; one WebHost runs at a time.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,8 +48,13 @@ class WebHost {
     WebHost();
     bool setUp(int width, int height);
     void afterFrame();
-    void share(const std::string& fileName);
-    void saveLook(const std::string& fileName);
+    struct PendingShare {
+        std::string fileName;
+        bool written = false;  // the game wrote this share's picture (PictureShare::writtenForThisShare)
+        std::string why;       // else what became of the write
+    };
+    void share(const PendingShare& share);
+    void saveLook(const PendingShare& photo);
     void persistIfChanged();
     void deliver(int phase, int id, float x, float y);
     void releaseHeld(bool deliverIt);
@@ -59,9 +65,11 @@ class WebHost {
     std::unique_ptr<GLRenderer> renderer_;
     std::shared_ptr<RegistryHostBackend> backend_;
     SceneWatcher scenes_;
-    std::vector<std::string> pendingShares_;
-    std::vector<std::string> pendingLooks_;  // the camera's photos, handed to the page after the frame
-    std::string savedSettings_;              // the settings file's text as last handed to IndexedDB
+    std::vector<PendingShare> pendingShares_;
+    std::vector<PendingShare> pendingLooks_;  // the camera's photos, handed to the page after the frame
+    uint64_t lastSharedWrite_ = 0;            // the game's write the share before took
+    uint64_t lastPhotoWrite_ = 0;             // the same for the camera's photos
+    std::string savedSettings_;               // the settings file's text as last handed to IndexedDB
     double lastMs_ = -1;
     bool background_ = false;
     bool audioRunning_ = false;

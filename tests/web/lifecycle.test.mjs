@@ -127,6 +127,38 @@ test("the home screen's share offers the picture as a download, then the game he
     }
 });
 
+// The earlier share's picture is still in the data folder; this share's save cannot write (the
+// folder made read-only): the old picture is not offered, and the game does not hear it shared.
+test("a share whose picture could not be written offers no older picture", async () => {
+    const fsCall = (what) => page.evaluate((w) => {
+        const FS = vxAudio.module.FS;
+        if (w === "lock") FS.chmod("/data", 0o555);
+        if (w === "unlock") FS.chmod("/data", 0o777);
+        return FS.analyzePath("/data/Image_Save.png").exists;
+    }, what);
+    assert.ok(await fsCall("look"), "the share before left its picture");
+    const downloads = await page.evaluate(() => window.vexorial.downloads.length);
+    try {
+        await tapDesign(page, 90, 970); // the settings gear
+        await sleep(1300);
+        const [x, y, w, h] = findNamed((await state()).scene, "shareItem").world;
+        await fsCall("lock");
+        const from = page.lines.length;
+        await tapDesign(page, x + w / 2, y + h / 2);
+        for (let i = 0; i < 50 && !page.lines.slice(from).some((l) => l.startsWith("Share: Image_Save.png")); ++i)
+            await sleep(100);
+        await sleep(500);
+        const lines = page.lines.slice(from);
+        assert.ok(lines.some((l) => /^Share: Image_Save\.png was not saved: \S/.test(l)), lines.join("\n"));
+        assert.ok(!lines.includes("Sharing Done"), lines.join("\n"));
+        assert.equal(await page.evaluate(() => window.vexorial.downloads.length), downloads, "nothing was downloaded");
+    } finally {
+        await fsCall("unlock");
+        await tapDesign(page, 90, 970); // fold the panel again
+        await sleep(1200);
+    }
+});
+
 test("the browser's back is the phone's back key, and the page stays", async () => {
     const from = page.lines.length;
     const url = await page.url();
