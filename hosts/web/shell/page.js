@@ -479,17 +479,28 @@
     }
 
     // A new build installed while an old page was open waits; a page that starts alone lets it
-    // take over and loads again from it, before reading anything else.
+    // take over and loads again from it, before reading anything else. The worker first says
+    // whether this page is alone, and takes over only when the page, still listening, says so:
+    // a page that gave up waiting plays on in its own build, whose files the worker then keeps.
     async function takeNewBuild() {
         if (!("serviceWorker" in navigator) || !navigator.serviceWorker.controller) return false;
         const registration = await navigator.serviceWorker.getRegistration();
-        if (!registration?.waiting) return false;
-        const changed = new Promise((resolve) => {
-            navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true), { once: true });
-            setTimeout(() => resolve(false), 3000);
+        const waiting = registration?.waiting;
+        if (!waiting) return false;
+        const channel = new MessageChannel();
+        const alone = await new Promise((resolve) => {
+            channel.port1.onmessage = (e) => resolve(e.data === "alone");
+            setTimeout(() => resolve(false), 5000);
+            waiting.postMessage("take-over?", [channel.port2]);
         });
-        registration.waiting.postMessage("take-over");
-        if (!(await changed)) return false; // another page of this build is open: next launch
+        channel.port1.close();
+        if (!alone) return false; // another page of this build is open: the next launch takes it
+        const changed = new Promise((resolve) => {
+            navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true });
+            setTimeout(resolve, 10000); // the load again is safe either way: nothing is read yet
+        });
+        waiting.postMessage("take-over");
+        await changed;
         location.reload();
         return true;
     }

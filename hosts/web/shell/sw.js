@@ -21,12 +21,16 @@ self.addEventListener("activate", (event) => {
     );
 });
 
-// A page of the old build that is the only one open asks the waiting worker to take over.
+// A page of the old build asks whether it is the only one open; if so, and it still wants to, it
+// asks the waiting worker to take over (never while another page of the old build reads its files).
 self.addEventListener("message", (event) => {
-    if (event.data !== "take-over") return;
-    event.waitUntil(self.clients.matchAll({ type: "window", includeUncontrolled: true }).then((pages) => {
-        if (pages.length <= 1) return self.skipWaiting();
-    }));
+    const alone = () => self.clients.matchAll({ type: "window", includeUncontrolled: true }).then((pages) => pages.length <= 1);
+    if (event.data === "take-over?" && event.ports[0]) {
+        const port = event.ports[0];
+        event.waitUntil(alone().then((yes) => port.postMessage(yes ? "alone" : "others")));
+    } else if (event.data === "take-over") {
+        event.waitUntil(alone().then((yes) => yes && self.skipWaiting()));
+    }
 });
 
 self.addEventListener("fetch", (event) => {
