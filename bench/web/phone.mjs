@@ -2,7 +2,8 @@
 // on a slow network (1.6 Mbps down, 150 ms round trip), nothing cached, a child tapping on as soon
 // as she can: splash, home, a girl, the salon, next, a top in the wardrobe, then every file the
 // page and its service worker fetch while she plays on. Prints each figure with its goal; merges
-// them into build-web/bench-phone.json ("figures", beside any another bench wrote there).
+// them into build-web/bench-phone.json ("figures", beside any other bench's there) with the date,
+// the cores and the machine's load.
 //   node bench/web/phone.mjs [--runs N]          (bench/web/phone runs it after building)
 import fs from "node:fs";
 import os from "node:os";
@@ -71,6 +72,7 @@ async function once() {
     }
 }
 
+const load = os.loadavg()[0];
 const results = [];
 for (let i = 0; i < runs; ++i) results.push(await once());
 const median = (k) => results.map((r) => r[k]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
@@ -82,8 +84,7 @@ const figures = {
     "everything one whole play downloads": { value: median("whole"), unit: "MB", goal: 4.5 },
 };
 for (const [what, f] of Object.entries(figures)) {
-    const digits = f.unit === "KB" ? 0 : f.unit === "MB" ? 2 : 2;
-    f.value = Number(f.value.toFixed(digits));
+    f.value = Number(f.value.toFixed(f.unit === "KB" ? 0 : 2));
     console.log(`${what}: ${f.value} ${f.unit} (goal ${f.goal} ${f.unit}) ${f.value <= f.goal ? "met" : "MISSED"}`);
 }
 const out = path.join(root, "build-web", "bench-phone.json");
@@ -92,5 +93,8 @@ kept.figures = { ...(kept.figures || {}), ...figures };
 kept.network = "Chromium phone emulation 390 x 844, touch; 1.6 Mbps down, 150 ms round trip; cold cache";
 kept.runs = runs;
 kept.cores = os.availableParallelism?.() ?? os.cpus().length;
+kept.load = Number(((load + os.loadavg()[0]) / 2).toFixed(0)); // the machine's load average, before and after
+kept.date = new Date().toISOString().slice(0, 10);
+kept.command = process.env.VX_BENCH_COMMAND || `node bench/web/phone.mjs --runs ${runs}`;
 fs.writeFileSync(out, JSON.stringify(kept, null, 2) + "\n");
 console.log(`written to ${path.relative(root, out)}`);
