@@ -403,7 +403,14 @@ class WebKitPage {
     }
     async goto(url) {
         await this.drain();
-        await (await this.driver()).navigate(url);
+        const d = await this.driver();
+        await d.navigate(url);
+        // WebKitWebDriver can answer while a busy page (the game, which the site's worker also
+        // answers vx-blank.html with) is still the one shown: a call then lands in the page going.
+        for (let i = 0; i < 200; ++i) {
+            if ((await d.call(() => location.href).catch(() => "")) === new URL(url).href) break;
+            await sleep(50);
+        }
     }
     async reload() {
         await this.drain();
