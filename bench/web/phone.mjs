@@ -74,7 +74,12 @@ async function once() {
 
 const load = os.loadavg()[0];
 const results = [];
-for (let i = 0; i < runs; ++i) results.push(await once());
+for (let i = 0; i < runs; ++i) {
+    const r = await once();
+    console.log(`run ${i + 1}: first frame ${r.firstFrame.toFixed(2)} s, ${r.beforeFirstFrame.toFixed(0)} KB before it, ` +
+                `the girls at ${r.girls.toFixed(2)} s, the salon at ${r.salon.toFixed(2)} s, ${r.whole.toFixed(2)} MB in all`);
+    results.push(r);
+}
 const median = (k) => results.map((r) => r[k]).sort((a, b) => a - b)[Math.floor(results.length / 2)];
 const figures = {
     "first frame": { value: median("firstFrame"), unit: "s", goal: 2.5 },

@@ -110,7 +110,7 @@ bool WebHost::setUp(int width, int height) {
     // Asked right after the game's save: whether that save wrote this share's picture is known now
     // (an older picture left in the data folder is not it).
     auto pending = [](const std::string& name, uint64_t& lastWrite) {
-        PendingShare share{name};
+        PendingShare share{name, false, {}};
         if (PictureShare::isPlainName(name))
             share.written = PictureShare::writtenForThisShare(name, lastWrite, share.why);
         return share;
@@ -125,6 +125,9 @@ bool WebHost::setUp(int width, int height) {
         });
     HostCalls::setBackend(backend_);
     HostMethods::installMessageBoxSink();
+
+    // Music the game asks for while its file is still on its way starts once the file is in.
+    AudioEngine::instance().setEventObserver([this](const AudioEvent& e) { heardAudio(e); });
 
     gl_ = WebGLContext::create("#game", false);
     if (gl_) renderer_ = GLRenderer::create(gl_.get());
@@ -277,7 +280,22 @@ void WebHost::deliver(int phase, int id, float x, float y) {
     view->handleTouches(static_cast<TouchPhase>(phase), touch);
 }
 
+void WebHost::heardAudio(const AudioEvent& event) {
+    if (event.op == "playMusic") {
+        const bool waits = !AudioEngine::instance().isMusicPlaying() && vx_page_coming(event.file.c_str());
+        comingMusic_ = waits ? ComingMusic{event.file, event.loop} : ComingMusic{};
+        if (waits) logInfo("Page: the music %s starts once its file is in", event.file.c_str());
+    } else if (event.op == "stopMusic" || event.op == "pauseMusic") {
+        comingMusic_ = {};  // no longer wanted as it was asked for
+    }
+}
+
 void WebHost::filesArrived(const std::string& scene) {
+    if (!comingMusic_.file.empty() && !vx_page_coming(comingMusic_.file.c_str())) {
+        const ComingMusic music = comingMusic_;
+        comingMusic_ = {};
+        AudioEngine::instance().playMusic(music.file, music.loop);
+    }
     if (!scene.empty()) arrived_.insert(scene);
     if (!held_.active) return;
     const bool file = held_.scene.rfind("file:", 0) == 0;

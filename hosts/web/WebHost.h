@@ -14,6 +14,7 @@
 #include "hosts/common/SceneWatcher.h"
 
 namespace vx {
+struct AudioEvent;
 class EngineContext;
 class GLRenderer;
 class RegistryHostBackend;
@@ -56,6 +57,7 @@ class WebHost {
     void share(const PendingShare& share);
     void saveLook(const PendingShare& photo);
     void persistIfChanged();
+    void heardAudio(const AudioEvent& event);
     void deliver(int phase, int id, float x, float y);
     void releaseHeld(bool deliverIt);
 
@@ -91,6 +93,10 @@ class WebHost {
         Event down, lift;
         std::string scene;  // a game scene, or "file:" and the name of a file on its way
     } held_;
+    struct ComingMusic {
+        std::string file;  // "": none waits
+        bool loop = false;
+    } comingMusic_;  // the music the game asked for while its file was on its way
 };
 
 }  // namespace vx::host

@@ -49,14 +49,16 @@ test("PLAY answers while the salon's and the wardrobe's files are on their way; 
     assert.deepEqual(order.slice(0, 4), ["HomeScreen", "playgame", "makeovertheam", "Dressup"]);
 
     // The splash's play, tapped at once and then again and again while the home screen's files
-    // come: the first lift waits with a ring, the others are dropped.
-    const homeHereAtTap = await arrived("HomeScreen");
+    // come: the first lift waits with a ring (unless they are in by then), the others are dropped.
+    const tappedAt = await page.evaluate(() => performance.now());
     for (let i = 0; i < 4; ++i) {
         await tapDesign(page, 398, 177);
         await sleep(80);
     }
-    if (!homeHereAtTap) assert.ok(await ringShown(), "a ring shows the wait");
     await page.waitForFunction(() => window.vexorial.scene === "HomeScreen", { timeout: 30000 });
+    const homeAt = (await packs()).find((p) => p.scene === "HomeScreen").arrived;
+    const waitedForHome = (await page.evaluate(() => window.vexorial.waits)).some((w) => w.scene === "HomeScreen");
+    assert.ok(waitedForHome || homeAt < tappedAt, "a tap before the home screen's files were in waited (with a ring)");
 
     // The home screen's play, tapped five times in a row as soon as it shows.
     for (let i = 0; i < 5; ++i) {
@@ -67,6 +69,16 @@ test("PLAY answers while the salon's and the wardrobe's files are on their way; 
     assert.equal(await arrived("makeovertheam"), false, "the salon's files are still coming");
     assert.equal(await arrived("Dressup"), false, "the wardrobe's files are still coming");
     assert.equal(await ringShown(), false, "no ring once the scene is in");
+
+    // The home screen's music travels after the girls' pack: the home screen asked for it before
+    // it was in, and it plays from when it is.
+    const all = await packs();
+    const music = all.findIndex((p) => /-music\./.test(p.url));
+    assert.ok(music > all.findIndex((p) => p.scene === "playgame"), all.map((p) => p.url).join(", "));
+    await page.waitForFunction(() => window.vexorial.state().audio.music?.playing === true, { timeout: 30000 });
+    assert.equal((await page.evaluate(() => window.vexorial.state())).audio.music.file, "Morvane Makeover  Bg sound.m4a");
+    assert.ok(page.lines.includes("Page: the music Morvane Makeover  Bg sound.m4a starts once its file is in"),
+              page.lines.filter((l) => /music|sound/i.test(l)).join("\n"));
 
     // Anna as soon as the girls are in place: she waits for the salon's files, then opens it.
     await sleep(2600);

@@ -338,9 +338,13 @@
         },
         download,
         saveLook,
+        // A file in a pack that is on its way: a garment's, or a scene's music (whose pack follows
+        // the next scene's).
         coming: (name) => {
             const pack = laterHolding(name);
-            return !!pack && !pack.installed && !pack.failed;
+            if (pack) return !pack.installed && !pack.failed;
+            const i = build.packs.findIndex((p) => p.names?.includes(name));
+            return i >= 0 && !window.vexorial.packs[i].arrived;
         },
     };
 
@@ -463,7 +467,7 @@
         await Promise.all(files.filter((f) => vxAudio.isSound(f.path)).map((f) => vxAudio.decode(f.path, f.data)));
         const shown = window.vexorial.packs.find((p) => p.url === pack.url);
         if (shown) shown.arrived = performance.now();
-        if (pack.scene && started) withStrings([pack.scene], (s) => Module._vx_files_arrived(s));
+        if (started) withStrings([pack.scene || ""], (s) => Module._vx_files_arrived(s));
     }
 
     // The manifest and the home-screen icon (whose large pictures browsers fetch at once) once

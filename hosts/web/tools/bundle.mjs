@@ -198,6 +198,17 @@ async function main() {
         }
         if (files.length) packs.push({ name: s.scene, scene: s.scene, files });
     }
+    // A scene's music (an .m4a track, the game's one music format; its effects are mp3) comes in
+    // a pack of its own after the next scene's: the home screen shows and answers without its
+    // 300 KB track, which starts once it is in (the host plays what the game asked for).
+    for (let i = 1; i < packs.length; ++i) {
+        const p = packs[i];
+        if (p.music || !p.scene) continue;
+        const music = p.files.filter((f) => /\.m4a$/i.test(f.name));
+        if (!music.length) continue;
+        p.files = p.files.filter((f) => !music.includes(f));
+        packs.splice(Math.min(i + 2, packs.length), 0, { name: "music", scene: "", music: true, files: music });
+    }
     // The rest of each series a scene opened (the wardrobe's garments not worn in the play), a
     // pack a series, brought only when a touch asks for one of them (and, for the offline copy,
     // on a later visit); a font, cut to the glyphs, with its licence, likewise.
@@ -247,7 +258,8 @@ async function main() {
         }
         const base = `data/${i}-${(p.name || "first").toLowerCase()}.pack`;
         p.url = write(stamped(base, bytes), bytes);
-        built.packs.push({ url: p.url, scene: p.scene, bytes: bytes.length, files: p.files.length });
+        built.packs.push({ url: p.url, scene: p.scene, bytes: bytes.length, files: p.files.length,
+                           ...(p.music ? { names: p.files.map((f) => f.name) } : {}) });
     }
     const wasm = fs.readFileSync(path.join(o.engine, "vexorial.wasm"));
     built.wasm = write(stamped("vexorial.wasm", wasm), wasm);
