@@ -10,7 +10,9 @@
 #include "engine/platform/ImagePrefetcher.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/render/RenderFrontEnd.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 
@@ -52,6 +54,14 @@ EngineContext::EngineContext(EngineBackends backends) : previous_(current_) {
     ImagePrefetcher::current_ = prefetcher_.get();
     audio_.reset(new AudioEngine());
     AudioEngine::current_ = audio_.get();
+    nullRenderer_ = std::make_unique<NullRenderer>();
+    Renderer::null_ = nullRenderer_.get();
+    atlas_.reset(new TextureAtlas());
+    TextureAtlas::current_ = atlas_.get();
+    textures_.reset(new TextureCache());
+    TextureCache::current_ = textures_.get();
+    spriteFrames_.reset(new SpriteFrameCache());
+    SpriteFrameCache::current_ = spriteFrames_.get();
     stage_.reset(new Stage());
     Stage::current_ = stage_.get();
     director_.reset(new Director());
@@ -67,8 +77,8 @@ EngineContext::~EngineContext() {
     audio_->setEventObserver(nullptr);
     audio_->end();
     // 3. What the caches hold.
-    SpriteFrameCache::instance().removeSpriteFrames();
-    TextureCache::instance().removeAllTextures();
+    spriteFrames_->removeSpriteFrames();
+    textures_->removeAllTextures();
     pool_->drain();
     // 4. The services that ran the frames.
     director_.reset();
@@ -76,6 +86,15 @@ EngineContext::~EngineContext() {
     stage_.reset();
     Stage::current_ = nullptr;
     pool_->drain();
+    spriteFrames_.reset();
+    SpriteFrameCache::current_ = nullptr;
+    textures_.reset();
+    TextureCache::current_ = nullptr;
+    atlas_.reset();
+    TextureAtlas::current_ = nullptr;
+    pool_->drain();
+    nullRenderer_.reset();
+    Renderer::null_ = nullptr;
     audio_.reset();
     AudioEngine::current_ = nullptr;
     prefetcher_.reset();
@@ -107,6 +126,10 @@ void EngineContext::pointServicesAt(EngineContext* c) {
     NotificationCenter::current_ = c ? c->notifications_.get() : nullptr;
     ImagePrefetcher::current_ = c ? c->prefetcher_.get() : nullptr;
     AudioEngine::current_ = c ? c->audio_.get() : nullptr;
+    Renderer::null_ = c ? c->nullRenderer_.get() : nullptr;
+    TextureAtlas::current_ = c ? c->atlas_.get() : nullptr;
+    TextureCache::current_ = c ? c->textures_.get() : nullptr;
+    SpriteFrameCache::current_ = c ? c->spriteFrames_.get() : nullptr;
     Stage::current_ = c ? c->stage_.get() : nullptr;
     Director::current_ = c ? c->director_.get() : nullptr;
 }

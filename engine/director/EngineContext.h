@@ -8,9 +8,9 @@
 // backends it installed. Made, in this order:
 //   the autorelease pool, the random source, the file system, the key-value store, the
 //   notification center; the freed-memory worker; the backends; the image prefetcher (its
-//   workers start with the first prefetch), the audio engine, the texture atlas, the texture
-//   cache, the sprite frame cache; the Stage (scheduler, action manager, dispatchers); the
-//   Director.
+//   workers start with the first prefetch), the audio engine, the null renderer (drawn through
+//   until the host sets its own), the texture atlas, the texture cache, the sprite frame cache;
+//   the Stage (scheduler, action manager, dispatchers); the Director.
 // Torn down:
 //   1. the Director tears down (every scene and the overlay exited and released, timers, actions
 //      and delegates removed, the view detached), so nodes go while everything they use is there;
@@ -18,7 +18,8 @@
 //      thread) are stopped and joined, the audio event observer unset first (what the engine does
 //      as it stops is no call of the game);
 //   3. sprite frames and textures are let go (a texture tells the renderer that made it);
-//   4. the Director, the Stage, the audio engine, the prefetcher and the caches go;
+//   4. the Director, the Stage, the caches, the null renderer, the audio engine and the
+//      prefetcher go;
 //   5. the notification center, the key-value store, the file system;
 //   6. the backends it installed give way to what was installed before, then the freed-memory
 //      worker is joined; last the random source and the (drained) autorelease pool.
@@ -47,6 +48,7 @@ class FileSystem;
 class ImagePrefetcher;
 class KeyValueStore;
 class NotificationCenter;
+class NullRenderer;
 class Random;
 class SpriteFrameCache;
 class Stage;
@@ -90,6 +92,10 @@ class EngineContext {
     std::unique_ptr<NotificationCenter> notifications_;
     std::unique_ptr<ImagePrefetcher> prefetcher_;
     std::unique_ptr<AudioEngine> audio_;
+    std::unique_ptr<NullRenderer> nullRenderer_;
+    std::unique_ptr<TextureAtlas> atlas_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SpriteFrameCache> spriteFrames_;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Director> director_;
 };

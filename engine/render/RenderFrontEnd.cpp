@@ -17,7 +17,7 @@ RenderFrontEnd::RenderFrontEnd(std::unique_ptr<RenderDevice> device)
     : device_(std::move(device)), gpu_(device_->hasGpu()) {}
 
 RenderFrontEnd::~RenderFrontEnd() {
-    if (&Renderer::current() == this) Renderer::setCurrent(nullptr);
+    if (Renderer::isCurrent(this)) Renderer::setCurrent(nullptr);
     // Textures outlive us: give their device names back and leave them ready for another renderer.
     for (auto& [tex, bytes] : resident_) {
         device_->deleteTexture(tex->gpu().name, true);
@@ -852,7 +852,7 @@ void RenderFrontEnd::syncTargets() {
 }
 
 void RenderFrontEnd::keepDrawnTargets() {
-    if (&Renderer::current() != this) return;  // another renderer's context may be current
+    if (!Renderer::isCurrent(this)) return;  // another renderer's context may be current
     for (DrawnTarget& d : drawnTargets_)
         if (d.texture->referenceCount() > 1 && !d.texture->isTransient()) readBack(d);
 }
@@ -899,7 +899,7 @@ void RenderFrontEnd::releaseTexture(Texture2D* texture) {
     const uint32_t name = texture->gpu().name;
     // While another renderer is the current one, its context may be the current GL context: the
     // texture is only forgotten here, and its GL objects go with this renderer's context.
-    const bool current = &Renderer::current() == this;
+    const bool current = Renderer::isCurrent(this);
     if (current) flush();  // a pending batch may sample it
     if (device_->deleteTexture(name, current) && current) rebind();
     versions_.erase(name);

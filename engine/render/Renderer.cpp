@@ -4,21 +4,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/RenderFrontEnd.h"
+#include "engine/base/EngineService.h"
 #include "engine/render/Texture2D.h"
 
 namespace vx {
 
 namespace {
-NullRenderer& nullRenderer() {
-    static NullRenderer r;
-    return r;
-}
 Renderer* g_current = nullptr;
 }  // namespace
 
+Renderer* Renderer::null_ = nullptr;
+
 Renderer& Renderer::current() {
-    return g_current ? *g_current : nullRenderer();
+    return g_current ? *g_current : engineService(null_, "null renderer");
+}
+
+bool Renderer::isCurrent(const Renderer* renderer) {
+    return renderer && renderer == (g_current ? g_current : null_);
 }
 
 void Renderer::setCurrent(Renderer* renderer) {

@@ -93,10 +93,13 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
 
-    // The renderer drawn through. Never null: a NullRenderer (RenderFrontEnd.h) stands in until a
-    // host installs one.
+    // The renderer drawn through. Never null: the engine context's NullRenderer (RenderFrontEnd.h)
+    // stands in until a host installs one.
     static Renderer& current();
     static void setCurrent(Renderer* renderer);  // null restores the null renderer
+    // Whether `renderer` is the one drawn through now; also asked once no engine context is left
+    // (a host's renderer going after the context).
+    static bool isCurrent(const Renderer* renderer);
 
     // Whether pictures are drawn from their pixels: a renderer over a GPU. Without one only their
     // sizes are ever used (the texture cache measures files instead of decoding them), and render
@@ -174,6 +177,8 @@ class Renderer {
     FrameStats lastStats_;  // the last finished frame
 
   private:
+    friend class EngineContext;  // makes the null renderer
+    static Renderer* null_;
     bool culling_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileSystem.h"
@@ -57,9 +58,10 @@ std::string directoryOf(const std::string& path) {
 
 }  // namespace
 
+SpriteFrameCache* SpriteFrameCache::current_ = nullptr;
+
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    return engineService(current_, "sprite frame cache");
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

@@ -37,6 +37,8 @@ class SpriteFrameCache {
     void removeUnusedSpriteFrames();
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static SpriteFrameCache* current_;
     bool addFromTree(const std::string& plist, const Value& root, Texture2D* texture);
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 
 namespace vx {
@@ -17,9 +18,10 @@ size_t cutPixels(const AtlasPlace& p) {
 
 }  // namespace
 
+TextureAtlas* TextureAtlas::current_ = nullptr;
+
 TextureAtlas& TextureAtlas::instance() {
-    static TextureAtlas atlas;
-    return atlas;
+    return engineService(current_, "texture atlas");
 }
 
 bool TextureAtlas::accepts(int width, int height) const {

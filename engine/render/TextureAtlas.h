@@ -99,6 +99,8 @@ class TextureAtlas {
     void forget(Texture2D* texture);
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static TextureAtlas* current_;
     TextureAtlas() = default;
     Texture2D* newPage(int width, int height, bool shared);
     void place(Texture2D* picture, Texture2D* page, const PackRect& at);

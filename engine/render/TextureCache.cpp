@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/EngineService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FreedMemory.h"
@@ -8,9 +9,10 @@
 
 namespace vx {
 
+TextureCache* TextureCache::current_ = nullptr;
+
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    return engineService(current_, "texture cache");
 }
 
 // Files are cached by full path, so two spellings of one file share a texture; names that

@@ -56,6 +56,8 @@ class TextureCache {
     size_t count() const { return textures_.size(); }
 
   private:
+    friend class EngineContext;  // makes the one instance() gives
+    static TextureCache* current_;
     std::string keyFor(const std::string& name) const;
     // A picture as makeTexture takes it: the prefetcher's (cut with a ring, or only measured), or
     // read whole (ring kWhole, the picture in `cut`).
