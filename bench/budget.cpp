@@ -33,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -42,6 +43,7 @@
 #include "Playthroughs.h"
 #include "SalonPlay.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Renderer.h"
@@ -226,20 +228,68 @@ int childScenes() {
     return 0;
 }
 
-// --- Child: the salon's steady frame
+// --- Child: a scene's steady frame, and the fill limit
 
-int childSalonFrames(int frames) {
+// The script that brings the game to a scene with nothing touched since: the salon with page 1 of
+// its strip slid in, the wardrobe as the flip left it (nothing worn).
+TouchScript toScene(const std::string& scene) {
+    if (scene == "salon") return toSalon();
+    TouchScript s;
+    vxe2e::toGirlSelection(s);
+    if (scene == "selection") return s;
+    s.tap({600, 680}).frames(1).wait(2.3f).tap({80, 720}).wait(2.0f);
+    return s;
+}
+
+int childSteadyFrames(const std::string& scene, int frames) {
     GameHarness game;
     if (!game.start(true)) return 1;
-    game.play(toSalon().text());
+    game.play(toScene(scene).text());
     game.frames(30);  // settled
     game.clearRecords();
     game.frames(frames);
-    std::vector<double> ms;
-    for (const FrameRecord& r : game.records()) ms.push_back(r.ms);
+    std::vector<double> ms, fill;
+    for (const FrameRecord& r : game.records()) {
+        ms.push_back(r.ms);
+        fill.push_back(r.stats.fill());
+    }
     std::printf("frameMs %.4f\n", median(ms));
+    std::printf("fill %.4f\n", median(fill));
     std::printf("drawCalls %u\n", game.records().back().stats.drawCalls);
     std::printf("quads %u\n", game.records().back().stats.quads);
+    game.stop();
+    return 0;
+}
+
+// The fill limit: frames of one opaque window-sized textured quad and nothing else, on the device
+// the game draws with, each waited for as the game's are.
+int childFillLimit(int frames) {
+    GameHarness game;
+    if (!game.start(true)) return 1;
+    vx::GLRenderer& gl = *game.gl();
+    vx::Image picture;
+    picture.width = 768;
+    picture.height = 1024;
+    picture.rgba.resize(size_t(picture.width) * size_t(picture.height) * 4);
+    for (size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = (i % 4 == 3) ? 255 : uint8_t(i * 7);
+    vx::RefPtr<vx::Texture2D> texture(vx::Texture2D::createWithImage(std::move(picture)));
+    const vx::Color4B white{255, 255, 255, 255};
+    const vx::Quad q{{{0, 0}, {0, 1}, white},
+                     {{768, 0}, {1, 1}, white},
+                     {{0, 1024}, {0, 0}, white},
+                     {{768, 1024}, {1, 0}, white}};
+    std::vector<double> ms;
+    for (int i = 0; i < frames + 10; ++i) {
+        const double t0 = now();
+        gl.beginFrame(vx::Size(768, 1024), vx::Size(768, 1024));
+        gl.drawQuad(texture.get(), q, vx::BlendFunc::opaque());
+        gl.endFrame();
+        gl.finish();
+        if (i >= 10) ms.push_back((now() - t0) * 1000.0);  // the texture uploaded, the shader built
+    }
+    std::printf("frameMs %.4f\n", median(ms));
+    std::printf("fill %.4f\n", gl.lastFrameStats().fill());
+    texture = nullptr;
     game.stop();
     return 0;
 }
@@ -556,31 +606,52 @@ void sectionScenes() {
 }
 
 void sectionSalon(int rounds) {
-    std::printf("\n== Salon steady frame against SFML 2.5 (one draw per sprite), rounds alternating\n");
+    std::printf("\n== Steady frames against the fill limit and SFML 2.5, rounds alternating\n");
     const std::string dir = vx::host::HostPaths::makeTempDir("vexorial-peer");
     ChildResult rec = runChild({g_self, "--child", "record", dir});
     auto recorded = keyed(rec.out);
-    std::printf("recorded %s draws of %s textures\n", recorded["draws"].c_str(),
-                recorded["textures"].c_str());
     std::vector<std::string> peer = {peerPath(), dir + "/scene.txt", "120"};
     if (!std::getenv("DISPLAY"))
         peer.insert(peer.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1024x1024x24"});
-    std::vector<double> ours, theirs;
-    std::string peerRenderer;
+    const char* scenes[] = {"selection", "salon", "wardrobe"};
+    std::map<std::string, std::vector<double>> ms, fill;
+    std::vector<double> limit, theirs;
+    std::string peerRenderer, peerDraws, salonDraws, salonQuads;
     for (int i = 0; i < rounds; ++i) {
-        auto a = keyed(runChild({g_self, "--child", "salon-frames", "120"}).out);
+        auto l = keyed(runChild({g_self, "--child", "fill-limit", "120"}).out);
+        limit.push_back(number(l, "frameMs"));
+        std::printf("round %d: fill limit %.3f ms", i + 1, limit.back());
+        for (const char* scene : scenes) {
+            auto a = keyed(runChild({g_self, "--child", "steady", scene, "120"}).out);
+            ms[scene].push_back(number(a, "frameMs"));
+            fill[scene].push_back(number(a, "fill"));
+            if (std::string(scene) == "salon") salonDraws = a["drawCalls"], salonQuads = a["quads"];
+            std::printf(", %s %.3f ms", scene, ms[scene].back());
+        }
         auto b = keyed(runChild(peer).out);
-        ours.push_back(number(a, "frameMs"));
         theirs.push_back(number(b, "frameMs"));
         peerRenderer = b["renderer"];
-        std::printf("round %d: ours %.3f ms (%s draw calls, %s quads), SFML %.3f ms (%s draws)\n", i + 1,
-                    ours.back(), a["drawCalls"].c_str(), a["quads"].c_str(), theirs.back(),
-                    b["draws"].c_str());
+        peerDraws = b["draws"];
+        std::printf(", SFML %.3f ms\n", theirs.back());
     }
-    std::printf("SFML peer on: %s\n", peerRenderer.c_str());
-    const double ratio = median(theirs) > 0 ? median(ours) / median(theirs) : -1;
-    std::printf("median: ours %.3f ms, SFML %.3f ms\n", median(ours), median(theirs));
-    goal("salon steady frame / SFML 2.5 frame", ratio, "x", 0.85, true);
+    const double fillLimit = median(limit);
+    std::printf("fill limit: one opaque 768 x 1024 quad, textured, on the same device: %.3f ms (median)\n",
+                fillLimit);
+    std::printf("%-10s %10s %16s %18s\n", "scene", "frame ms", "fill (windows)", "over fill limit");
+    for (const char* scene : scenes)
+        std::printf("%-10s %10.3f %16.3f %17.2fx\n", scene, median(ms[scene]), median(fill[scene]),
+                    fillLimit > 0 ? median(ms[scene]) / fillLimit : -1);
+    std::printf(
+        "SFML 2.5 peer (%s): a plain program drawing every sprite the salon's scene holds, one draw each, "
+        "with no culling and no occlusion (%s draws of %s textures, against our %s draw calls and %s quads): "
+        "%.3f ms; the salon's frame over it %.2fx\n",
+        peerRenderer.c_str(), peerDraws.c_str(), recorded["textures"].c_str(), salonDraws.c_str(),
+        salonQuads.c_str(), median(theirs), median(theirs) > 0 ? median(ms["salon"]) / median(theirs) : -1);
+    for (const char* scene : {"salon", "wardrobe"})
+        goal(std::string(scene) + " steady frame / the fill limit",
+             fillLimit > 0 ? median(ms[scene]) / fillLimit : -1, "x", 1.5, true);
+    goal("salon steady frame / SFML 2.5 frame",
+         median(theirs) > 0 ? median(ms["salon"]) / median(theirs) : -1, "x", 0.85, true);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
@@ -635,6 +706,174 @@ void sectionRealtime() {
     goal("whole game with --no-gl, times real time", gameSeconds / nogl.seconds, "x", 300, false);
 }
 
+// --- Idle: CPU per second of play with nothing touched, per scene
+
+// The scripts that bring the game to each scene and let it settle there.
+struct IdleScene {
+    const char* name;
+    TouchScript script;
+};
+std::vector<IdleScene> idleScenes() {
+    TouchScript splash;
+    splash.frames(30);
+    TouchScript home = splash;
+    home.tap({398, 177}).frames(1).wait(1.0f);
+    TouchScript selection = home;
+    selection.tap({384, 350}).frames(1).wait(2.1f);
+    TouchScript salon = selection;
+    salon.tap({600, 680}).frames(1).wait(2.3f);
+    TouchScript wardrobe = salon;
+    wardrobe.tap({80, 720}).wait(2.0f);
+    return {{"splash", splash},
+            {"home", home},
+            {"selection", selection},
+            {"salon", salon},
+            {"wardrobe", wardrobe}};
+}
+
+// User and system time of a process, all its threads (the GL driver's included), in seconds.
+double cpuSecondsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');  // the command's name may hold spaces
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string f;
+    unsigned long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {  // fields 14 and 15 of proc(5)
+        if (i == 14) utime = std::stoul(f);
+        if (i == 15) stime = std::stoul(f);
+    }
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Runs argv with `input` on its stdin and samples its CPU time and the wall clock as each of its
+// first two stats lines arrives: what the time between them cost.
+struct Between {
+    double cpu = -1, wall = 0;
+};
+Between betweenStats(const std::vector<std::string>& argv, const std::string& input) {
+    Between b;
+    int out[2], in[2];
+    if (::pipe(out) != 0 || ::pipe(in) != 0) return b;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::close(in[1]);
+        ::close(out[0]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        std::perror("bench_budget: exec");
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(out[0]);
+        size_t done = 0;
+        while (done < input.size()) {
+            ssize_t n = ::write(in[1], input.data() + done, input.size() - done);
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        ::_exit(0);
+    }
+    ::close(in[1]);
+    FILE* lines = ::fdopen(out[0], "r");
+    char buf[65536];
+    double cpu0 = -1, wall0 = 0;
+    while (lines && std::fgets(buf, sizeof buf, lines)) {
+        if (std::strncmp(buf, "{\"frame\":", 9) != 0) continue;
+        const double cpu = cpuSecondsOf(pid), wall = now();
+        if (cpu0 < 0) {
+            cpu0 = cpu;
+            wall0 = wall;
+        } else if (b.cpu < 0) {
+            b.cpu = cpu - cpu0;
+            b.wall = wall - wall0;
+        }
+    }
+    if (lines) std::fclose(lines);
+    ::waitpid(pid, nullptr, 0);
+    ::waitpid(writer, nullptr, 0);
+    return b;
+}
+
+constexpr float kIdleSeconds = 10;
+
+std::string desktopPath(const std::string& build) {
+    return build + "/hosts/desktop/vexorial";
+}
+
+// Child (on an X display): the desktop window at 768 x 1024, brought to a scene, then left alone
+// for kIdleSeconds of real frames; prints its CPU seconds over them and the wall seconds.
+int childIdleDesktop(const std::string& build, const std::string& scene) {
+    for (IdleScene& s : idleScenes()) {
+        if (scene != s.name) continue;
+        s.script.line("stats").wait(kIdleSeconds).line("stats");
+        const std::string dir = vx::host::HostPaths::makeTempDir("vexorial-idle");
+        const std::string file = dir + "/idle.script";
+        std::ofstream(file) << s.script.text();
+        const Between b = betweenStats({desktopPath(build), "--script", file, "--hints", "off", "--mute",
+                                        "--size", "768x1024", "--data", dir},
+                                       "");
+        std::printf("cpu %.4f\nwall %.4f\n", b.cpu, b.wall);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        return 0;
+    }
+    return 2;
+}
+
+void sectionIdle(int rounds, const std::vector<std::pair<std::string, std::string>>& builds) {
+    std::printf("\n== Nothing touched: CPU seconds per second of play, per scene (median of %d)\n", rounds);
+    std::printf(
+        "headless: the driver with GL, %.0f s of game; desktop: the window at 768 x 1024 under Xvfb, "
+        "%.0f s of real frames\n",
+        double(kIdleSeconds), double(kIdleSeconds));
+    std::printf("%-10s %-10s %12s %12s\n", "build", "scene", "headless", "desktop");
+    std::map<std::string, double> figures;  // "build scene host" -> median
+    for (IdleScene& s : idleScenes()) {
+        std::map<std::string, std::vector<double>> headless, desktop;
+        for (int i = 0; i < rounds; ++i)
+            for (const auto& [name, build] :
+                 builds) {  // builds take turns, so the machine's load falls alike
+                TouchScript h = s.script;
+                h.line("stats").frames(int(kIdleSeconds * 60)).line("stats");
+                const Between b = betweenStats(
+                    {build + "/hosts/headless/vexorial-headless", "--hints", "off", "--script", "-"},
+                    h.text());
+                headless[name].push_back(b.cpu >= 0 ? b.cpu / kIdleSeconds : -1);
+                std::vector<std::string> argv = {g_self, "--child", "idle-desktop", build, s.name};
+                if (!std::getenv("DISPLAY"))
+                    argv.insert(argv.begin(), {"xvfb-run", "-a", "-s", "-screen 0 1280x1280x24"});
+                auto d = keyed(runChild(argv).out);
+                const double cpu = number(d, "cpu"), wall = number(d, "wall");
+                desktop[name].push_back(cpu >= 0 && wall > 0 ? cpu / wall : -1);
+            }
+        for (const auto& [name, build] : builds) {
+            std::printf("%-10s %-10s %12.3f %12.3f\n", name.c_str(), s.name, median(headless[name]),
+                        median(desktop[name]));
+            figures[name + " " + s.name + " headless"] = median(headless[name]);
+            figures[name + " " + s.name + " desktop"] = median(desktop[name]);
+        }
+    }
+    if (builds.size() < 2) return;
+    // Against the first build named after this one (today's game): each scene at most a quarter.
+    const std::string ours = builds[0].first, before = builds[1].first;
+    for (IdleScene& s : idleScenes())
+        for (const char* host : {"headless", "desktop"}) {
+            const double was = figures[before + " " + s.name + " " + host];
+            const double is = figures[ours + " " + s.name + " " + host];
+            goal(std::string("idle CPU, ") + s.name + " (" + host + ") / " + before + "'s",
+                 was > 0 ? is / was : -1, "x", 0.25, true);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -643,25 +882,33 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--child") {
         const std::string mode = argv[2];
         if (mode == "scenes") return childScenes();
-        if (mode == "salon-frames" && argc >= 4) return childSalonFrames(std::atoi(argv[3]));
+        if (mode == "steady" && argc >= 5) return childSteadyFrames(argv[3], std::atoi(argv[4]));
+        if (mode == "fill-limit" && argc >= 4) return childFillLimit(std::atoi(argv[3]));
         if (mode == "record" && argc >= 4) return childRecord(argv[3]);
         if (mode == "entry") return childEntry();
         if (mode == "textures") return childTextures();
         if (mode == "draws") return childDraws();
         if (mode == "memory") return childMemory();
+        if (mode == "idle-desktop" && argc >= 5) return childIdleDesktop(argv[3], argv[4]);
         return 2;
     }
     int rounds = 5;
     std::string only;
+    // Builds whose games the idle section measures: this one, then any named with --against.
+    std::vector<std::pair<std::string, std::string>> builds = {{"this", VX_BINARY_DIR}};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
         else if (a == "--only" && i + 1 < argc)
             only = argv[++i];
-        else {
+        else if (a == "--against" && i + 1 < argc && std::strchr(argv[i + 1], '=')) {
+            const std::string b = argv[++i];
+            builds.emplace_back(b.substr(0, b.find('=')), b.substr(b.find('=') + 1));
+        } else {
             std::fprintf(stderr,
-                         "usage: bench_budget [--rounds N] [--only scenes|salon|entry|memory|realtime]\n");
+                         "usage: bench_budget [--rounds N] [--only scenes|salon|entry|memory|realtime|idle]\n"
+                         "                    [--against NAME=BUILD]\n");
             return 2;
         }
     }
@@ -671,6 +918,7 @@ int main(int argc, char** argv) {
     if (wanted("entry")) sectionEntry(rounds);
     if (wanted("memory")) sectionMemory();
     if (wanted("realtime")) sectionRealtime();
+    if (only == "idle") sectionIdle(rounds, builds);
 
     std::printf("\n== Goals\n");
     for (const Goal& g : g_goals)

@@ -20,6 +20,10 @@
 
 namespace vx {
 
+// The perspective every device draws lifted vertices with: a vertical field of view of 60 degrees,
+// the eye height / (2 tan 30°) above the plane z = 0, which maps exactly onto the target.
+constexpr float kEyeDistanceDivisor = 1.1547f;
+
 // A vertex as a device takes it: world position (z towards the viewer, 0 on the plane), texture
 // point, colour.
 struct BatchVertex {

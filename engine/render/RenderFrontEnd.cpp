@@ -72,6 +72,7 @@ void RenderFrontEnd::beginFrame(Size viewPixels, Size worldSize) {
     const int h = std::max(1, int(viewPixels.height + 0.5f));
     Target frame;
     frame.at = device_->beginFrame(w, h, Rect(0, 0, worldSize.width, worldSize.height));
+    stats_.framePixels = double(w) * double(h);
     targets_.push_back(frame);
     frameOpen_ = true;
 }
@@ -786,9 +787,90 @@ void RenderFrontEnd::flush() {
         dropBatches();
         return;
     }
+    stats_.shadedPixels += shadedPixels(targets_.back().at, batch_, batches_, parts_);
     stats_.drawCalls += device_->draw(batch_, batches_, parts_);
     if (targets_.back().texture) wrote(targets_.back().texture->gpu().name);
     dropBatches();
+}
+
+namespace {
+
+// The area of a triangle's part inside a rectangle (pixels, x0 < x1, y0 < y1): the triangle clipped
+// edge by edge, then the polygon's area.
+double areaInside(const float (*tri)[2], float x0, float y0, float x1, float y1) {
+    float a[9][2], b[9][2];
+    int n = 3;
+    for (int i = 0; i < 3; ++i) a[i][0] = tri[i][0], a[i][1] = tri[i][1];
+    auto clip = [&](int axis, float bound, bool keepAbove) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const float* p = a[i];
+            const float* q = a[(i + 1) % n];
+            const bool pin = keepAbove ? p[axis] >= bound : p[axis] <= bound;
+            const bool qin = keepAbove ? q[axis] >= bound : q[axis] <= bound;
+            if (pin) b[m][0] = p[0], b[m][1] = p[1], ++m;
+            if (pin != qin) {
+                const float t = (bound - p[axis]) / (q[axis] - p[axis]);
+                b[m][0] = p[0] + t * (q[0] - p[0]);
+                b[m][1] = p[1] + t * (q[1] - p[1]);
+                ++m;
+            }
+        }
+        n = m;
+        std::memcpy(a, b, sizeof(float) * 2 * size_t(m));
+    };
+    clip(0, x0, true);
+    if (n) clip(0, x1, false);
+    if (n) clip(1, y0, true);
+    if (n) clip(1, y1, false);
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        twice += double(a[i][0]) * a[j][1] - double(a[j][0]) * a[i][1];
+    }
+    return std::fabs(twice) / 2;
+}
+
+}  // namespace
+
+double RenderFrontEnd::shadedPixels(const DeviceTarget& t, const std::vector<BatchVertex>& vertices,
+                                    const std::vector<Batch>& batches, const std::vector<PixelRect>& parts) {
+    const Rect& a = t.area;
+    if (t.width <= 0 || t.height <= 0 || a.size.width <= 0 || a.size.height <= 0) return 0;
+    const float cx = a.midX(), cy = a.midY();
+    const float eye = a.size.height / kEyeDistanceDivisor;
+    const PixelRect view{t.x, t.y, t.width, t.height};
+    double total = 0;
+    float tri[3][2];
+    for (const Batch& b : batches) {
+        if (b.hidden) continue;
+        std::vector<PixelRect> areas;
+        const PixelRect own =
+            b.clipped ? intersection(view, PixelRect{b.clipX, b.clipY, b.clipW, b.clipH}) : view;
+        if (parts.empty()) {
+            areas.push_back(own);
+        } else {
+            for (const PixelRect& p : parts) areas.push_back(intersection(own, p));
+        }
+        for (size_t v = b.first; v + 3 <= b.first + b.count && v + 3 <= vertices.size(); v += 3) {
+            bool behind = false;
+            for (int k = 0; k < 3; ++k) {
+                const BatchVertex& c = vertices[v + size_t(k)];
+                const float w = 1.0f - c.z / eye;  // as the device's projection has it
+                if (w <= 1e-6f) behind = true;
+                const float nx = (c.x - cx) * 2.0f / a.size.width / w;
+                const float ny = (c.y - cy) * 2.0f / a.size.height / w * (t.flipY ? -1.0f : 1.0f);
+                tri[k][0] = float(t.x) + (nx + 1.0f) * 0.5f * float(t.width);
+                tri[k][1] = float(t.y) + (ny + 1.0f) * 0.5f * float(t.height);
+            }
+            if (behind) continue;
+            for (const PixelRect& r : areas)
+                if (r.width > 0 && r.height > 0)
+                    total +=
+                        areaInside(tri, float(r.x), float(r.y), float(r.x + r.width), float(r.y + r.height));
+        }
+    }
+    return total;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,6 +147,10 @@ class RenderFrontEnd : public Renderer {
     // False when the texture has no picture to draw with (nothing is drawn then).
     bool setBatch(Texture2D* texture, BlendFunc blend);
     void closeBatch();
+    // Pixels the recorded batches shade in the target: each triangle's area in its pixels (projected
+    // as the device projects it), inside the viewport, its batch's scissor and the parts.
+    static double shadedPixels(const DeviceTarget& target, const std::vector<BatchVertex>& vertices,
+                               const std::vector<Batch>& batches, const std::vector<PixelRect>& parts);
     // Sends every recorded batch to the device (per batch and part, while a pass is sent again in
     // parts).
     void flush();

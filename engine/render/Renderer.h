@@ -87,6 +87,12 @@ struct FrameStats {
     size_t textureBytes = 0;  // filled from the texture cache by whoever reports the stats
     unsigned nodes = 0;       // nodes visited this frame
     unsigned textures = 0;    // GL textures alive at the frame's end (none without GL)
+    // Pixels the frame's draws shade, into the window and every target (after culling, scissors and
+    // the cells an atlas picture skips), and the window's pixels: how many windows of pixels a
+    // frame costs a GPU, 1 for one opaque window-sized quad. Without a GPU nothing is shaded.
+    double shadedPixels = 0;
+    double framePixels = 0;
+    double fill() const { return framePixels > 0 ? shadedPixels / framePixels : 0; }
 };
 
 class Renderer {

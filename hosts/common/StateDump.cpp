@@ -1,5 +1,6 @@
 #include "hosts/common/StateDump.h"
 
+#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -53,6 +54,8 @@ Json StateDump::stats(long frame) {
     j["nodes"] = s.nodes;
     j["textures"] = s.textures;
     j["atlasPages"] = TextureAtlas::instance().pageCount();
+    // Windows of pixels shaded, to three places.
+    j["fill"] = jsonFloat(float(std::round(s.fill() * 1000.0) / 1000.0));
     return j;
 }
 

@@ -1,6 +1,7 @@
 // The functions the page's script calls (hosts/web/shell/vexorial.js), by their C names.
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
 
 #include "Classes/HintHand.h"
@@ -87,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE const char* vx_stats() {
     j["quads"] = s.quads;
     j["textureBytes"] = vx::TextureCache::instance().totalBytes();
     j["nodes"] = s.nodes;
+    j["fill"] = std::round(s.fill() * 1000.0) / 1000.0;
     reply() = j.dump();
     return reply().c_str();
 }

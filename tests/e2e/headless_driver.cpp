@@ -127,6 +127,7 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
     // GL textures alive and atlas pages: none with the null renderer.
     EXPECT_EQ((*stats)["textures"], 0);
     EXPECT_EQ((*stats)["atlasPages"], 0);
+    EXPECT_EQ((*stats)["fill"], 0);  // nothing shaded
 }
 
 TEST(HeadlessDriver, StatsWithGlCountLiveTexturesAndAtlasPages) {
@@ -141,6 +142,9 @@ TEST(HeadlessDriver, StatsWithGlCountLiveTexturesAndAtlasPages) {
     EXPECT_EQ((*stats)["atlasPages"], 2);
     EXPECT_EQ((*stats)["textures"], 3);
     EXPECT_GT((*stats)["drawCalls"].get<int>(), 0);
+    // The splash covers the window with its picture, and its play picture over part of it.
+    EXPECT_GT((*stats)["fill"].get<double>(), 1.0);
+    EXPECT_LT((*stats)["fill"].get<double>(), 1.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // one frame wait for the GPU (nothing else throttles them), and what is drawn is unchanged.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,51 @@ TEST(GLFrames, EachFrameSwapsOnceAndAtMostOneWaitsForTheGpu) {
     ASSERT_TRUE(gl->readFramebuffer(img));
     EXPECT_EQ(pixelAt(img, 2, 2), (Color4B{0, 0, 255, 255}));
     EXPECT_EQ(pixelAt(img, 12, 12), (Color4B{255, 0, 0, 255}));
+}
+
+// The stats' fill: pixels shaded over the window's, counted where the device shades them (inside
+// the viewport and any scissor, into render targets too).
+TEST(GLFrames, FillCountsThePixelsShadedOverTheWindows) {
+    std::unique_ptr<EglSurfacelessContext> egl = EglSurfacelessContext::create();
+    if (!egl) GTEST_SKIP() << "no EGL surfaceless context on this machine";
+    std::unique_ptr<GLRenderer> gl = GLRenderer::create(egl.get());
+    ASSERT_TRUE(gl);
+    RefPtr<Texture2D> blue(Texture2D::createWithImage(solidImage(2, 2, {0, 0, 255, 255})));
+    RefPtr<Texture2D> clear(Texture2D::createWithImage(solidImage(2, 2, {0, 0, 0, 0})));
+    RefPtr<Texture2D> target(Texture2D::createBlank(8, 8));
+    AutoreleasePool::instance().drain();
+    struct Case {
+        const char* what;
+        std::function<void(Renderer&)> draw;
+        double fill;
+    } cases[] = {
+        {"nothing but the clear", [](Renderer&) {}, 0},
+        {"one opaque window-sized quad",
+         [&](Renderer& r) { r.drawQuad(blue.get(), rectQuad(Rect(0, 0, 16, 16)), BlendFunc::opaque()); }, 1},
+        {"a quad half off the window",
+         [&](Renderer& r) { r.drawQuad(blue.get(), rectQuad(Rect(8, 0, 16, 16)), BlendFunc::alphaBlend()); },
+         0.5},
+        {"two quads over each other",
+         [&](Renderer& r) {
+             r.drawQuad(blue.get(), rectQuad(Rect(0, 0, 16, 16)), BlendFunc::alphaBlend());
+             r.drawQuad(clear.get(), rectQuad(Rect(0, 0, 8, 8)), BlendFunc::alphaBlend());
+         },
+         1.25},
+        {"a target's whole picture (8 x 8 of 16 x 16)",
+         [&](Renderer& r) {
+             r.beginTarget(target.get(), Rect(0, 0, 8, 8));
+             r.drawQuad(blue.get(), rectQuad(Rect(0, 0, 8, 8)), BlendFunc::alphaBlend());
+             r.endTarget();
+         },
+         0.25},
+    };
+    for (const Case& c : cases) {
+        gl->beginFrame(Size(16, 16), Size(16, 16));
+        gl->clear({0, 0, 0, 1});
+        c.draw(*gl);
+        gl->endFrame();
+        EXPECT_NEAR(gl->lastFrameStats().fill(), c.fill, 1e-4) << c.what;
+    }
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ namespace {
 // is gone is never mistaken for a live one.
 uint32_t g_generation = 0;
 
-// Field of view of the 3D projection: 60 degrees vertically, the usual choice for 2D engines, so
-// the eye sits at height / (2 tan 30°) above the plane.
-constexpr float kEyeDistanceDivisor = 1.1547f;
-
 void flipRowsInPlace(Image& img) {
     const size_t stride = size_t(img.width) * 4;
     std::vector<uint8_t> row(stride);
