@@ -244,6 +244,7 @@ TouchScript toScene(const std::string& scene) {
 int childSteadyFrames(const std::string& scene, int frames) {
     GameHarness game;
     if (!game.start(true)) return 1;
+    game.gl()->setSkipsRepeatedFrames(false);  // what drawing the scene costs, every frame
     game.play(toScene(scene).text());
     game.frames(30);  // settled
     game.clearRecords();

@@ -85,6 +85,7 @@ bool GameHarness::start(bool gl) {
             return false;
         }
         Renderer::setCurrent(renderer_.get());
+        renderer_->setSkipsRepeatedFrames(true);  // as the headless driver's
     }
     // Figures of the game alone, as before the hand that shows what to touch next.
     HintHand::setEnabled(false);

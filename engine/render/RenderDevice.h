@@ -94,6 +94,9 @@ class RenderDevice {
     // Starts a frame of `width` x `height` pixels showing the world `area`, onto the window (its
     // placement on a larger window is the device's), and binds it.
     virtual DeviceTarget beginFrame(int width, int height, const Rect& area) = 0;
+    // The frame is to be drawn (not left out as a repeat of the last): what lies round it on a
+    // larger window (the bars) is cleared. Before the frame's first clear or draw.
+    virtual void clearAroundFrame(const DeviceTarget& frame) {}
     // The frame is recorded: it is submitted.
     virtual void endFrame() = 0;
     virtual void bindTarget(const DeviceTarget& target) = 0;

@@ -33,6 +33,8 @@ void RenderFrontEnd::forgetGpuObjects() {
     lastPasses_.clear();
     versions_.clear();
     targets_.clear();
+    frameHeld_ = false;
+    lastFrameKnown_ = false;
     batch_.clear();
     batches_.clear();
     batchStart_ = 0;
@@ -68,6 +70,7 @@ void RenderFrontEnd::beginFrame(Size viewPixels, Size worldSize) {
     }
     stats_ = FrameStats{};
     mask_ = ColorMask::all();
+    frameHeld_ = false;
     const int w = std::max(1, int(viewPixels.width + 0.5f));
     const int h = std::max(1, int(viewPixels.height + 0.5f));
     Target frame;
@@ -75,6 +78,16 @@ void RenderFrontEnd::beginFrame(Size viewPixels, Size worldSize) {
     stats_.framePixels = double(w) * double(h);
     targets_.push_back(frame);
     frameOpen_ = true;
+    if (skipsRepeats_) {
+        frameHeld_ = true;
+        heldFrame_.at = frame.at;
+        heldFrame_.cleared = false;
+        heldFrame_.vertices.clear();
+        heldFrame_.batches.clear();
+        heldFrame_.sources.clear();
+    } else {
+        device_->clearAroundFrame(frame.at);
+    }
 }
 
 void RenderFrontEnd::endFrame() {
@@ -84,7 +97,26 @@ void RenderFrontEnd::endFrame() {
         return;
     }
     flush();
-    if (frameOpen_) device_->endFrame();
+    bool repeated = false;
+    if (frameOpen_ && frameHeld_) {
+        for (const Batch& b : heldFrame_.batches)
+            if (b.key.textured && std::none_of(heldFrame_.sources.begin(), heldFrame_.sources.end(),
+                                               [&](const auto& s) { return s.first == b.key.texture; }))
+                heldFrame_.sources.emplace_back(b.key.texture, versionOf(b.key.texture));
+        if (!redrawNext_ && lastFrameKnown_ && sameAsLastFrame()) {
+            repeated = true;  // the window shows it already: nothing is sent
+            frameHeld_ = false;
+        } else {
+            sendHeldFrame();
+            device_->endFrame();
+            std::swap(lastFrame_, heldFrame_);
+            lastFrameKnown_ = true;
+        }
+    } else if (frameOpen_) {
+        device_->endFrame();
+        lastFrameKnown_ = false;  // sent as it went: not known whole
+    }
+    redrawNext_ = false;
     if (frameOpen_) {
         if (targets_.size() > 1) logWarn("GL renderer: render target pass left open at frame end");
         targets_.clear();
@@ -93,6 +125,7 @@ void RenderFrontEnd::endFrame() {
     syncTargets();
     stats_.textureBytes = gpuBytes_;
     stats_.textures = unsigned(resident_.size()) + device_->ownTextures();
+    stats_.repeated = repeated;
     lastStats_ = stats_;
 }
 
@@ -102,6 +135,17 @@ void RenderFrontEnd::rebind() {
 
 void RenderFrontEnd::clear(Color4F color) {
     if (!gpu_) return;
+    if (frameHeld_ && targets_.size() == 1) {
+        closeBatch();
+        if (!heldFrame_.cleared && heldFrame_.batches.empty() && batch_.empty()) {
+            heldFrame_.cleared = true;  // begins the held frame: made when it is sent
+            heldFrame_.clearColor = color;
+            heldFrame_.clearMask = mask_;
+            return;
+        }
+        flush();
+        sendHeldFrame();  // a clear over what was drawn: sent as it comes
+    }
     if (!targets_.empty() && targets_.back().held && !targets_.back().cleared && batch_.empty()) {
         Target& t = targets_.back();  // begins a held pass: made when the pass is
         t.cleared = true;
@@ -113,6 +157,7 @@ void RenderFrontEnd::clear(Color4F color) {
     flush();
     if (targets_.empty() || targets_.back().at.width == 0) return;
     const Target& t = targets_.back();
+    if (t.texture) beforeWrite(t.texture->gpu().name);
     device_->clear(t.at, color, mask_, nullptr);
     if (t.texture) wrote(t.texture->gpu().name);
     noteDrawnWhole();
@@ -129,6 +174,7 @@ void RenderFrontEnd::clearTarget(Texture2D* target, Color4F color) {
 
 void RenderFrontEnd::release(Target& t) {
     t.held = false;
+    if (t.cleared) beforeWrite(t.texture->gpu().name);
     device_->bindTarget(t.at);
     if (t.cleared) {
         t.cleared = false;
@@ -393,6 +439,7 @@ uint32_t RenderFrontEnd::pageName(Texture2D* page) {
     std::vector<TexturePart> uploads = TextureAtlas::instance().takeUploads(page, true);
     newPageTexture(page);
     device_->writeTexture(page->gpu().name, uploads);
+    wrote(page->gpu().name);
     return page->gpu().name;
 }
 
@@ -420,8 +467,11 @@ void RenderFrontEnd::sendWaitingCuts(Texture2D* page) {
     std::vector<TexturePart> uploads = TextureAtlas::instance().takeUploads(page, false);
     if (uploads.empty()) return;
     if (fresh) newPageTexture(page);
-    // Not a write that changes what was drawn: cuts go where no draw read from yet.
+    // Not a write that changes what was drawn: cuts go where no draw read from yet. Counted as a
+    // write all the same, so a place on the page that shows another picture now is not taken for
+    // the one drawn there before.
     device_->writeTexture(page->gpu().name, uploads);
+    wrote(page->gpu().name);
     // The cuts are on the GPU now: their decoded copies, often megabytes, go back to the system.
     uploads = {};
     FreedMemory::giveBackSoon();
@@ -502,6 +552,7 @@ uint32_t RenderFrontEnd::textureName(Texture2D* texture) {
     } else {
         // Re-uploading a texture a pending batch samples would change what it shows.
         flush();
+        beforeWrite(gpu.name);
         device_->replaceTexture(gpu.name, img.width, img.height, img.rgba.data());
     }
     wrote(gpu.name);
@@ -782,15 +833,66 @@ void RenderFrontEnd::flush() {
         lastPasses_.erase(targets_.back().texture);
         release(targets_.back());
     }
+    if (frameHeld_ && targets_.size() == 1) return holdBatches();
     if (batches_.empty() || targets_.empty() || targets_.back().at.width == 0) {
         // Nothing recorded, or drawn outside any frame or pass, or into a broken target.
         dropBatches();
         return;
     }
+    if (targets_.back().texture) beforeWrite(targets_.back().texture->gpu().name);
     stats_.shadedPixels += shadedPixels(targets_.back().at, batch_, batches_, parts_);
     stats_.drawCalls += device_->draw(batch_, batches_, parts_);
     if (targets_.back().texture) wrote(targets_.back().texture->gpu().name);
     dropBatches();
+}
+
+void RenderFrontEnd::holdBatches() {
+    const size_t offset = heldFrame_.vertices.size();
+    heldFrame_.vertices.insert(heldFrame_.vertices.end(), batch_.begin(), batch_.end());
+    for (Batch b : batches_) {
+        b.first += offset;
+        heldFrame_.batches.push_back(b);
+    }
+    dropBatches();
+}
+
+bool RenderFrontEnd::heldFrameSamples(uint32_t name) const {
+    return std::any_of(heldFrame_.batches.begin(), heldFrame_.batches.end(),
+                       [&](const Batch& b) { return b.key.textured && b.key.texture == name; });
+}
+
+void RenderFrontEnd::beforeWrite(uint32_t name) {
+    if (frameHeld_ && name && heldFrameSamples(name)) sendHeldFrame();
+}
+
+void RenderFrontEnd::sendHeldFrame() {
+    if (!frameHeld_) return;
+    frameHeld_ = false;
+    const DeviceTarget& at = heldFrame_.at;
+    device_->bindTarget(at);
+    device_->clearAroundFrame(at);
+    if (heldFrame_.cleared) device_->clear(at, heldFrame_.clearColor, heldFrame_.clearMask, nullptr);
+    if (!heldFrame_.batches.empty()) {
+        static const std::vector<PixelRect> whole;
+        stats_.shadedPixels += shadedPixels(at, heldFrame_.vertices, heldFrame_.batches, whole);
+        stats_.drawCalls += device_->draw(heldFrame_.vertices, heldFrame_.batches, whole);
+    }
+    rebind();
+}
+
+bool RenderFrontEnd::sameAsLastFrame() const {
+    const FrameDraws& a = heldFrame_;
+    const FrameDraws& b = lastFrame_;
+    const DeviceTarget &p = a.at, &q = b.at;
+    if (p.framebuffer != q.framebuffer || p.x != q.x || p.y != q.y || p.width != q.width ||
+        p.height != q.height || p.flipY != q.flipY || p.window != q.window || !(p.area == q.area))
+        return false;
+    if (a.cleared != b.cleared ||
+        (a.cleared && !(a.clearColor == b.clearColor && a.clearMask == b.clearMask)))
+        return false;
+    return a.batches == b.batches && a.sources == b.sources && a.vertices.size() == b.vertices.size() &&
+           (a.vertices.empty() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(BatchVertex)) == 0);
 }
 
 namespace {
@@ -982,7 +1084,10 @@ void RenderFrontEnd::releaseTexture(Texture2D* texture) {
     // While another renderer is the current one, its context may be the current GL context: the
     // texture is only forgotten here, and its GL objects go with this renderer's context.
     const bool current = Renderer::isCurrent(this);
-    if (current) flush();  // a pending batch may sample it
+    if (current) {
+        flush();  // a pending batch may sample it
+        beforeWrite(name);
+    }
     if (device_->deleteTexture(name, current) && current) rebind();
     versions_.erase(name);
     lastPasses_.erase(texture);

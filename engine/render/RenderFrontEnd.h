@@ -36,6 +36,14 @@
 // (where they were and where they are): the same triangles in the same state make the same
 // fragments, so elsewhere the picture holds what the whole pass would draw. A scene standing still
 // under a transition is drawn once, a button pulsing in it costs its own pixels.
+//
+// The frame itself is held the same way when repeated frames are skipped (setSkipsRepeatedFrames):
+// what is drawn into the window waits in the order it came until the frame's end, passes into
+// render targets going to the device meanwhile. When it repeats the last frame sent exactly (the
+// same target and clear, vertices and batches, and every texture it draws from unwritten since),
+// nothing is sent: the window still shows it. A write to a texture the held part draws from (a
+// pass into it, a new upload, its deletion) sends the held part first, so it draws what it would
+// have; such a frame is sent as it goes and the next is sent whole.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -110,6 +118,27 @@ class RenderFrontEnd : public Renderer {
         std::vector<std::pair<uint32_t, uint64_t>> sources;  // texture drawn from, and its version
         uint64_t targetVersion = 0;                          // of the picture once drawn
     };
+
+    // The frame's part held while repeated frames are skipped, or the last frame sent.
+    struct FrameDraws {
+        DeviceTarget at;
+        bool cleared = false;
+        Color4F clearColor;
+        ColorMask clearMask;
+        std::vector<BatchVertex> vertices;
+        std::vector<Batch> batches;
+        std::vector<std::pair<uint32_t, uint64_t>> sources;  // texture drawn from, and its version
+    };
+    // The recorded batches onto the held frame's, in order.
+    void holdBatches();
+    // Whether the held frame's part draws from the texture.
+    bool heldFrameSamples(uint32_t name) const;
+    // A texture is about to be written or deleted: the held frame's part that draws from it is sent
+    // first.
+    void beforeWrite(uint32_t name);
+    // Sends the held frame's part: the frame bound, cleared round and within, its batches drawn.
+    void sendHeldFrame();
+    bool sameAsLastFrame() const;
 
     // Every GPU object forgotten (the context that owned them is gone).
     void forgetGpuObjects();
@@ -190,6 +219,10 @@ class RenderFrontEnd : public Renderer {
 
     std::vector<Target> targets_;  // [0] is the frame while one is open
     bool frameOpen_ = false;
+    bool frameHeld_ = false;  // nothing of the open frame sent yet: its draws wait in heldFrame_
+    FrameDraws heldFrame_;
+    FrameDraws lastFrame_;  // the last frame sent whole, for the next to be compared with
+    bool lastFrameKnown_ = false;
 
     std::vector<BatchVertex> batch_;  // vertices of every batch recorded since the last flush
     std::vector<Batch> batches_;

@@ -93,6 +93,9 @@ struct FrameStats {
     double shadedPixels = 0;
     double framePixels = 0;
     double fill() const { return framePixels > 0 ? shadedPixels / framePixels : 0; }
+    // Nothing of the frame was sent: it would have drawn exactly what the last one drew, which the
+    // window still shows (a host that keeps its last picture does not swap or present it).
+    bool repeated = false;
 };
 
 class Renderer {
@@ -142,6 +145,15 @@ class Renderer {
     virtual bool readFramebuffer(Image& out) = 0;
     virtual bool readTexture(Texture2D* texture, Image& out) = 0;
 
+    // Whether a frame that would draw exactly what the last one drew is left out (nothing sent, its
+    // stats `repeated`): for hosts whose window keeps the last picture shown when nothing is
+    // swapped or presented. Off until a host turns it on.
+    void setSkipsRepeatedFrames(bool skips) { skipsRepeats_ = skips; }
+    bool skipsRepeatedFrames() const { return skipsRepeats_; }
+    // The next frame is drawn and sent whole, repeated or not: what the window shows was lost or
+    // is needed (it was resized or uncovered, a screenshot reads it).
+    void redrawNextFrame() { redrawNext_ = true; }
+
     // Lost GL context: forget every GPU object and rebuild from sources on next use.
     virtual void contextRecreated() {}
     // A texture whose GPU copy this renderer made (Texture2D::Gpu::owner) is going: free the copy.
@@ -181,6 +193,8 @@ class Renderer {
 
     FrameStats stats_;      // the frame being recorded
     FrameStats lastStats_;  // the last finished frame
+    bool skipsRepeats_ = false;
+    bool redrawNext_ = false;
 
   private:
     friend class EngineContext;  // makes the null renderer

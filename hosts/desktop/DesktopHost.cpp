@@ -307,6 +307,8 @@ bool DesktopHost::setUpGame() {
         return false;
     }
     Renderer::setCurrent(renderer_.get());
+    // Nothing swapped, the window keeps showing the last frame: one that repeats it is left out.
+    renderer_->setSkipsRepeatedFrames(true);
     frameSizeChanged();
 
     if (!options_.script.empty()) {
@@ -332,7 +334,11 @@ bool DesktopHost::setUpGame() {
         actions.foreground = [this] {
             if (!minimised_) enterForeground();
         };
-        actions.screenshot = [this](const std::string& file) { pendingScreenshot_ = file; };
+        actions.screenshot = [this](const std::string& file) {
+            pendingScreenshot_ = file;
+            // Read from the back buffer before the swap: the frame must be drawn there.
+            Renderer::current().redrawNextFrame();
+        };
         auto print = [this](const StateDump::Json& object, const std::string& file) {
             std::string text = JsonEvents::line(object);
             if (file.empty()) {
@@ -476,6 +482,10 @@ void DesktopHost::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESIZED:
                     frameSizeChanged();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered: without a compositor what the window showed may be gone.
+                    Renderer::current().redrawNextFrame();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     minimised_ = true;
@@ -487,6 +497,7 @@ void DesktopHost::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
+                    Renderer::current().redrawNextFrame();
                     enterForeground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -613,13 +624,15 @@ void DesktopHost::loop() {
             }
             pendingScreenshot_.clear();
         }
-        SDL_GL_SwapWindow(window_);
+        // A frame left out as a repeat is not swapped: the window shows it still.
+        const bool swapped = !Renderer::current().lastFrameStats().repeated;
+        if (swapped) SDL_GL_SwapWindow(window_);
         if (!firstFrameShown_) {
             firstFrameShown_ = true;
             pinLoadedLibraries();
             logInfo("Window: first frame shown");
         }
-        if (!vsync_) {
+        if (!vsync_ || !swapped) {  // no swap waited for the display: the loop waits its own
             const double interval = director.getAnimationInterval();
             const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000.0));

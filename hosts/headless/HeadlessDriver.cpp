@@ -140,6 +140,9 @@ bool HeadlessDriver::start() {
             if (!renderer_) gl_.reset();
         }
     }
+    // A frame drawn into the context's own framebuffer stays there until the next is drawn: one
+    // that repeats the last is left out, and the screenshot reads the picture kept.
+    if (renderer_ && !gl_->hasDefaultFramebuffer()) renderer_->setSkipsRepeatedFrames(true);
     if (renderer_) Renderer::setCurrent(renderer_.get());
 
     HintHand::setEnabled(options_.hints);

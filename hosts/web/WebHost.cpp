@@ -136,6 +136,9 @@ bool WebHost::setUp(int width, int height) {
         return false;
     }
     Renderer::setCurrent(renderer_.get());
+    // A frame that draws nothing leaves the canvas as it was shown: one that repeats the last
+    // is left out.
+    renderer_->setSkipsRepeatedFrames(true);
     logInfo("Page: %dx%d pixels, %s", width, height, gl_->description().c_str());
     nativeInit(width, height);
     if (auto saved = fs.readText(KeyValueStore::instance().filePath())) savedSettings_ = *saved;
@@ -319,6 +322,7 @@ void WebHost::releaseHeld(bool deliverIt) {
 void WebHost::resize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (GLView* view = Director::instance().getOpenGLView()) view->setFrameSize(float(width), float(height));
+    if (renderer_) renderer_->redrawNextFrame();  // a canvas given a size holds nothing drawn
 }
 
 void WebHost::background() {

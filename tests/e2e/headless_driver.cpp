@@ -132,19 +132,27 @@ TEST(HeadlessDriver, DumpAndStatsDescribeTheLastFrame) {
 
 TEST(HeadlessDriver, StatsWithGlCountLiveTexturesAndAtlasPages) {
     if (!glAvailable()) GTEST_SKIP() << "no EGL here";
-    RunResult r = runDriver("frames 4\nstats\n");
+    RunResult r = runDriver("frames 1\nstats\nframes 3\nstats\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Json* stats = nullptr;
+    std::vector<const Json*> stats;
     for (const Json& j : r.lines)
-        if (j.contains("drawCalls")) stats = &j;
-    ASSERT_NE(stats, nullptr);
+        if (j.contains("drawCalls")) stats.push_back(&j);
+    ASSERT_EQ(stats.size(), 2u);
+    const Json& first = *stats[0];
+    const Json& still = *stats[1];
     // The splash: its two pictures on pages of their own, the frame's own texture.
-    EXPECT_EQ((*stats)["atlasPages"], 2);
-    EXPECT_EQ((*stats)["textures"], 3);
-    EXPECT_GT((*stats)["drawCalls"].get<int>(), 0);
-    // The splash covers the window with its picture, and its play picture over part of it.
-    EXPECT_GT((*stats)["fill"].get<double>(), 1.0);
-    EXPECT_LT((*stats)["fill"].get<double>(), 1.5);
+    EXPECT_EQ(first["atlasPages"], 2);
+    EXPECT_EQ(first["textures"], 3);
+    EXPECT_GT(first["drawCalls"].get<int>(), 0);
+    // It covers the window with its picture, and its play picture over part of it.
+    EXPECT_GT(first["fill"].get<double>(), 1.0);
+    EXPECT_LT(first["fill"].get<double>(), 1.5);
+    // Standing still, it is drawn no more (the picture is kept), and every frame is still counted.
+    EXPECT_EQ(still["frame"], 4);
+    EXPECT_EQ(still["drawCalls"], 0);
+    EXPECT_EQ(still["fill"], 0);
+    EXPECT_EQ(still["quads"], first["quads"]);
+    EXPECT_EQ(still["atlasPages"], 2);
 }
 
 }  // namespace

@@ -52,18 +52,25 @@ test("with WebGL the frame statistics equal the native GL driver's in every scen
     const stats = (lines) => lines.map((l) => JSON.parse(l)).filter((e) => "drawCalls" in e);
     const got = stats(browserRun.lines), want = stats(native);
     assert.ok(want.length >= 30, `only ${want.length} stats lines natively`);
-    assert.ok(want.every((s) => s.drawCalls > 0), "the native driver drew with GL");
+    // A frame that repeats the last one draws nothing (0 draw calls): the scenes standing still
+    // after a pause do that on both sides.
+    assert.ok(want.every((s) => s.textures > 0) && want.some((s) => s.drawCalls > 0),
+              "the native driver drew with GL");
     // Particles are culled one by one against the frame; one whose box ends on the frame's edge
     // can fall either way, as the browser's sin and cos differ from glibc's in the last bit. So
-    // quads may differ by a few; every other figure is exact.
+    // quads may differ by a few, and the pixels they shade (fill, in windows) by a little; every
+    // other figure is exact.
     const kQuadSlack = 3;
+    const kFillSlack = 0.02;
     assert.equal(got.length, want.length);
     for (let i = 0; i < want.length; ++i) {
-        const { quads: gotQuads, ...gotRest } = got[i];
-        const { quads: wantQuads, ...wantRest } = want[i];
+        const { quads: gotQuads, fill: gotFill, ...gotRest } = got[i];
+        const { quads: wantQuads, fill: wantFill, ...wantRest } = want[i];
         assert.deepEqual(gotRest, wantRest, `stats line ${i + 1}`);
         assert.ok(Math.abs(gotQuads - wantQuads) <= kQuadSlack,
                   `stats line ${i + 1} (frame ${want[i].frame}): ${gotQuads} quads, natively ${wantQuads}`);
+        assert.ok(Math.abs(gotFill - wantFill) <= kFillSlack,
+                  `stats line ${i + 1} (frame ${want[i].frame}): fill ${gotFill}, natively ${wantFill}`);
     }
     // And the rest of the story is the same too (log lines name the GL context, which differs;
     // the stats lines were compared above).

@@ -123,12 +123,14 @@ DeviceTarget GLDevice::beginFrame(int w, int h, const Rect& area) {
     frameHeight_ = windowH;
     frameFlipped_ = frame.flipY;
     bindTarget(frame);
-    if (placed) {
-        state_.colorMask(ColorMask::all());
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);  // the bars; scissoring is off, so the whole window
-    }
     return frame;
+}
+
+void GLDevice::clearAroundFrame(const DeviceTarget& frame) {
+    if (!(frame.window && windowWidth_ > 0 && windowHeight_ > 0)) return;  // not placed: no bars
+    state_.colorMask(ColorMask::all());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);  // the bars; scissoring is off, so the whole window
 }
 
 void GLDevice::setWindowPlacement(int x, int y, int windowWidth, int windowHeight) {

@@ -29,6 +29,7 @@ class GLDevice : public RenderDevice {
     bool contextRecreated() override;
 
     DeviceTarget beginFrame(int width, int height, const Rect& area) override;
+    void clearAroundFrame(const DeviceTarget& frame) override;
     void endFrame() override;
     void bindTarget(const DeviceTarget& target) override;
     void clear(const DeviceTarget& target, Color4F color, ColorMask mask,

@@ -19,6 +19,7 @@ class GLRenderer : public RenderFrontEnd {
     // Where frames go on a window larger than the frame (GLDevice::setWindowPlacement).
     void setWindowPlacement(int x, int y, int windowWidth, int windowHeight) {
         gl_.setWindowPlacement(x, y, windowWidth, windowHeight);
+        redrawNextFrame();  // the window's new size holds nothing drawn yet
     }
     // The context to draw with after a loss, when the old one was replaced.
     void setContext(GLContext* context) { gl_.setContext(context); }
