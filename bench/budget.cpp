@@ -1,24 +1,34 @@
 // The phone's budget, every goal with its figure, in one run:
 //
-//   bench_budget [--rounds N] [--only SECTION]     (release build; docs/performance.md shows the figures)
+//   bench_budget [--rounds N] [--taps N] [--load N] [--only SECTION] [--against NAME=BUILD]
+//                                                  (release build; docs/performance.md shows the figures)
 //
 // Sections (each measured in child processes, so one does not inherit another's memory or caches):
 //   scenes     the whole game in this program with GL: draw calls, quads and textureBytes of every
 //              frame, the most per scene (a tool held or not, every wardrobe column)
-//   salon      the salon's steady frame (page 1, nothing touched) against an SFML 2.5 program
-//              drawing the same sprites one draw per sprite (bench_sfml_peer), on the same Mesa
-//              llvmpipe, rounds alternating between the two; the ratio of the medians
+//   salon      the steady frames of the girl selection, the salon (page 1, nothing touched) and the
+//              wardrobe (nothing worn), drawn every frame, against the fill limit (one opaque
+//              window-sized quad on the same device) and the salon's against an SFML 2.5 program
+//              drawing every sprite of its scene one draw each (bench_sfml_peer), on the same Mesa
+//              llvmpipe, rounds alternating; the ratios of the medians, and each scene's fill
 //   entry      the wardrobe entered from the salon on two cores (taskset -c 0,1): the tap's frame
-//              and the slowest frame after it, median of N runs
+//              and the slowest frame after it, median and p90 of --taps runs (15), with --load N
+//              busy threads on the same two cores
 //   memory     peak RSS of the headless driver with GL from the splash to the wardrobe with every
 //              column opened (and the whole game, for the record)
 //   realtime   the whole-game script through the headless driver, with GL and with --no-gl: game
-//              time over wall time
+//              time over wall time, and with GL on two cores (taskset -c 0,1); the builds named
+//              with --against are played too, one after the other, for the record
+//   idle       (only with --only idle) CPU seconds per second of play with nothing touched, per
+//              scene: the headless driver with GL, and the desktop window under Xvfb; each build
+//              named with --against is measured in turn with this one, and each scene's figure
+//              set against the first of them
 //
 // Every section measures the game without the hand that shows what to touch next (--hints off; the
 // harness turns it off too), so the figures stand beside those taken before it.
 //
-// Internal modes (run by the sections): --child scenes | salon-frames N | record DIR | entry; and
+// Internal modes (run by the sections): --child scenes | steady SCENE N | fill-limit N | record DIR |
+// entry | spin | idle-desktop BUILD SCENE; and
 // --child textures, which lists what the texture cache holds in the salon and in the wardrobe, and
 // --child draws, which lists what a frame of each draws and from which texture, and --child memory,
 // the program's resident memory on the way to the wardrobe.
@@ -28,6 +38,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -657,21 +670,57 @@ void sectionSalon(int rounds) {
     std::filesystem::remove_all(dir, ec);
 }
 
-void sectionEntry(int rounds) {
-    std::printf("\n== Into the wardrobe on two cores (taskset -c 0,1), %d runs\n", rounds);
-    std::vector<double> taps, later;
-    for (int i = 0; i < rounds; ++i) {
+// The value at or below which `share` of the values lie (nearest rank; 0 for none).
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t rank = size_t(std::ceil(share * double(values.size())));
+    return values[std::min(values.size(), std::max<size_t>(rank, 1)) - 1];
+}
+
+// Child: a thread's worth of work that never ends (a phone's other apps), until killed.
+[[noreturn]] void childSpin() {
+    volatile unsigned long n = 0;
+    for (;;) n = n + 1;
+}
+
+void sectionEntry(int taps, int load) {
+    std::printf(
+        "\n== Into the wardrobe on two cores (taskset -c 0,1), %d taps, %d busy thread(s) beside it\n", taps,
+        load);
+    // The load: busy processes on the same two cores, started first and stopped at the end.
+    std::vector<pid_t> spinners;
+    for (int i = 0; i < load; ++i) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            const char* argv[] = {"taskset", "-c", "0,1", g_self.c_str(), "--child", "spin", nullptr};
+            ::execvp(argv[0], const_cast<char**>(argv));
+            ::_exit(127);
+        }
+        spinners.push_back(pid);
+    }
+    std::vector<double> tapMs, later;
+    for (int i = 0; i < taps; ++i) {
         auto m = keyed(runChild({"taskset", "-c", "0,1", g_self, "--child", "entry"}).out);
-        taps.push_back(number(m, "tapMs"));
+        tapMs.push_back(number(m, "tapMs"));
         later.push_back(number(m, "laterMaxMs"));
         std::printf(
-            "run %d: salon frame %.1f ms; tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); "
+            "tap %d: salon frame %.1f ms; tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); "
             "frames: %s\n",
-            i + 1, number(m, "salonMs"), taps.back(), later.back(), m["laterMaxFrame"].c_str(),
+            i + 1, number(m, "salonMs"), tapMs.back(), later.back(), m["laterMaxFrame"].c_str(),
             m["frames"].c_str());
     }
-    goal("wardrobe entry: the tap's frame (median)", median(taps), "ms", 25, true);
-    goal("wardrobe entry: slowest later frame (median)", median(later), "ms", 20, true);
+    for (pid_t pid : spinners) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    std::printf("the tap's frame: median %.1f ms, p90 %.1f ms, most %.1f ms\n", median(tapMs),
+                percentile(tapMs, 0.9), percentile(tapMs, 1));
+    std::printf("the slowest frame after it: median %.1f ms, p90 %.1f ms, most %.1f ms\n", median(later),
+                percentile(later, 0.9), percentile(later, 1));
+    const std::string loaded = load ? ", load " + std::to_string(load) : "";
+    goal("wardrobe entry: the tap's frame (p90" + loaded + ")", percentile(tapMs, 0.9), "ms", 25, true);
+    goal("wardrobe entry: slowest later frame (p90" + loaded + ")", percentile(later, 0.9), "ms", 20, true);
 }
 
 void sectionMemory() {
@@ -695,16 +744,26 @@ long lastFrame(const std::string& out) {
     return at == std::string::npos ? -1 : std::atol(out.c_str() + at + 9);
 }
 
-void sectionRealtime() {
+void sectionRealtime(const std::vector<std::pair<std::string, std::string>>& builds) {
     std::printf("\n== The whole-game script through the headless driver\n");
     const std::string script = withoutReports(vxe2e::wholeGamePlay("").text()) + "stats\n";
-    ChildResult gl = runChild({driverPath(), "--hints", "off", "--script", "-"}, script);
-    ChildResult nogl = runChild({driverPath(), "--hints", "off", "--no-gl", "--script", "-"}, script);
-    const double gameSeconds = double(lastFrame(gl.out)) / 60.0;
-    std::printf("%.1f s of game time: %.2f s wall with GL, %.3f s with --no-gl\n", gameSeconds, gl.seconds,
-                nogl.seconds);
-    goal("whole game with GL, times real time", gameSeconds / gl.seconds, "x", 6, false);
-    goal("whole game with --no-gl, times real time", gameSeconds / nogl.seconds, "x", 300, false);
+    for (const auto& [name, build] : builds) {  // this build's goals; the others' for the record
+        const std::string driver = build + "/hosts/headless/vexorial-headless";
+        ChildResult gl = runChild({driver, "--hints", "off", "--script", "-"}, script);
+        ChildResult two =
+            runChild({"taskset", "-c", "0,1", driver, "--hints", "off", "--script", "-"}, script);
+        ChildResult nogl = runChild({driver, "--hints", "off", "--no-gl", "--script", "-"}, script);
+        const double gameSeconds = double(lastFrame(gl.out)) / 60.0;
+        std::printf(
+            "%s: %.1f s of game time: %.2f s wall with GL (%.2fx), %.2f s with GL on two cores (%.2fx), "
+            "%.3f s with --no-gl (%.0fx)\n",
+            name.c_str(), gameSeconds, gl.seconds, gameSeconds / gl.seconds, two.seconds,
+            gameSeconds / two.seconds, nogl.seconds, gameSeconds / nogl.seconds);
+        if (name != builds[0].first) continue;
+        goal("whole game with GL, times real time", gameSeconds / gl.seconds, "x", 6, false);
+        goal("whole game with GL on two cores, times real time", gameSeconds / two.seconds, "x", 3, false);
+        goal("whole game with --no-gl, times real time", gameSeconds / nogl.seconds, "x", 300, false);
+    }
 }
 
 // --- Idle: CPU per second of play with nothing touched, per scene
@@ -890,10 +949,11 @@ int main(int argc, char** argv) {
         if (mode == "textures") return childTextures();
         if (mode == "draws") return childDraws();
         if (mode == "memory") return childMemory();
+        if (mode == "spin") childSpin();
         if (mode == "idle-desktop" && argc >= 5) return childIdleDesktop(argv[3], argv[4]);
         return 2;
     }
-    int rounds = 5;
+    int rounds = 5, taps = 15, load = 0;
     std::string only;
     // Builds whose games the idle section measures: this one, then any named with --against.
     std::vector<std::pair<std::string, std::string>> builds = {{"this", VX_BINARY_DIR}};
@@ -901,6 +961,10 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--taps" && i + 1 < argc)
+            taps = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--load" && i + 1 < argc)
+            load = std::max(0, std::atoi(argv[++i]));
         else if (a == "--only" && i + 1 < argc)
             only = argv[++i];
         else if (a == "--against" && i + 1 < argc && std::strchr(argv[i + 1], '=')) {
@@ -908,17 +972,18 @@ int main(int argc, char** argv) {
             builds.emplace_back(b.substr(0, b.find('=')), b.substr(b.find('=') + 1));
         } else {
             std::fprintf(stderr,
-                         "usage: bench_budget [--rounds N] [--only scenes|salon|entry|memory|realtime|idle]\n"
-                         "                    [--against NAME=BUILD]\n");
+                         "usage: bench_budget [--rounds N] [--taps N] [--load N]\n"
+                         "                    [--only scenes|salon|entry|memory|realtime|idle] [--against "
+                         "NAME=BUILD]\n");
             return 2;
         }
     }
     auto wanted = [&](const char* s) { return only.empty() || only == s; };
     if (wanted("scenes")) sectionScenes();
     if (wanted("salon")) sectionSalon(rounds);
-    if (wanted("entry")) sectionEntry(rounds);
+    if (wanted("entry")) sectionEntry(taps, load);
     if (wanted("memory")) sectionMemory();
-    if (wanted("realtime")) sectionRealtime();
+    if (wanted("realtime")) sectionRealtime(builds);
     if (only == "idle") sectionIdle(rounds, builds);
 
     std::printf("\n== Goals\n");
