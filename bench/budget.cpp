@@ -706,7 +706,8 @@ void sectionEntry(int taps, int load) {
         tapMs.push_back(number(m, "tapMs"));
         later.push_back(number(m, "laterMaxMs"));
         std::printf(
-            "tap %d: salon frame (nothing touched) %.1f ms; tap %.1f ms, slowest later frame %.1f ms (frame %s after the tap); "
+            "tap %d: salon frame (nothing touched) %.1f ms; tap %.1f ms, slowest later frame %.1f ms (frame "
+            "%s after the tap); "
             "frames: %s\n",
             i + 1, number(m, "salonMs"), tapMs.back(), later.back(), m["laterMaxFrame"].c_str(),
             m["frames"].c_str());

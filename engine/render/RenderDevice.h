@@ -99,6 +99,9 @@ class RenderDevice {
     virtual void clearAroundFrame(const DeviceTarget& frame) {}
     // The frame is recorded: it is submitted.
     virtual void endFrame() = 0;
+    // Whether the frame's pixels stay as drawn until the next frame draws over them (a framebuffer
+    // of the device's own; a window's back buffer after a swap holds nothing known).
+    virtual bool keepsFrame() const { return false; }
     virtual void bindTarget(const DeviceTarget& target) = 0;
     // Clears the bound target under `mask` (a placed frame: its rectangle only), or only `parts`.
     virtual void clear(const DeviceTarget& target, Color4F color, ColorMask mask,

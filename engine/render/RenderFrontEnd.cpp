@@ -13,6 +13,22 @@
 
 namespace vx {
 
+namespace {
+
+// A colour as the bytes a target stores, when it is exact in 8 bits.
+bool exactBytes(const Color4F& c, Color4B& exact) {
+    uint8_t* out[4] = {&exact.r, &exact.g, &exact.b, &exact.a};
+    const float in[4] = {c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 4; ++i) {
+        const float v = in[i] * 255.0f;
+        if (!(v >= 0 && v <= 255 && v == std::floor(v))) return false;
+        *out[i] = uint8_t(v);
+    }
+    return true;
+}
+
+}  // namespace
+
 RenderFrontEnd::RenderFrontEnd(std::unique_ptr<RenderDevice> device)
     : device_(std::move(device)), gpu_(device_->hasGpu()) {}
 
@@ -107,7 +123,11 @@ void RenderFrontEnd::endFrame() {
             repeated = true;  // the window shows it already: nothing is sent
             frameHeld_ = false;
         } else {
-            sendHeldFrame();
+            if (!redrawNext_ && lastFrameKnown_ && changedPartsOfFrame(parts_))
+                sendHeldFrameIn(parts_);
+            else
+                sendHeldFrame();
+            parts_.clear();
             device_->endFrame();
             std::swap(lastFrame_, heldFrame_);
             lastFrameKnown_ = true;
@@ -187,15 +207,8 @@ void RenderFrontEnd::clearPartsAsQuad(Target& t) {
     // A scissored clear is done at once on the CPU by some drivers (llvmpipe: several
     // milliseconds, waiting on the GPU); a flat quad drawn unblended in each part is drawn with the
     // rest. The same bytes only where the clear colour is exact in 8 bits.
-    const Color4F& c = t.clearColor;
     Color4B exact;
-    uint8_t* out[4] = {&exact.r, &exact.g, &exact.b, &exact.a};
-    const float in[4] = {c.r, c.g, c.b, c.a};
-    for (int i = 0; i < 4; ++i) {
-        const float v = in[i] * 255.0f;
-        if (!(v >= 0 && v <= 255 && v == std::floor(v))) return;
-        *out[i] = uint8_t(v);
-    }
+    if (!exactBytes(t.clearColor, exact)) return;
     closeBatch();
     Batch clear;
     clear.key.blend = BlendFunc::opaque();
@@ -880,19 +893,119 @@ void RenderFrontEnd::sendHeldFrame() {
     rebind();
 }
 
-bool RenderFrontEnd::sameAsLastFrame() const {
+bool RenderFrontEnd::sameTargetAsLastFrame() const {
     const FrameDraws& a = heldFrame_;
     const FrameDraws& b = lastFrame_;
     const DeviceTarget &p = a.at, &q = b.at;
     if (p.framebuffer != q.framebuffer || p.x != q.x || p.y != q.y || p.width != q.width ||
         p.height != q.height || p.flipY != q.flipY || p.window != q.window || !(p.area == q.area))
         return false;
-    if (a.cleared != b.cleared ||
-        (a.cleared && !(a.clearColor == b.clearColor && a.clearMask == b.clearMask)))
-        return false;
+    return a.cleared == b.cleared &&
+           (!a.cleared || (a.clearColor == b.clearColor && a.clearMask == b.clearMask));
+}
+
+bool RenderFrontEnd::sameAsLastFrame() const {
+    const FrameDraws& a = heldFrame_;
+    const FrameDraws& b = lastFrame_;
+    if (!sameTargetAsLastFrame()) return false;
     return a.batches == b.batches && a.sources == b.sources && a.vertices.size() == b.vertices.size() &&
            (a.vertices.empty() ||
             std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(BatchVertex)) == 0);
+}
+
+bool RenderFrontEnd::changedPartsOfFrame(std::vector<PixelRect>& parts) const {
+    const FrameDraws& a = heldFrame_;
+    const FrameDraws& b = lastFrame_;
+    Color4B exact;
+    // The parts' clear is a draw call of its own: a frame at the budget already is drawn whole.
+    if (!device_->keepsFrame() || !a.cleared || !exactBytes(a.clearColor, exact) ||
+        !sameTargetAsLastFrame() || a.vertices.size() != b.vertices.size() || a.sources != b.sources ||
+        a.batches.size() + 1 > kMaxFrameDrawCalls)
+        return false;
+    auto sameState = [](const Batch& x, const Batch& y) {
+        return x.key == y.key && x.hidden == y.hidden && x.clipped == y.clipped &&
+               (!x.clipped ||
+                (x.clipX == y.clipX && x.clipY == y.clipY && x.clipW == y.clipW && x.clipH == y.clipH));
+    };
+    parts.clear();
+    size_t now = 0, before = 0;
+    for (size_t v = 0; v + 3 <= a.vertices.size(); v += 3) {
+        while (now < a.batches.size() && v >= a.batches[now].first + a.batches[now].count) ++now;
+        while (before < b.batches.size() && v >= b.batches[before].first + b.batches[before].count) ++before;
+        if (now < a.batches.size() && before < b.batches.size() &&
+            sameState(a.batches[now], b.batches[before]) &&
+            std::memcmp(&a.vertices[v], &b.vertices[v], 3 * sizeof(BatchVertex)) == 0)
+            continue;
+        float x0 = a.vertices[v].x, x1 = x0, y0 = a.vertices[v].y, y1 = y0;
+        for (const BatchVertex* tri : {&a.vertices[v], &b.vertices[v]})
+            for (int k = 0; k < 3; ++k) {
+                const BatchVertex& c = tri[k];
+                if (c.z != 0) return false;  // in perspective: its pixels are not worked out
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
+            }
+        PixelRect box = pixelsOf(a.at, x0, y0, x1, y1);
+        if (box.width <= 0 || box.height <= 0) continue;  // off the frame
+        // Boxes that touch (or nearly) become one, until a few are left.
+        for (bool merged = true; merged;) {
+            merged = false;
+            const PixelRect near{box.x - kPartGap, box.y - kPartGap, box.width + 2 * kPartGap,
+                                 box.height + 2 * kPartGap};
+            for (auto it = parts.begin(); it != parts.end(); ++it)
+                if (intersection(*it, near).width > 0) {
+                    box = unite(box, *it);
+                    parts.erase(it);
+                    merged = true;
+                    break;
+                }
+        }
+        parts.push_back(box);
+        if (parts.size() > kMaxParts) {
+            for (const PixelRect& r : parts) box = unite(box, r);
+            parts.assign(1, box);
+        }
+    }
+    if (parts.empty()) return false;
+    // Every batch (and the parts' clear) is a draw call in each part: past the frame's budget of
+    // them, the parts become one box.
+    if ((a.batches.size() + 1) * parts.size() > kMaxFrameDrawCalls) {
+        PixelRect box = parts[0];
+        for (const PixelRect& r : parts) box = unite(box, r);
+        parts.assign(1, box);
+    }
+    // Past half the frame, drawing all of it costs no more.
+    size_t pixels = 0;
+    for (const PixelRect& r : parts) pixels += size_t(r.width) * size_t(r.height);
+    return 2 * pixels <= size_t(a.at.width) * size_t(a.at.height);
+}
+
+void RenderFrontEnd::sendHeldFrameIn(const std::vector<PixelRect>& parts) {
+    frameHeld_ = false;
+    const DeviceTarget& at = heldFrame_.at;
+    device_->bindTarget(at);
+    // The part's clear is a flat quad drawn unblended with the rest (a scissored clear is done at
+    // once on the CPU by some drivers); changedPartOfFrame saw the colour is exact in 8 bits.
+    Color4B exact;
+    exactBytes(heldFrame_.clearColor, exact);
+    const Rect& a = at.area;
+    const BatchVertex bl{a.minX(), a.minY(), 0, 0, 0, exact}, br{a.maxX(), a.minY(), 0, 0, 0, exact};
+    const BatchVertex tl{a.minX(), a.maxY(), 0, 0, 0, exact}, tr{a.maxX(), a.maxY(), 0, 0, 0, exact};
+    partVertices_.assign({bl, br, tl, br, tr, tl});
+    partVertices_.insert(partVertices_.end(), heldFrame_.vertices.begin(), heldFrame_.vertices.end());
+    Batch clear;
+    clear.key.blend = BlendFunc::opaque();
+    clear.key.mask = heldFrame_.clearMask;
+    clear.count = 6;
+    partBatches_.assign(1, clear);
+    for (Batch b : heldFrame_.batches) {
+        b.first += 6;
+        partBatches_.push_back(b);
+    }
+    stats_.shadedPixels += shadedPixels(at, partVertices_, partBatches_, parts);
+    stats_.drawCalls += device_->draw(partVertices_, partBatches_, parts);
+    rebind();
 }
 
 namespace {

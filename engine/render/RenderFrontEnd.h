@@ -43,7 +43,9 @@
 // same target and clear, vertices and batches, and every texture it draws from unwritten since),
 // nothing is sent: the window still shows it. A write to a texture the held part draws from (a
 // pass into it, a new upload, its deletion) sends the held part first, so it draws what it would
-// have; such a frame is sent as it goes and the next is sent whole.
+// have; such a frame is sent as it goes and the next is sent whole. On a device that keeps the
+// frame's pixels (the headless driver's own framebuffer), a frame that differs from the last one
+// sent only in some triangles is sent scissored to boxes round them, as a held pass is.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -138,7 +140,19 @@ class RenderFrontEnd : public Renderer {
     void beforeWrite(uint32_t name);
     // Sends the held frame's part: the frame bound, cleared round and within, its batches drawn.
     void sendHeldFrame();
+    bool sameTargetAsLastFrame() const;
     bool sameAsLastFrame() const;
+    // Where the held frame differs from the last one sent, on a device that keeps the frame's
+    // pixels: boxes of framebuffer pixels holding every triangle that differs (where it was and
+    // where it is), as a held pass's; false when all of it is drawn (too much differs, or what
+    // does is not known).
+    bool changedPartsOfFrame(std::vector<PixelRect>& parts) const;
+    // Sends the held frame only in `parts`: cleared there, every batch drawn scissored to each. The
+    // same triangles in the same state make the same fragments, so elsewhere the kept frame holds
+    // what the whole frame would draw.
+    void sendHeldFrameIn(const std::vector<PixelRect>& parts);
+    // Draw calls a frame sent in parts may make, at most.
+    static constexpr size_t kMaxFrameDrawCalls = 12;
 
     // Every GPU object forgotten (the context that owned them is gone).
     void forgetGpuObjects();
@@ -223,6 +237,8 @@ class RenderFrontEnd : public Renderer {
     FrameDraws heldFrame_;
     FrameDraws lastFrame_;  // the last frame sent whole, for the next to be compared with
     bool lastFrameKnown_ = false;
+    std::vector<BatchVertex> partVertices_;  // a frame sent in a part: its clear, then its batches
+    std::vector<Batch> partBatches_;
 
     std::vector<BatchVertex> batch_;  // vertices of every batch recorded since the last flush
     std::vector<Batch> batches_;

@@ -1,6 +1,7 @@
 // A frame that would draw exactly what the last one drew sends nothing (the window keeps showing
 // it), while the scene goes on running: what moves, a timed action when it comes due and a touch
-// that changes the picture each make the next frame draw.
+// that changes the picture each make the next frame draw. On a framebuffer that keeps what was
+// drawn (this context's own), a frame that differs in a part is drawn only there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,28 @@ TEST_F(RepeatedFrames, AnIdleSceneSendsNothingAndKeepsItsPicture) {
     // A host that lost what its window showed has the next frame drawn all the same.
     Renderer::current().redrawNextFrame();
     EXPECT_GT(nextFrameDraws(), 0u);
+}
+
+TEST_F(RepeatedFrames, ASmallChangeOnAKeptFrameRedrawsItsPartWithTheSamePixels) {
+    // Under the sprite, a window-sized picture: what a part left undrawn would show wrongly.
+    RefPtr<Texture2D> grey(Texture2D::createWithImage(solidImage(768, 1024, {90, 90, 90, 255})));
+    Sprite* back = Sprite::createWithTexture(grey.get());
+    back->setAnchorPoint(Vec2(0, 0));
+    scene_->addChild(back, -1);
+    frames(2);
+    sprite_->setPosition(210, 300);
+    EXPECT_GT(nextFrameDraws(), 0u);
+    const FrameStats drawn = Renderer::current().lastFrameStats();
+    // The sprite's old and new places, a little more than 74 x 64 of 768 x 1024 pixels.
+    EXPECT_GT(drawn.fill(), 0.005);
+    EXPECT_LT(drawn.fill(), 0.02);
+    const Image part = shown();
+    Renderer::current().redrawNextFrame();
+    frames(1);
+    EXPECT_GT(Renderer::current().lastFrameStats().fill(), 1.0);  // all of it, as drawn whole
+    EXPECT_EQ(shown().rgba, part.rgba);
+    EXPECT_EQ(pixelAt(part, 205, 300), (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(pixelAt(part, 170, 300), (Color4B{90, 90, 90, 255}));  // where it was
 }
 
 TEST_F(RepeatedFrames, ATimedActionDrawsTheFrameItComesDueIn) {

@@ -30,6 +30,7 @@ class GLDevice : public RenderDevice {
 
     DeviceTarget beginFrame(int width, int height, const Rect& area) override;
     void clearAroundFrame(const DeviceTarget& frame) override;
+    bool keepsFrame() const override { return !(context_ && context_->hasDefaultFramebuffer()); }
     void endFrame() override;
     void bindTarget(const DeviceTarget& target) override;
     void clear(const DeviceTarget& target, Color4F color, ColorMask mask,
