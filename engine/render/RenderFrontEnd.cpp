@@ -51,6 +51,7 @@ void RenderFrontEnd::forgetGpuObjects() {
     targets_.clear();
     frameHeld_ = false;
     lastFrameKnown_ = false;
+    lastFrameRepeated_ = false;
     batch_.clear();
     batches_.clear();
     batchStart_ = 0;
@@ -119,10 +120,12 @@ void RenderFrontEnd::endFrame() {
             if (b.key.textured && std::none_of(heldFrame_.sources.begin(), heldFrame_.sources.end(),
                                                [&](const auto& s) { return s.first == b.key.texture; }))
                 heldFrame_.sources.emplace_back(b.key.texture, versionOf(b.key.texture));
-        if (!redrawNext_ && lastFrameKnown_ && sameAsLastFrame()) {
+        const bool same = !redrawNext_ && lastFrameKnown_ && sameAsLastFrame();
+        if (same && (!repeatsDrawnTwice_ || lastFrameRepeated_)) {
             repeated = true;  // the window shows it already: nothing is sent
             frameHeld_ = false;
         } else {
+            lastFrameRepeated_ = same;
             if (!redrawNext_ && lastFrameKnown_ && changedPartsOfFrame(parts_))
                 sendHeldFrameIn(parts_);
             else
@@ -135,6 +138,7 @@ void RenderFrontEnd::endFrame() {
     } else if (frameOpen_) {
         device_->endFrame();
         lastFrameKnown_ = false;  // sent as it went: not known whole
+        lastFrameRepeated_ = false;
     }
     redrawNext_ = false;
     if (frameOpen_) {

@@ -237,6 +237,7 @@ class RenderFrontEnd : public Renderer {
     FrameDraws heldFrame_;
     FrameDraws lastFrame_;  // the last frame sent whole, for the next to be compared with
     bool lastFrameKnown_ = false;
+    bool lastFrameRepeated_ = false;         // the last frame sent drew what the one before it drew
     std::vector<BatchVertex> partVertices_;  // a frame sent in a part: its clear, then its batches
     std::vector<Batch> partBatches_;
 

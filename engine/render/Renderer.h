@@ -147,8 +147,13 @@ class Renderer {
 
     // Whether a frame that would draw exactly what the last one drew is left out (nothing sent, its
     // stats `repeated`): for hosts whose window keeps the last picture shown when nothing is
-    // swapped or presented. Off until a host turns it on.
-    void setSkipsRepeatedFrames(bool skips) { skipsRepeats_ = skips; }
+    // swapped or presented. Off until a host turns it on. `drawnTwice`: a repeat is left out only
+    // once the same frame was drawn twice in a row, for a window that shows its buffers in turn (a
+    // browser's canvas: each buffer then holds the picture).
+    void setSkipsRepeatedFrames(bool skips, bool drawnTwice = false) {
+        skipsRepeats_ = skips;
+        repeatsDrawnTwice_ = drawnTwice;
+    }
     bool skipsRepeatedFrames() const { return skipsRepeats_; }
     // The next frame is drawn and sent whole, repeated or not: what the window shows was lost or
     // is needed (it was resized or uncovered, a screenshot reads it).
@@ -194,6 +199,7 @@ class Renderer {
     FrameStats stats_;      // the frame being recorded
     FrameStats lastStats_;  // the last finished frame
     bool skipsRepeats_ = false;
+    bool repeatsDrawnTwice_ = false;
     bool redrawNext_ = false;
 
   private:

@@ -137,8 +137,9 @@ bool WebHost::setUp(int width, int height) {
     }
     Renderer::setCurrent(renderer_.get());
     // A frame that draws nothing leaves the canvas as it was shown: one that repeats the last
-    // is left out.
-    renderer_->setSkipsRepeatedFrames(true);
+    // is left out, once it was drawn twice (a canvas shows its two buffers in turn: WebKit showed
+    // the one before the last when nothing more was drawn).
+    renderer_->setSkipsRepeatedFrames(true, true);
     logInfo("Page: %dx%d pixels, %s", width, height, gl_->description().c_str());
     nativeInit(width, height);
     if (auto saved = fs.readText(KeyValueStore::instance().filePath())) savedSettings_ = *saved;

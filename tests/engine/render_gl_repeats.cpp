@@ -97,6 +97,15 @@ TEST_F(RepeatedFrames, AnIdleSceneSendsNothingAndKeepsItsPicture) {
     EXPECT_GT(nextFrameDraws(), 0u);
 }
 
+TEST_F(RepeatedFrames, AWindowShowingItsBuffersInTurnGetsEachChangeDrawnTwice) {
+    Renderer::current().setSkipsRepeatedFrames(true, true);
+    sprite_->setPosition(400, 300);
+    EXPECT_GT(nextFrameDraws(), 0u);
+    EXPECT_GT(nextFrameDraws(), 0u);  // the same picture into the other buffer
+    EXPECT_EQ(nextFrameDraws(), 0u);
+    EXPECT_EQ(nextFrameDraws(), 0u);
+}
+
 TEST_F(RepeatedFrames, ASmallChangeOnAKeptFrameRedrawsItsPartWithTheSamePixels) {
     // Under the sprite, a window-sized picture: what a part left undrawn would show wrongly.
     RefPtr<Texture2D> grey(Texture2D::createWithImage(solidImage(768, 1024, {90, 90, 90, 255})));
