@@ -6,7 +6,7 @@
 namespace vx {
 
 void noEngineContext(const char* service) {
-    std::fprintf(stderr, "vexorial: the %s was asked for with no engine context (a host makes one first)\n",
+    std::fprintf(stderr, "engine: the %s was asked for with no engine context (a host makes one first)\n",
                  service);
     std::abort();
 }
