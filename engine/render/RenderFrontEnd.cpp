@@ -278,29 +278,33 @@ RenderFrontEnd::Redraw RenderFrontEnd::whatToRedraw(const Target& t, std::vector
             }
         PixelRect box = pixelsOf(t.at, x0, y0, x1, y1);
         if (box.width <= 0 || box.height <= 0) continue;  // off the picture
-        // Boxes that touch (or nearly) become one, until a few are left.
-        for (bool merged = true; merged;) {
-            merged = false;
-            const PixelRect near{box.x - kPartGap, box.y - kPartGap, box.width + 2 * kPartGap,
-                                 box.height + 2 * kPartGap};
-            for (auto it = parts.begin(); it != parts.end(); ++it)
-                if (intersection(*it, near).width > 0) {
-                    box = unite(box, *it);
-                    parts.erase(it);
-                    merged = true;
-                    break;
-                }
-        }
-        parts.push_back(box);
-        if (parts.size() > kMaxParts) {
-            for (const PixelRect& r : parts) box = unite(box, r);
-            parts.assign(1, box);
-        }
+        addPart(parts, box);
     }
     if (parts.empty()) return Redraw::none;
     size_t pixels = 0;
     for (const PixelRect& r : parts) pixels += size_t(r.width) * size_t(r.height);
     return pixels < size_t(t.at.width) * size_t(t.at.height) ? Redraw::part : Redraw::whole;
+}
+
+// Boxes that touch (or nearly) become one, until a few are left.
+void RenderFrontEnd::addPart(std::vector<PixelRect>& parts, PixelRect box) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        const PixelRect near{box.x - kPartGap, box.y - kPartGap, box.width + 2 * kPartGap,
+                             box.height + 2 * kPartGap};
+        for (auto it = parts.begin(); it != parts.end(); ++it)
+            if (intersection(*it, near).width > 0) {
+                box = unite(box, *it);
+                parts.erase(it);
+                merged = true;
+                break;
+            }
+    }
+    parts.push_back(box);
+    if (parts.size() > kMaxParts) {
+        for (const PixelRect& r : parts) box = unite(box, r);
+        parts.assign(1, box);
+    }
 }
 
 PixelRect RenderFrontEnd::pixelsOf(const DeviceTarget& t, float wx0, float wy0, float wx1, float wy1) {
@@ -952,24 +956,7 @@ bool RenderFrontEnd::changedPartsOfFrame(std::vector<PixelRect>& parts) const {
             }
         PixelRect box = pixelsOf(a.at, x0, y0, x1, y1);
         if (box.width <= 0 || box.height <= 0) continue;  // off the frame
-        // Boxes that touch (or nearly) become one, until a few are left.
-        for (bool merged = true; merged;) {
-            merged = false;
-            const PixelRect near{box.x - kPartGap, box.y - kPartGap, box.width + 2 * kPartGap,
-                                 box.height + 2 * kPartGap};
-            for (auto it = parts.begin(); it != parts.end(); ++it)
-                if (intersection(*it, near).width > 0) {
-                    box = unite(box, *it);
-                    parts.erase(it);
-                    merged = true;
-                    break;
-                }
-        }
-        parts.push_back(box);
-        if (parts.size() > kMaxParts) {
-            for (const PixelRect& r : parts) box = unite(box, r);
-            parts.assign(1, box);
-        }
+        addPart(parts, box);
     }
     if (parts.empty()) return false;
     // Every batch (and the parts' clear) is a draw call in each part: past the frame's budget of

@@ -218,6 +218,7 @@ class RenderFrontEnd : public Renderer {
     // boxes, all of them as one.
     static constexpr int kPartGap = 16;
     static constexpr size_t kMaxParts = 4;
+    static void addPart(std::vector<PixelRect>& parts, PixelRect box);
     // A held pass's clear, in its parts, as the first batch (when the colour allows).
     void clearPartsAsQuad(Target& target);
     // The pass about to be sent, for the next to be compared with.
