@@ -126,15 +126,19 @@ struct ChildResult {
     double seconds = 0;
 };
 
-// Runs argv (stdin from `input`, "" for none) and collects its stdout; the child's peak RSS comes
-// from the kernel's accounting of it.
-ChildResult runChild(const std::vector<std::string>& argv, const std::string& input = "") {
-    ChildResult r;
+// A child running argv, its standard input fed `input` by a process of its own (so neither pipe
+// fills while the other waits) and its standard output readable from `out`; pid -1 when the pipes
+// could not be made.
+struct Spawned {
+    pid_t pid = -1, writer = -1;
+    int out = -1;
+};
+Spawned spawn(const std::vector<std::string>& argv, const std::string& input) {
+    Spawned c;
     int out[2], in[2];
-    if (::pipe(out) != 0 || ::pipe(in) != 0) return r;
-    const double t0 = now();
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    if (::pipe(out) != 0 || ::pipe(in) != 0) return c;
+    c.pid = ::fork();
+    if (c.pid == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::close(in[1]);
@@ -148,9 +152,8 @@ ChildResult runChild(const std::vector<std::string>& argv, const std::string& in
     }
     ::close(in[0]);
     ::close(out[1]);
-    // The input is written by a process of its own, so neither pipe fills while the other waits.
-    pid_t writer = ::fork();
-    if (writer == 0) {
+    c.writer = ::fork();
+    if (c.writer == 0) {
         ::close(out[0]);
         size_t done = 0;
         while (done < input.size()) {
@@ -161,12 +164,23 @@ ChildResult runChild(const std::vector<std::string>& argv, const std::string& in
         ::_exit(0);
     }
     ::close(in[1]);
+    c.out = out[0];
+    return c;
+}
+
+// Runs argv (stdin from `input`, "" for none) and collects its stdout; the child's peak RSS comes
+// from the kernel's accounting of it.
+ChildResult runChild(const std::vector<std::string>& argv, const std::string& input = "") {
+    ChildResult r;
+    const double t0 = now();
+    const Spawned c = spawn(argv, input);
+    if (c.pid < 0) return r;
     char buf[65536];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) r.out.append(buf, size_t(n));
-    ::close(out[0]);
+    for (ssize_t n; (n = ::read(c.out, buf, sizeof buf)) > 0;) r.out.append(buf, size_t(n));
+    ::close(c.out);
     struct rusage usage {};
-    ::wait4(pid, &r.status, 0, &usage);
-    ::waitpid(writer, nullptr, 0);
+    ::wait4(c.pid, &r.status, 0, &usage);
+    ::waitpid(c.writer, nullptr, 0);
     r.seconds = now() - t0;
     r.maxRssKb = usage.ru_maxrss;
     return r;
@@ -816,36 +830,10 @@ struct Between {
 };
 Between betweenStats(const std::vector<std::string>& argv, const std::string& input) {
     Between b;
-    int out[2], in[2];
-    if (::pipe(out) != 0 || ::pipe(in) != 0) return b;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::close(in[1]);
-        ::close(out[0]);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        std::perror("bench_budget: exec");
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    pid_t writer = ::fork();
-    if (writer == 0) {
-        ::close(out[0]);
-        size_t done = 0;
-        while (done < input.size()) {
-            ssize_t n = ::write(in[1], input.data() + done, input.size() - done);
-            if (n <= 0) break;
-            done += size_t(n);
-        }
-        ::_exit(0);
-    }
-    ::close(in[1]);
-    FILE* lines = ::fdopen(out[0], "r");
+    const Spawned c = spawn(argv, input);
+    if (c.pid < 0) return b;
+    const pid_t pid = c.pid;
+    FILE* lines = ::fdopen(c.out, "r");
     char buf[65536];
     double cpu0 = -1, wall0 = 0;
     while (lines && std::fgets(buf, sizeof buf, lines)) {
@@ -861,7 +849,7 @@ Between betweenStats(const std::vector<std::string>& argv, const std::string& in
     }
     if (lines) std::fclose(lines);
     ::waitpid(pid, nullptr, 0);
-    ::waitpid(writer, nullptr, 0);
+    ::waitpid(c.writer, nullptr, 0);
     return b;
 }
 
