@@ -8,7 +8,7 @@ import { after, before, test } from "node:test";
 import fs from "node:fs";
 import path from "node:path";
 
-import { findNamed, hide, launch, open, sceneClass, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
+import { hide, launch, open, sceneClass, screenPoint, serve, sleep, tapDesign, unfoldPanel } from "./support.mjs";
 import { pixelDifference } from "./hand.mjs";
 
 let server, browser, page;
@@ -101,9 +101,7 @@ test("a lost WebGL context comes back through the renderer's initialisation, wit
 test("the home screen's share offers the picture as a download, then the game hears it was shared", async () => {
     const downloads = browser.downloads;
     try {
-        await tapDesign(page, 90, 970); // the settings gear
-        await sleep(1300);
-        const item = findNamed((await state()).scene, "shareItem");
+        const item = await unfoldPanel(page, "shareItem");
         const [x, y, w, h] = item.world;
         const from = page.lines.length;
         await tapDesign(page, x + w / 2, y + h / 2);
@@ -139,9 +137,7 @@ test("a share whose picture could not be written offers no older picture", async
     assert.ok(await fsCall("look"), "the share before left its picture");
     const downloads = await page.evaluate(() => window.vexorial.downloads.length);
     try {
-        await tapDesign(page, 90, 970); // the settings gear
-        await sleep(1300);
-        const [x, y, w, h] = findNamed((await state()).scene, "shareItem").world;
+        const [x, y, w, h] = (await unfoldPanel(page, "shareItem")).world;
         await fsCall("lock");
         const from = page.lines.length;
         await tapDesign(page, x + w / 2, y + h / 2);

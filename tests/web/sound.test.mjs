@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { findNamed, launch, open, phone, screenPoint, serve, sleep, tapDesign } from "./support.mjs";
+import { launch, open, phone, screenPoint, serve, sleep, tapDesign, unfoldPanel } from "./support.mjs";
 
 let server, browser, page;
 
@@ -65,9 +65,7 @@ test("the home screen's music sounds through an AudioWorklet once a touch let th
     await longFrameCounted(page);
     assert.ok(await loudness(1000) > 0.005, "the music plays on after the long frame");
 
-    await tapDesign(page, 90, 970); // the settings gear unfolds the panel
-    await sleep(1300); // its items answer once they have slid out
-    const item = findNamed((await state()).scene, "panelSoundItem");
+    const item = await unfoldPanel(page, "panelSoundItem");
     assert.ok(item, "the panel's sound item");
     const [x, y, w, h] = item.world;
     await tapDesign(page, x + w / 2, y + h / 2);

@@ -523,6 +523,28 @@ export function findNamed(node, name) {
     return null;
 }
 
+// Taps the home screen's settings gear and returns the panel's item NAME once the panel has slid
+// out: its items answer only then, and a loaded machine (two cores, three engines) draws the slide
+// late, so the item is watched until it stands still for half a second of game time.
+export async function unfoldPanel(page, name) {
+    await tapDesign(page, 90, 970);
+    const look = () =>
+        page.evaluate((n) => {
+            const find = (node) =>
+                !node ? null : node.name === n ? node : (node.children || []).map(find).find(Boolean) || null;
+            const item = find(window.vexorial.state().scene);
+            return { frame: window.vexorial.stats().frame, item };
+        }, name);
+    let last = await look();
+    for (const end = Date.now() + 20000; Date.now() < end; ) {
+        await sleep(100);
+        const now = await look();
+        if (!now.item || !last.item || now.item.world.join() !== last.item.world.join()) last = now;
+        else if (now.frame - last.frame >= 30) return now.item;
+    }
+    throw new Error(`the panel's ${name} did not come to rest`);
+}
+
 // The game class of the running scene's layer, from a dump.
 export function sceneClass(state) {
     return (state.scene.children || []).find((c) => c.class)?.class ?? null;
