@@ -115,24 +115,32 @@ function run(program, args) {
         let err = "";
         child.stderr.on("data", (d) => (err += d));
         child.on("error", reject);
-        child.on("close", (code) => (code === 0 ? resolve() : reject(new Error(`${program} failed: ${err.trim()}`))));
+        child.on("close", (code) => (code === 0 ? resolve() : reject(new Error(`${program} failed on ${args.at(-1)} (exit ${code}): ${err.trim()}`))));
     });
 }
 
 // A picture recompressed losslessly by optipng (same pixels, smaller file), kept in the cache by
 // the original's content: a later build that finds it there runs nothing. The smaller of the two
-// is used.
+// is used. Pictures with the same bytes share one run: two optipng runs writing one temporary
+// name at once made the second fail.
+const optimised = new Map();
 async function optimisePicture(entry, cache) {
     const bytes = fs.readFileSync(entry.source);
-    const kept = path.join(cache, `${sha(bytes)}.png`);
+    const key = sha(bytes);
+    if (!optimised.has(key)) optimised.set(key, keepOptimised(entry.source, bytes, path.join(cache, `${key}.png`)));
+    entry.source = await optimised.get(key);
+}
+
+async function keepOptimised(source, bytes, kept) {
     if (!fs.existsSync(kept)) {
         const tmp = `${kept}.${process.pid}.tmp.png`;
-        await run("optipng", ["-quiet", "-o2", "-strip", "all", "-out", tmp, entry.source]);
+        fs.rmSync(tmp, { force: true }); // optipng will not write over a file
+        await run("optipng", ["-quiet", "-o2", "-strip", "all", "-out", tmp, source]);
         const out = fs.readFileSync(tmp);
-        if (out.length >= bytes.length) fs.copyFileSync(entry.source, tmp);
+        if (out.length >= bytes.length) fs.copyFileSync(source, tmp);
         fs.renameSync(tmp, kept);
     }
-    entry.source = kept;
+    return kept;
 }
 
 // Printable ASCII: every text the game draws comes from its own sources, in English.
