@@ -208,19 +208,23 @@ std::string cameraScript(const vxtest::TempDir& dir) {
            dir.file("overlay.json") + "\nframes 2\n";
 }
 
+// The window at 576 x 768 plays cameraScript, its photos going to `pictures`.
+RunResult runCameraWindow(const vxtest::TempDir& dir, const std::string& pictures) {
+    dir.write("camera.txt", cameraScript(dir));
+    return runProgram("xvfb-run",
+                      {"-a", "-s", "-screen 0 1024x1024x24", "sh",
+                       std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
+                       "--script", dir.file("camera.txt"), "--data", dir.file("data"), "--size", "576x768"},
+                      {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + pictures});
+}
+
 // The wardrobe's photo: in Pictures as "Vexorial-look-YYYYMMDD-HHMMSS.png", the girl alone at twice
 // the design size, and the title says where it went.
 TEST(DesktopWindow, TheCamerasPhotoGoesToPicturesAndTheTitleSaysWhere) {
     if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     vxtest::TempDir dir;
-    dir.write("camera.txt", cameraScript(dir));
-    RunResult r =
-        runProgram("xvfb-run",
-                   {"-a", "-s", "-screen 0 1024x1024x24", "sh",
-                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
-                    "--script", dir.file("camera.txt"), "--data", dir.file("data"), "--size", "576x768"},
-                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + dir.file("Pictures")});
+    RunResult r = runCameraWindow(dir, dir.file("Pictures"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> photos;
     for (const auto& entry : std::filesystem::directory_iterator(dir.file("Pictures")))
@@ -243,13 +247,7 @@ TEST(DesktopWindow, ACameraPhotoOnAFullPicturesDiskIsSaidAndLeavesNothing) {
     if (!pictures.mounted()) GTEST_SKIP() << pictures.why();
     pictures.fill();
     vxtest::TempDir dir;
-    dir.write("camera.txt", cameraScript(dir));
-    RunResult r =
-        runProgram("xvfb-run",
-                   {"-a", "-s", "-screen 0 1024x1024x24", "sh",
-                    std::string(VX_SOURCE_DIR) + "/tests/e2e/desktop_window.sh", "576x768", desktopExe(),
-                    "--script", dir.file("camera.txt"), "--data", dir.file("data"), "--size", "576x768"},
-                   {"SDL_AUDIODRIVER=dummy", "XDG_PICTURES_DIR=" + pictures.path()});
+    RunResult r = runCameraWindow(dir, pictures.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("title: Photo not saved: No space left on device"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("title: Photo saved"), std::string::npos) << r.out;
